@@ -1,0 +1,81 @@
+#include "engine/Runtime.h"
+
+#include "engine/async/Scheduler.h"
+#include "engine/base/Log.h"
+#include "engine/base/Profiler.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
+#include "engine/tween/TweenPlayer.h"
+
+namespace QuorvexGames::Engine {
+
+/// In order of construction. The scene comes last, so that its components never outlive what they use.
+struct Runtime::Subsystems {
+    explicit Subsystems(const RuntimeOptions& options) : Clocks(options.WallClock) {}
+
+    Time Clocks;
+    Scheduler Jobs;
+    TweenPlayer Tweens;
+
+    Templates NamedTemplates;
+    Scene World;
+};
+
+Runtime::Runtime(RuntimeOptions options)
+    : Options(std::move(options)), Generator(Options.Seed), _systems(std::make_unique<Subsystems>(Options)) {}
+
+Runtime::~Runtime() {
+    Shutdown();
+}
+
+void Runtime::Frame(float realSeconds) {
+    PROFILE_SCOPE("Runtime.Frame");
+    Subsystems& s = *_systems;
+    s.Clocks.BeginFrame(realSeconds);
+
+    // Input.
+
+    while (s.Clocks.NextPhysicsStep()) {
+        s.World.PhysicsStep();
+        s.Jobs.Resume(ResumePhase::PhysicsStep);
+    }
+
+    s.World.RunFirstFrames();
+    s.Jobs.Resume(ResumePhase::Continuations);
+    s.World.Update();
+    s.Tweens.Update();
+    s.Jobs.Resume(ResumePhase::Routines);
+
+    s.World.LateUpdate();
+    s.Jobs.Resume(ResumePhase::Late);
+
+    // Drawing.
+
+    s.Jobs.Resume(ResumePhase::EndOfFrame);
+    s.World.EndFrame();
+}
+
+void Runtime::SetFocus(bool hasFocus) {
+    if (std::exchange(_hasFocus, hasFocus) == hasFocus)
+        return;
+    _systems->World.NotifyFocus(hasFocus);
+    if (!hasFocus)
+        Suspend();
+}
+
+void Runtime::Shutdown() {
+    if (std::exchange(_isShutDown, true))
+        return;
+    SetFocus(false);
+    _systems->World.NotifyQuit();
+    _systems->Jobs.StopAll();
+    _systems->World.DestroyAll();
+    _systems->Jobs.StopAll();
+    Suspend();
+}
+
+void Runtime::Suspend() {
+    Guarded([this] { Suspending.Raise(); });
+}
+
+} // namespace QuorvexGames::Engine

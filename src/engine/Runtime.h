@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/base/Event.h"
+#include "engine/base/Math.h"
+#include "engine/base/Random.h"
+#include "engine/base/Single.h"
+#include "engine/base/Time.h"
+
+#include <filesystem>
+
+namespace QuorvexGames::Engine {
+
+struct RuntimeOptions {
+    std::filesystem::path DataFolder;
+    std::filesystem::path AssetFolder; ///< Empty: the one beside the program.
+    IVec2 WindowSize{540, 960};        ///< Pixels.
+    std::uint64_t Seed = 1;
+    bool Headless = true; ///< No window and no sound device; a frame is drawn only for a screenshot.
+    std::function<WallTime()> WallClock = std::chrono::system_clock::now;
+};
+
+/// One running engine: it owns the subsystems and steps them through a frame. There is one at a time.
+class Runtime final : public Single<Runtime> {
+public:
+    const RuntimeOptions Options;
+    RandomGenerator Generator;
+    int TargetFrameRate = 60;
+
+    /// Raised after the focus, pause and quit hooks have run: the moment to write whatever is pending.
+    Event<> Suspending;
+
+    explicit Runtime(RuntimeOptions options);
+    ~Runtime();
+
+    /// Runs one frame that is `realSeconds` long.
+    void Frame(float realSeconds);
+
+    bool HasFocus() const { return _hasFocus; }
+    /// Delivers the focus and pause hooks. Whoever runs the frames runs none while the focus is away.
+    void SetFocus(bool hasFocus);
+
+    /// Ask whoever runs the frames to end the game after this one, and to start it afresh.
+    void RequestQuit() { _request = Request::Quit; }
+    void RequestRestart() { _request = Request::Restart; }
+    enum class Request { None, Quit, Restart };
+    Request PendingRequest() const { return _request; }
+
+    /// Delivers focus loss, pause and quit, writes what is pending and destroys every task and scene object. The
+    /// destructor does it if nobody has; an owner of things that scene objects use calls it before it destroys them.
+    void Shutdown();
+
+private:
+    struct Subsystems;
+
+    void Suspend();
+
+    std::unique_ptr<Subsystems> _systems;
+    Request _request = Request::None;
+    bool _hasFocus = true;
+    bool _isShutDown = false;
+};
+
+} // namespace QuorvexGames::Engine
