@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/base/Random.h"
+#include "engine/render/Renderable.h"
+
+namespace QuorvexGames::Engine {
+
+struct ParticleRecipe;
+
+/// Plays a recipe of assets/effects/ (see docs/content.md), all of its emitters together, along its object's +z and at
+/// its object's scale. Deactivating the object stops it and removes its particles.
+class ParticleSystem final : public Renderable {
+public:
+    bool PlayOnEnable = false;
+    bool UseRealTime = false;
+    Color Tint;
+    float Reach = 1; ///< Scales the particles' speed, and so how far they get.
+
+    /// Throws when there is no recipe of that name.
+    explicit ParticleSystem(std::string_view recipe, bool playOnEnable = false);
+    ~ParticleSystem() override;
+
+    static bool Exists(std::string_view recipe);
+    void SetRecipe(std::string_view recipe);
+
+    /// Starts it, unless it is emitting. The first particles appear in the late update, so it may still be moved.
+    void Play();
+    /// Ends the emission; the particles live on.
+    void Stop() { _emitting = false; }
+    void Clear();
+    bool IsEmitting() const { return _emitting; }
+    /// While it emits or has particles.
+    bool IsPlaying() const { return _emitting || ParticleCount() > 0; }
+    int ParticleCount() const;
+
+    void Submit(DrawList& list) override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    struct Particle;
+    struct Stream;
+
+    void OnLateUpdate() override;
+    void Emit(Stream& stream, float seconds);
+    void Spawn(Stream& stream, float age);
+
+    const ParticleRecipe* _recipe = nullptr;
+    std::vector<Stream> _streams; ///< One for each emitter.
+    RandomGenerator _random;
+    Vec3 _lastPosition;
+    float _time = 0; ///< Seconds since `Play`.
+    bool _emitting = false;
+};
+
+} // namespace QuorvexGames::Engine
