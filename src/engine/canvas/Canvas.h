@@ -1,0 +1,75 @@
+#pragma once
+
+#include "engine/canvas/RectTransform.h"
+
+#include <optional>
+
+namespace QuorvexGames::Engine {
+
+enum class CanvasSpace { Screen, World };
+
+/// Makes the graphics at and below its object show, in hierarchy order. Disabled, it hides all of them and costs
+/// nothing, while their components keep running.
+///
+/// The outermost canvas of a tree decides its space. On the screen it covers the view, is scaled to it (see
+/// `CanvasScaler`) and takes touches. In the world it is a flat object, drawn by the cameras that see its layer.
+class Canvas final : public CanvasComponent {
+public:
+    const CanvasSpace Space;
+    bool FacesCamera = false; ///< In the world: drawn square to the camera, whatever its rotation.
+    bool DrawsOnTop = true;   ///< In the world: nothing hides it.
+    float Resolution = 0.5f;  ///< In the world: pixels to a canvas unit that text and sprites are painted with.
+
+    explicit Canvas(CanvasSpace space = CanvasSpace::Screen) : Space(space) {}
+
+    /// A higher order draws on top. A nested canvas has that of the one around it until it is given its own, which
+    /// also frees it from the clipping around it.
+    int SortingOrder() const;
+    void SetSortingOrder(int order) { _sortingOrder = order; }
+
+    Canvas& RootCanvas();
+    /// Pixels to a canvas unit.
+    float ScaleFactor();
+
+private:
+    friend class Canvases;
+    friend class CanvasScaler;
+
+    void OnAttach() override;
+    Canvas* Outer() const;
+    void FitToScreen();
+
+    std::optional<int> _sortingOrder;
+    float _scaleFactor = 1;
+};
+
+/// How the screen canvas on its object is scaled. Without one, a canvas expands from 1080 by 1920.
+class CanvasScaler final : public Component {
+public:
+    enum class Mode {
+        Expand,             ///< The reference size always fits; one side gets longer.
+        MatchWidthOrHeight, ///< By `Match`.
+        ConstantPixelSize,
+    };
+
+    static constexpr Vec2 DefaultReference{1080, 1920};
+
+    Mode ScaleMode = Mode::Expand;
+    Vec2 ReferenceSize = DefaultReference;
+    float Match = 0; ///< 0 keeps the width, 1 the height.
+
+    float ScaleFor(Vec2 screen) const;
+};
+
+/// Fades or switches off everything at and below its object.
+class CanvasGroup final : public CanvasComponent {
+public:
+    float Alpha = 1;
+    bool Interactable = true;   ///< Off: controls ignore touches, but still stop them.
+    bool BlocksRaycasts = true; ///< Off: touches pass through.
+
+private:
+    void OnAttach() override { GetRect()._group = this; }
+};
+
+} // namespace QuorvexGames::Engine

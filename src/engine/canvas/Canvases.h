@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/base/Object.h"
+#include "engine/base/Single.h"
+#include "engine/canvas/Forward.h"
+#include "engine/canvas/Sprite.h"
+
+#include <optional>
+
+namespace QuorvexGames::Engine {
+
+class Atlas;
+class CanvasRenderer;
+class Fonts;
+class SpriteLibrary;
+
+/// A graphic that shows, with what it inherits from the objects around it.
+struct ShownGraphic {
+    Graphic* Target;
+    Canvas* Root;
+    int SortingOrder = 0;
+    float Alpha = 1;
+    std::optional<Rect> Clip; ///< In screen pixels; on a world canvas, in that canvas's units.
+    bool BlocksRaycasts = true;
+};
+
+/// A text or a control, as a player sees it.
+struct ScreenItem {
+    GameObject* Object;
+    Rect Area;        ///< Screen pixels; only the part that is neither clipped nor off the screen.
+    std::string Text; ///< Without markup. For a control, the first text inside it.
+    bool IsControl = false;
+    bool IsPressable = false; ///< A control that is interactable and that a touch at its middle would reach.
+};
+
+/// All the canvases of the scene: their layout, what they show and what a touch hits. None of it needs drawing.
+class Canvases final : public Single<Canvases> {
+public:
+    Canvases();
+    ~Canvases();
+
+    /// Brings every layout up to date now, that of disabled canvases too. It happens by itself before drawing.
+    void UpdateLayout() { LayOut(true); }
+
+    /// The topmost graphic that takes touches at a point of the screen, or null; and all of them, topmost first.
+    Graphic* Raycast(Vec2 screen) const;
+    std::vector<Graphic*> RaycastAll(Vec2 screen) const;
+    /// The object that a touch at that point would press or drag; failing that, the one it would hit; or null.
+    GameObject* TargetAt(Vec2 screen) const;
+
+    /// In drawing order.
+    std::vector<ShownGraphic> Shown(bool inWorld) const;
+    /// The texts and controls on the screen, in drawing order.
+    std::vector<ScreenItem> Describe() const;
+    /// The part of an object's rectangle that is on the screen, or nothing when it is hidden.
+    std::optional<Rect> VisibleArea(GameObject& object) const;
+
+private:
+    friend class Canvas;
+    friend class Runtime;
+
+    void LayOut(bool hiddenToo);
+    std::vector<Canvas*> Roots() const;
+    static void Collect(Transform& transform, ShownGraphic state, std::vector<ShownGraphic>& shown);
+
+    std::vector<Ref<Canvas>> _canvases; ///< In order of creation, which settles equal sorting orders.
+};
+
+} // namespace QuorvexGames::Engine

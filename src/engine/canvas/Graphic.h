@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/canvas/RectTransform.h"
+#include "engine/tween/Tween.h"
+
+namespace QuorvexGames::Engine {
+
+class CanvasPainter;
+
+/// What an object shows on a canvas; it has one at most. Children are drawn over it.
+class Graphic : public CanvasComponent {
+public:
+    Engine::Color Color;
+    bool RaycastTarget = false; ///< Whether it takes touches. A control switches this on for its graphic.
+    Insets RaycastPadding;      ///< How far beyond its rectangle it does so.
+
+    void SetAlpha(float alpha) { Color.A = alpha; }
+
+    /// A second colour that multiplies `Color`: that of a control's state. It changes in real time.
+    Engine::Color Tint() const { return _tint; }
+    void CrossFadeTint(Engine::Color tint, float seconds);
+
+    /// Whether a touch at that point of its own space is on it.
+    virtual bool IsHit(Vec2 local) const;
+    virtual void Paint(CanvasPainter& painter) = 0;
+
+protected:
+    void OnAttach() override { GetRect()._graphic = this; }
+
+private:
+    friend class RectTransform;
+
+    /// Lets it size its rectangle by its content.
+    virtual void FitRect() {}
+
+    Engine::Color _tint;
+    Tween _tintFade;
+};
+
+} // namespace QuorvexGames::Engine
