@@ -6,7 +6,7 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-missing-designated-field-initializers
-                    -ffp-contract=off "SHELL:-Xclang -fno-pch-timestamp")
+                    -Wno-range-loop-construct -ffp-contract=off "SHELL:-Xclang -fno-pch-timestamp")
 add_compile_definitions(GLM_FORCE_LEFT_HANDED GLM_FORCE_CTOR_INIT GLM_FORCE_XYZW_ONLY)
 add_link_options(-fuse-ld=mold)
 
@@ -38,7 +38,8 @@ endfunction()
 # A static library of everything under the given folders.
 function(valdrune_library name)
   valdrune_sources(sources ${ARGN})
-  add_library(${name} STATIC ${sources})
+  add_library(${name} STATIC ${sources} ${CMAKE_CURRENT_LIST_FILE})
+  set_target_properties(${name} PROPERTIES LINKER_LANGUAGE CXX)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_precompile_headers(${name} PRIVATE ${VALDRUNE_PRECOMPILED})
 endfunction()

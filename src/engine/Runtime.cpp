@@ -45,6 +45,7 @@ void Runtime::Frame(float realSeconds) {
     s.World.Update();
     s.Tweens.Update();
     s.Jobs.Resume(ResumePhase::Routines);
+    s.World.RunFirstFrames(); // Of what this frame created, so that nothing is drawn before it.
 
     s.World.LateUpdate();
     s.Jobs.Resume(ResumePhase::Late);

@@ -107,7 +107,9 @@ public:
     }
 };
 
-inline Task<> Detail::Promise<void>::get_return_object() { return Task<>(*this); }
+inline Task<> Detail::Promise<void>::get_return_object() {
+    return Task<>(*this);
+}
 
 /// The points of a frame at which waiting tasks resume, in their order.
 enum class ResumePhase { PhysicsStep, Continuations, Routines, Late, EndOfFrame };
@@ -118,10 +120,11 @@ struct [[nodiscard]] Wait {
     std::optional<ResumePhase> Phase; ///< None: the usual phase of the waiting job, in a later frame.
     std::function<bool()> IsOver;     ///< Asked each time the phase comes round. None: at the first time.
     bool MayBeOverAtOnce = false;
+    std::exception_ptr Error; ///< What `IsOver` threw, on its way to the waiting task.
 
     bool await_ready() const { return Token.IsCancelled() || (MayBeOverAtOnce && IsOver()); }
     void await_suspend(std::coroutine_handle<> waiter);
-    void await_resume() const { Token.ThrowIfCancelled(); }
+    void await_resume() const;
 };
 
 Wait NextFrame(CancellationToken token = {});

@@ -17,6 +17,8 @@ namespace Log {
 
 void Write(LogLevel level, std::string_view message);
 void WriteFormatted(LogLevel level, fmt::string_view format, fmt::format_args args);
+/// Puts a line on the standard error stream, past the listeners.
+void Print(LogLevel level, std::string_view message);
 
 template <class... Args>
 void Info(fmt::format_string<Args...> format, Args&&... args) {

@@ -67,6 +67,7 @@ public:
         return _target;
     }
 
+    /// Two references to one object stay equal after it is gone.
     bool operator==(const Ref& other) const { return _handle == other._handle; }
     bool operator==(const T* other) const { return Get() == other; }
 

@@ -115,6 +115,7 @@ private:
     [[noreturn]] void ThrowMissing(const std::type_info& type) const;
     void RefreshActive();
     void PropagateActive(std::vector<Component*>& affected);
+    static void CatchUp(const std::vector<Component*>& affected);
 
     mutable Transform _transform{*this};
     std::vector<std::unique_ptr<Component>> _components;

@@ -74,6 +74,7 @@ private:
     void JoinTicks(Component& component);
     void RunFirstFrames();
     void RunTick(Component::Tick tick, void (Component::*hook)());
+    void DropStale(Component::Tick tick);
     void PhysicsStep() { RunTick(Component::PhysicsTick, &Component::OnPhysicsStep); }
     void Update() { RunTick(Component::UpdateTick, &Component::OnUpdate); }
     void LateUpdate() { RunTick(Component::LateTick, &Component::OnLateUpdate); }

@@ -8,6 +8,7 @@ namespace QuorvexGames::Engine {
 
 /// Configuration files may give these by number.
 enum class Ease {
+    // clang-format off
     Linear = 1,
     InSine, OutSine, InOutSine,
     InQuad, OutQuad, InOutQuad,
@@ -19,6 +20,7 @@ enum class Ease {
     InElastic, OutElastic, InOutElastic,
     InBack, OutBack, InOutBack,
     InBounce, OutBounce, InOutBounce,
+    // clang-format on
 };
 
 /// The eased progress at `t`, which runs from 0 to 1. A number that is no ease acts as `OutQuad`.

@@ -49,13 +49,17 @@ public:
     /// `co_await tween.Ended()` waits until it has completed or been killed.
     Wait Ended(CancellationToken token = {}) const;
 
-protected:
+private:
     friend class Sequence;
+
+    template <class Field, class Value>
+    Tween With(Field TweenState::* field, Value value) const;
+
     std::shared_ptr<TweenState> _state;
 };
 
 /// Tweens and callbacks on one time line. A tween that is added belongs to the sequence, which skips it when its
-/// target is gone.
+/// target is gone and plays an endless one once.
 class Sequence : public Tween {
 public:
     Sequence() = default;

@@ -1,0 +1,181 @@
+#include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
+#include "support/engine/EngineTest.h"
+
+namespace QuorvexGames::Testing {
+namespace {
+
+/// Writes each hook into a shared trace, and runs what the test gave it for that hook.
+class Probe final : public Component {
+public:
+    explicit Probe(std::string* trace) : _trace(trace) {}
+
+    std::map<std::string, Action> On;
+
+private:
+    void Note(const std::string& hook) {
+        *_trace += GetObject().Name + hook + ' ';
+        if (On.contains(hook))
+            On[hook]();
+    }
+    void OnCreate() override { Note("create"); }
+    void OnEnable() override { Note("enable"); }
+    void OnFirstFrame() override { Note("first"); }
+    void OnPhysicsStep() override { Note("step"); }
+    void OnUpdate() override { Note("update"); }
+    void OnLateUpdate() override { Note("late"); }
+    void OnDisable() override { Note("disable"); }
+    void OnDestroy() override { Note("destroy"); }
+    void OnApplicationFocus(bool hasFocus) override { Note(hasFocus ? "focus" : "blur"); }
+    void OnApplicationPause(bool isPaused) override { Note(isPaused ? "pause" : "resume"); }
+    void OnApplicationQuit() override { Note("quit"); }
+
+    std::string* _trace;
+};
+
+class SceneTest : public EngineTest {
+protected:
+    ~SceneTest() override { TheRuntime.reset(); }
+
+    Probe& Add(const std::string& name = "", Transform* parent = nullptr) {
+        return GameObject::Create(name, parent).AddComponent<Probe>(&Trace);
+    }
+    std::string Take() { return std::exchange(Trace, {}); }
+    Task<> Mark(Wait wait, const char* word) {
+        return After(std::move(wait), [this, word] { Trace += word; });
+    }
+
+    std::string Trace;
+};
+
+TEST_F(SceneTest, AFrameRunsItsPhasesInOrder) {
+    Probe& veteran = Add();
+    Step();
+    Add("new.").On["first"] = [&] { veteran.GetObject().Destroy(); };
+    Take();
+    veteran.Run(Mark(EndOfFrame(), "END "));
+    veteran.Run(Mark(LatePhase(), "LATE "));
+    veteran.StartRoutine(Mark(NextFrame(), "ROUTINE "));
+    veteran.Run(Mark(NextFrame(), "TASK "));
+    veteran.StartRoutine(Mark(NextPhysicsStep(), "STEP "));
+    Step();
+    EXPECT_EQ(Take(), "step STEP new.first TASK update new.update ROUTINE late new.late LATE END disable destroy ");
+}
+
+TEST_F(SceneTest, ATemplateIsWiredBeforeItsHooksRunAndInactivePartsWait) {
+    GameObject* sleeper = nullptr;
+    Instantiate("a.", [&](GameObject& root) {
+        root.AddComponent<Probe>(&Trace);
+        Instantiate("b.", [&](GameObject& child) { child.AddComponent<Probe>(&Trace); }, &root.GetTransform());
+        sleeper = &Add("c.", &root.GetTransform()).GetObject();
+        sleeper->SetActive(false);
+        Trace += "wired ";
+    });
+    EXPECT_EQ(Take(), "wired a.create b.create a.enable b.enable ");
+
+    sleeper->Parent()->SetActive(false);
+    sleeper->SetActive(true);
+    EXPECT_EQ(Take(), "a.disable b.disable ");
+    sleeper->GetTransform().SetParent(nullptr);
+    EXPECT_EQ(Take(), "c.create c.enable ");
+}
+
+TEST_F(SceneTest, ATemplateThatThrowsLeavesNothing) {
+    const auto broken = [&](GameObject& root) {
+        root.AddComponent<Probe>(&Trace);
+        Fail("broken");
+    };
+    EXPECT_THROW(Instantiate("x", broken), std::runtime_error);
+    Step();
+    EXPECT_EQ(Take(), "");
+    EXPECT_EQ(Scene::Instance().FindFirst<Probe>(Inactive::Include), nullptr);
+}
+
+TEST_F(SceneTest, DestructionWaitsForTheFrameEndAndFollowsWhatHooksDo) {
+    Probe& parent = Add();
+    const Ref<Probe> child = Add("", &parent.GetTransform()), other = Add(), rescued = Add();
+    parent.On["destroy"] = [&] {
+        other->GetObject().Destroy();
+        child->DestroyComponent();
+    };
+    rescued->GetTransform().SetParent(&parent.GetTransform());
+    parent.GetObject().Destroy();
+    rescued->GetTransform().SetParent(nullptr);
+    EXPECT_TRUE(child);
+
+    Step();
+    EXPECT_FALSE(child);
+    EXPECT_FALSE(other);
+    EXPECT_TRUE(rescued->IsActiveAndEnabled());
+}
+
+TEST_F(SceneTest, AnExceptionEndsOneCallbackAndSwitchingNeverDoublesAnUpdate) {
+    Probe& thrower = Add("a.");
+    Probe& flicker = Add("b.");
+    Step();
+    thrower.On["update"] = [] { Fail("oops"); };
+    flicker.SetEnabled(false);
+    flicker.SetEnabled(true);
+    Time::SetScale(0);
+    Take();
+    Step();
+    EXPECT_EQ(Take(), "a.update b.update a.late b.late ");
+    EXPECT_THAT(Logged.Take(LogLevel::Exception), testing::ElementsAre("oops"));
+}
+
+TEST_F(SceneTest, RoutinesEndWithDeactivationAndTasksWithDestruction) {
+    Probe& host = Add();
+    const TaskHandle routine = host.StartRoutine(Mark(Delay(9), "")), task = host.Run(Mark(Delay(9), ""));
+    host.SetEnabled(false);
+    EXPECT_TRUE(routine.IsRunning());
+    host.GetObject().SetActive(false);
+    EXPECT_FALSE(routine.IsRunning());
+    EXPECT_TRUE(task.IsRunning());
+    host.GetObject().Destroy();
+    Step();
+    EXPECT_FALSE(task.IsRunning());
+}
+
+TEST_F(SceneTest, AHeldSceneWaitsAndSparesTheSurvivors) {
+    const Ref<Probe> passing = Add(), survivor = Add();
+    survivor->GetObject().KeepAcrossScenes();
+    const auto load = Scene::Instance().LoadAsync(Scene::Instance().AddScene([&] { Add("next"); }));
+    load->AllowActivation = false;
+    Step(5);
+    EXPECT_FLOAT_EQ(load->Progress, 0.9f);
+    EXPECT_TRUE(passing);
+
+    load->AllowActivation = true;
+    Step();
+    EXPECT_TRUE(load->IsDone && survivor && !passing && Scene::Instance().Find("next"));
+}
+
+TEST_F(SceneTest, QuittingDeliversFocusLossAndPauseBeforeItWrites) {
+    Add();
+    TheRuntime->Suspending.Subscribe(&Owner, [&] { Trace += "WRITE "; });
+    Take();
+    TheRuntime.reset();
+    EXPECT_EQ(Take(), "blur pause WRITE quit disable destroy WRITE ");
+}
+
+TEST_F(SceneTest, ReparentingKeepsTheWorldPoseOrTheLocalOne) {
+    Transform &parent = Add().GetTransform(), &child = Add().GetTransform();
+    parent.SetPosition({10, 0, 0});
+    parent.SetEuler({0, 90, 0});
+    parent.SetLocalScale(2);
+    child.SetPosition({0, 0, 1});
+
+    child.SetParent(&parent, Keep::Local);
+    EXPECT_LT(SqrDistance(child.Position(), {12, 0, 0}), 1e-8f);
+    child.SetParent(nullptr);
+    child.SetParent(&parent);
+    EXPECT_LT(SqrDistance(child.LocalPosition(), {0, 0, 1}) + SqrDistance(child.LocalScale(), Vec3(1)), 1e-8f);
+
+    const auto version = child.Version();
+    parent.SetPosition({});
+    EXPECT_NE(child.Version(), version);
+    EXPECT_THROW(parent.SetParent(&child), std::runtime_error);
+}
+
+} // namespace
+} // namespace QuorvexGames::Testing
