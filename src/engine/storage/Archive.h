@@ -16,9 +16,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// In both forms a missing member leaves its field as the constructor made it.
+/// By both rules a member that is missing or null leaves its field as the constructor made it.
 enum class Reading {
-    Save,   ///< Unknown members and nulls are passed over, so that other versions' files load.
+    Save,   ///< Unknown members are passed over, so that other versions' files load.
     Config, ///< Unknown members are refused; comments are allowed.
 };
 
