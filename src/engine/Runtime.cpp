@@ -5,19 +5,27 @@
 #include "engine/base/Profiler.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/Preferences.h"
+#include "engine/storage/Resources.h"
+#include "engine/text/Localization.h"
 #include "engine/tween/TweenPlayer.h"
 
 namespace QuorvexGames::Engine {
 
 /// In order of construction. The scene comes last, so that its components never outlive what they use.
 struct Runtime::Subsystems {
-    explicit Subsystems(const RuntimeOptions& options) : Clocks(options.WallClock) {}
+    explicit Subsystems(const RuntimeOptions& options) : Files(options.DataFolder), Clocks(options.WallClock) {}
 
+    DataFolder Files;
+    Preferences Prefs;
+    Localization Texts;
     Time Clocks;
     Scheduler Jobs;
     TweenPlayer Tweens;
 
     Templates NamedTemplates;
+    Resources Configuration;
     Scene World;
 };
 
@@ -54,6 +62,7 @@ void Runtime::Frame(float realSeconds) {
 
     s.Jobs.Resume(ResumePhase::EndOfFrame);
     s.World.EndFrame();
+    s.Prefs.EndFrame();
 }
 
 void Runtime::SetFocus(bool hasFocus) {
@@ -77,6 +86,7 @@ void Runtime::Shutdown() {
 
 void Runtime::Suspend() {
     Guarded([this] { Suspending.Raise(); });
+    Preferences::Flush();
 }
 
 } // namespace QuorvexGames::Engine

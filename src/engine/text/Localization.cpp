@@ -10,8 +10,6 @@ Localization::Localization() : _texts(ReadLanguage(DefaultLanguage)) {}
 Localization::Table Localization::ReadLanguage(std::string_view language) {
     Table texts;
     const std::string folder = fmt::format("texts/{}", language);
-    if (!std::filesystem::is_directory(Assets::Path(folder)))
-        return texts;
     for (const std::string& name : Assets::List(folder, ".json")) {
         const std::string file = fmt::format("{}/{}.json", folder, name);
         auto added = LoadRecord<Table>(file);
