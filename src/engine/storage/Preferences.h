@@ -17,6 +17,7 @@ public:
     static constexpr std::string_view FileName = "preferences.json";
 
     Preferences();
+    ~Preferences() { Flush(); }
 
     static bool Has(std::string_view key);
     static int GetInt(std::string_view key, int fallback = 0);
