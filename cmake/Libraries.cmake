@@ -14,7 +14,7 @@ target_link_libraries(system_libraries INTERFACE PkgConfig::SYSTEM nlohmann_json
 # Recast ships neither CMake nor pkg-config files.
 find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
 target_include_directories(system_libraries SYSTEM INTERFACE ${RECAST_INCLUDE_DIR})
-foreach(library Recast Detour DetourCrowd DetourTileCache)
+foreach(library Recast Detour DetourCrowd)
   find_library(${library}_LIBRARY ${library} REQUIRED)
   target_link_libraries(system_libraries INTERFACE ${${library}_LIBRARY})
 endforeach()

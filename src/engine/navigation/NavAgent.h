@@ -23,23 +23,21 @@ protected:
     dtCrowdAgent* Join(NavMesh& mesh);
     void Leave();
 
+    /// Around each step of the crowd; `velocity` is how the game has moved the transform since the last.
+    virtual void BeforeStep(NavMesh& mesh, dtCrowdAgent& member, Vec3 velocity);
+    virtual void AfterStep(dtCrowdAgent&) {}
+
     int _slot = -1;
     Vec3 _position; ///< Of the transform, when the crowd last knew it.
 
 private:
     friend class Navigation;
-
-    virtual void BeforeStep(NavMesh& mesh, dtCrowdAgent& member, Vec3 velocity);
-    virtual void AfterStep(dtCrowdAgent&) {}
 };
 
 /// Something round that agents steer round. It does not change their paths.
 class NavObstacle final : public NavOccupant {
 public:
-    explicit NavObstacle(float radius) {
-        Radius = radius;
-        AvoidancePriority = -1;
-    }
+    explicit NavObstacle(float radius) { Radius = radius; }
 };
 
 /// Walks its object to a destination, after each frame's updates, and turns it the way it goes. Without a destination

@@ -1,0 +1,189 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include "engine/base/Log.h"
+#include "engine/base/Profiler.h"
+#include "engine/base/Time.h"
+#include "engine/physics/RigidBody.h"
+
+namespace QuorvexGames::Engine {
+namespace {
+
+/// The library's own pools are sized for thousands of contacts; these fall back on the heap when they run out.
+btDefaultCollisionConstructionInfo SmallPools() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 256;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return info;
+}
+
+/// Gathers what the broad phase finds in a box, or in a box moved along a line.
+struct Gatherer final : btBroadphaseRayCallback {
+    const QueryFilter& Filter;
+    std::vector<PhysicsBody*>& Found;
+
+    Gatherer(const QueryFilter& filter, std::vector<PhysicsBody*>& found) : Filter(filter), Found(found) {}
+
+    void Aim(Vec3 motion) {
+        m_lambda_max = glm::length(motion);
+        for (int axis = 0; axis < 3; ++axis) {
+            m_rayDirectionInverse[axis] = motion[axis] == 0 ? BT_LARGE_FLOAT : m_lambda_max / motion[axis];
+            m_signs[axis] = m_rayDirectionInverse[axis] < 0;
+        }
+    }
+
+    bool process(const btBroadphaseProxy* proxy) override {
+        PhysicsBody& body = PhysicsBody::Of(*proxy);
+        if (body.Is.Collides && Layers::Contains(Filter.Mask, body.Is.Layer) &&
+            (Filter.Triggers || !body.Is.IsTrigger) &&
+            !(Filter.Ignored && body.Owner.GetTransform().IsWithin(Filter.Ignored->GetTransform())))
+            Found.push_back(&body);
+        return true;
+    }
+};
+
+struct TriggerReport {
+    Ref<Collider> Trigger, Other;
+    void (Component::*Hook)(Collider&);
+
+    /// An earlier hook may have switched either side off, which calls off everything but an exit.
+    bool Stands() const {
+        return Trigger && Other &&
+               (Hook == &Component::OnTriggerExit || (Trigger->IsActiveAndEnabled() && Other->IsActiveAndEnabled()));
+    }
+
+    void Tell(const Collider& receiver, Collider& about) const {
+        const auto& components = receiver.GetObject().Components();
+        for (std::size_t i = 0; i < components.size() && Stands(); ++i)
+            if (Component& component = *components[i]; component.IsActiveAndEnabled())
+                Guarded([&] { (component.*Hook)(about); });
+    }
+};
+
+} // namespace
+
+PhysicsWorld::PhysicsWorld() : _configuration(SmallPools()) {
+    Matrix.fill(Layers::All);
+    _dynamics.getPairCache()->setOverlapFilterCallback(this);
+    _dynamics.setForceUpdateAllAabbs(false);
+    _dynamics.getSolverInfo().m_numIterations = 4; // Enough for loose pieces; nothing is stacked.
+}
+
+bool PhysicsWorld::needBroadphaseCollision(btBroadphaseProxy* first, btBroadphaseProxy* second) const {
+    const PhysicsBody::Role& a = PhysicsBody::Of(*first).Is;
+    const PhysicsBody::Role& b = PhysicsBody::Of(*second).Is;
+    return (a.IsDynamic || b.IsDynamic) && a.IsSolid() && b.IsSolid() && Layers::Contains(Matrix[a.Layer], b.Layer);
+}
+
+void PhysicsWorld::Add(PhysicsBody& body) {
+    body.Order = ++_joined;
+    _bodies.push_back(&body);
+    if (body.Is.IsDynamic)
+        _dynamicBodies.push_back(&body);
+    if (body.Is.Collides && body.Is.IsTrigger)
+        _triggers.push_back(&body);
+    SceneryRevision += body.Is.IsScenery;
+    _dynamics.addRigidBody(&body.Body);
+}
+
+void PhysicsWorld::Remove(PhysicsBody& body) {
+    _dynamics.removeRigidBody(&body.Body);
+    SceneryRevision += body.Is.IsScenery;
+    for (auto* list : {&_bodies, &_dynamicBodies, &_triggers})
+        std::erase(*list, &body);
+}
+
+void PhysicsWorld::Sync() {
+    for (PhysicsBody* body : _bodies)
+        body->FollowTransform();
+}
+
+const std::vector<PhysicsBody*>& PhysicsWorld::Near(const PlacedShape& shape, Vec3 motion, const QueryFilter& filter) {
+    btVector3 min, max;
+    shape.Shape.getAabb(shape.Pose, min, max);
+    _near.clear();
+    Gatherer gatherer(filter, _near);
+    if (motion == Vec3()) {
+        _broadPhase.aabbTest(min, max, gatherer);
+    } else {
+        const btVector3& from = shape.Pose.getOrigin();
+        gatherer.Aim(motion);
+        _broadPhase.rayTest(from, from + ToBullet(motion), gatherer, min - from, max - from);
+    }
+    std::ranges::sort(_near, {}, &PhysicsBody::Order);
+    return _near;
+}
+
+void PhysicsWorld::Step(Vec3 gravity) {
+    PROFILE_SCOPE("Physics.Step");
+    _steppedTime += Time::PhysicsStep;
+    if (!_dynamicBodies.empty())
+        StepDynamics(gravity);
+    if (!_triggers.empty())
+        StepTriggers();
+}
+
+void PhysicsWorld::StepDynamics(Vec3 gravity) {
+    Sync();
+    for (PhysicsBody* body : _dynamicBodies)
+        body->BeforeStep(gravity);
+    _dynamics.stepSimulation(Time::PhysicsStep, 0);
+    for (PhysicsBody* body : _dynamicBodies)
+        Moved(*body);
+    ReportTouches();
+}
+
+void PhysicsWorld::ReportTouches() {
+    std::vector<std::pair<Ref<RigidBody>, Ref<Collider>>> touches;
+    const auto note = [&](PhysicsBody& body, const PhysicsBody& other) {
+        if (RigidBody* rigidBody = body.GetRigidBody(); rigidBody && rigidBody->Touched.HasSubscribers())
+            touches.emplace_back(rigidBody, other.Owner);
+    };
+    for (int i = 0; i < _dispatcher.getNumManifolds(); ++i) {
+        const btPersistentManifold& manifold = *_dispatcher.getManifoldByIndexInternal(i);
+        if (manifold.getNumContacts() == 0)
+            continue;
+        note(PhysicsBody::Of(*manifold.getBody0()), PhysicsBody::Of(*manifold.getBody1()));
+        note(PhysicsBody::Of(*manifold.getBody1()), PhysicsBody::Of(*manifold.getBody0()));
+    }
+    for (const auto& [rigidBody, other] : touches)
+        if (rigidBody && other && rigidBody->IsActiveAndEnabled())
+            Guarded([&] { rigidBody->Touched.Raise(*other); });
+}
+
+void PhysicsWorld::StepTriggers() {
+    Sync();
+    std::vector<TriggerReport> reports;
+    std::vector<Ref<Collider>> before;
+    for (PhysicsBody* trigger : _triggers) {
+        before.assign(trigger->Contacts.begin(), trigger->Contacts.end());
+        trigger->Contacts.clear();
+        const PlacedShape volume = trigger->Placed();
+        for (const PhysicsBody* other : Near(volume, {}, {Matrix[trigger->Is.Layer], &trigger->Owner.GetObject()})) {
+            if (!Touch(volume, other->Placed()))
+                continue;
+            const Ref<Collider>& inside = trigger->Contacts.emplace_back(other->Owner);
+            const bool isNew = std::erase(before, inside) == 0;
+            reports.push_back({trigger->Owner, inside, isNew ? &Component::OnTriggerEnter : &Component::OnTriggerStay});
+        }
+        for (const Ref<Collider>& gone : before)
+            reports.push_back({trigger->Owner, gone, &Component::OnTriggerExit});
+    }
+
+    // Hooks run only now, because they add and remove bodies.
+    for (const TriggerReport& report : reports) {
+        if (!report.Stands())
+            continue;
+        report.Tell(*report.Trigger, *report.Other);
+        report.Tell(*report.Other, *report.Trigger);
+    }
+}
+
+void PhysicsWorld::Interpolate() {
+    const float progress = Clamp01(float(Time::Now() - _steppedTime) / Time::PhysicsStep);
+    for (PhysicsBody* body : _dynamicBodies) {
+        body->FollowTransform();
+        body->LeadTransform(progress);
+    }
+}
+
+} // namespace QuorvexGames::Engine
