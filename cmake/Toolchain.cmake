@@ -7,6 +7,7 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-missing-designated-field-initializers
                     -Wno-range-loop-construct -ffp-contract=off "SHELL:-Xclang -fno-pch-timestamp")
+add_compile_options(-Wno-deprecated-declarations) # The standard library's own stable_sort sets it off.
 add_compile_definitions(GLM_FORCE_LEFT_HANDED GLM_FORCE_CTOR_INIT GLM_FORCE_XYZW_ONLY)
 add_link_options(-fuse-ld=mold)
 

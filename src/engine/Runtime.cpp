@@ -3,6 +3,8 @@
 #include "engine/async/Scheduler.h"
 #include "engine/base/Log.h"
 #include "engine/base/Profiler.h"
+#include "engine/navigation/Navigation.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "engine/storage/DataFolder.h"
@@ -23,6 +25,8 @@ struct Runtime::Subsystems {
     Time Clocks;
     Scheduler Jobs;
     TweenPlayer Tweens;
+    Physics Bodies;
+    Navigation Paths;
 
     Templates NamedTemplates;
     Resources Configuration;
@@ -45,12 +49,15 @@ void Runtime::Frame(float realSeconds) {
 
     while (s.Clocks.NextPhysicsStep()) {
         s.World.PhysicsStep();
+        s.Bodies.Step();
         s.Jobs.Resume(ResumePhase::PhysicsStep);
     }
+    s.Bodies.Interpolate();
 
     s.World.RunFirstFrames();
     s.Jobs.Resume(ResumePhase::Continuations);
     s.World.Update();
+    Guarded([&] { s.Paths.Update(); });
     s.Tweens.Update();
     s.Jobs.Resume(ResumePhase::Routines);
     s.World.RunFirstFrames(); // Of what this frame created, so that nothing is drawn before it.

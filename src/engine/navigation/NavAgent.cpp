@@ -146,8 +146,9 @@ void NavAgent::BeforeStep(NavMesh& mesh, dtCrowdAgent& member, Vec3 velocity) {
 
     const bool givesWay = std::any_of(member.neis, member.neis + member.nneis, [&](const dtCrowdNeighbour& near) {
         const dtCrowdAgent& other = *mesh.Crowd.getAgent(near.idx);
-        return other.active && (other.targetState != DT_CROWDAGENT_TARGET_VALID ||
-                                static_cast<NavOccupant*>(other.params.userData)->AvoidancePriority <= AvoidancePriority);
+        return other.active &&
+               (other.targetState != DT_CROWDAGENT_TARGET_VALID ||
+                static_cast<NavOccupant*>(other.params.userData)->AvoidancePriority <= AvoidancePriority);
     });
     member.params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
                                 (givesWay && !IsStopped ? DT_CROWD_OBSTACLE_AVOIDANCE : 0);
@@ -163,7 +164,8 @@ void NavAgent::AfterStep(dtCrowdAgent& member) {
     _velocity = Level(member.vel);
     transform.SetPosition({member.npos[0], _position.y, member.npos[2]});
     if (glm::length(_velocity) > 0.1f * Speed)
-        transform.SetEuler({0, MoveTowardsAngle(YawOf(transform.Forward()), YawOf(_velocity), AngularSpeed * seconds), 0});
+        transform.SetEuler(
+            {0, MoveTowardsAngle(YawOf(transform.Forward()), YawOf(_velocity), AngularSpeed * seconds), 0});
     _position = transform.Position();
 
     _heldUpFor += seconds;

@@ -15,8 +15,8 @@ namespace {
 constexpr int ClearanceCells = 4; ///< The clearance in cells, which sets their size.
 constexpr int TileCells = 48;
 constexpr int BorderCells = ClearanceCells + 3;
-constexpr int Headroom = 3;           ///< In cells. The baker wants some, although nothing is overhead.
-constexpr float OutlineError = 1.1f;  ///< Cells by which an edge may be straightened.
+constexpr int Headroom = 3;          ///< In cells. The baker wants some, although nothing is overhead.
+constexpr float OutlineError = 1.1f; ///< Cells by which an edge may be straightened.
 constexpr int MostPolygonsInTile = 256;
 constexpr int MostPolygonsInPath = 255; ///< What a crowd member's corridor holds.
 constexpr int MostAgents = 32;
@@ -56,7 +56,9 @@ NavMesh::Footprint::Footprint(Collider& collider) : Source(collider), Box(collid
 }
 
 NavMesh::NavMesh(const NavSurface& surface)
-    : _obstacleLayers(surface.ObstacleLayers), _clearance(surface.Clearance), _cellSize(_clearance / ClearanceCells),
+    : _obstacleLayers(surface.ObstacleLayers),
+      _clearance(surface.Clearance),
+      _cellSize(_clearance / ClearanceCells),
       _sceneryRevision(Physics::SceneryRevision()) {
     PROFILE_SCOPE("NavMesh.Bake");
     for (Collider* collider : Physics::Scenery(surface.GroundLayers))

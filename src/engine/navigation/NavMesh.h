@@ -16,8 +16,8 @@ namespace QuorvexGames::Engine {
 
 class NavSurface;
 
-/// The baked mesh of one surface, and the crowd that walks it. It is flat, ignores heights, and is made of tiles so that a
-/// change of scenery only bakes its own corner again.
+/// The baked mesh of one surface, and the crowd that walks it. It is flat, ignores heights, and is made of tiles so
+/// that a change of scenery only bakes its own corner again.
 class NavMesh {
 public:
     struct Place {

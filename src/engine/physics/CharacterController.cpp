@@ -6,7 +6,7 @@
 namespace QuorvexGames::Engine {
 namespace {
 
-constexpr float Skin = 0.01f;     ///< Overlaps this shallow are left alone, so that a character at rest stays still.
+constexpr float Skin = 0.01f;      ///< Overlaps this shallow are left alone, so that a character at rest stays still.
 constexpr float LevelSlope = 0.9f; ///< Ground is what has a normal at least this upright.
 constexpr int SeparationPasses = 3;
 

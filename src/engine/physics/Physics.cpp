@@ -87,9 +87,8 @@ std::span<RayHit> Physics::SphereCastAll(Ray ray, float radius, float distance, 
     for (const PhysicsBody* body : Candidates(probe.At(ray.Origin), ray.Direction * distance, filter))
         if (const auto hit = Cast(probe, ray, distance, *body, AtStart::Hit))
             hits.push_back(*hit);
-    std::ranges::stable_sort(hits, {}, [&](const RayHit& hit) {
-        return std::pair(hit.Distance, SqrDistance(hit.Point, ray.Origin));
-    });
+    std::ranges::stable_sort(
+        hits, {}, [&](const RayHit& hit) { return std::pair(hit.Distance, SqrDistance(hit.Point, ray.Origin)); });
     return Fill(buffer, hits);
 }
 

@@ -9,8 +9,12 @@
 // Private to engine/physics.
 namespace QuorvexGames::Engine {
 
-inline btVector3 ToBullet(Vec3 v) { return {v.x, v.y, v.z}; }
-inline Vec3 FromBullet(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+inline btVector3 ToBullet(Vec3 v) {
+    return {v.x, v.y, v.z};
+}
+inline Vec3 FromBullet(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
 
 /// A convex shape somewhere in the world.
 struct PlacedShape {
@@ -48,7 +52,7 @@ public:
     Collider& Owner;
     Role Is;
     btRigidBody Body{0, nullptr, nullptr};
-    std::uint64_t Order = 0;            ///< Rises with each body that joins the world; it breaks every tie.
+    std::uint64_t Order = 0;             ///< Rises with each body that joins the world; it breaks every tie.
     std::vector<Ref<Collider>> Contacts; ///< Of a trigger: what was inside it at the last step.
 
     explicit PhysicsBody(Collider& owner);

@@ -84,7 +84,8 @@ TEST_F(NavigationTest, TheLessImportantAgentGivesWayAndNobodyMovesAnObstacle) {
     float nearest = 100, bossDetour = 0, minionDetour = 0;
     for (int frame = 0; frame < 480; ++frame) {
         Step();
-        nearest = std::min({nearest, glm::distance(Where(boss), Where(minion)), glm::distance(Where(boss), Where(rock))});
+        nearest =
+            std::min({nearest, glm::distance(Where(boss), Where(minion)), glm::distance(Where(boss), Where(rock))});
         if (Where(boss).z < 20) {
             bossDetour = std::max(bossDetour, std::abs(Where(boss).x));
             minionDetour = std::max(minionDetour, std::abs(Where(minion).x));

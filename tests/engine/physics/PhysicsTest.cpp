@@ -96,10 +96,12 @@ TEST_F(PhysicsTest, TriggersReportToBothSidesWhatTheMatrixAllows) {
     auto& inZone = zone.GetObject().AddComponent<Recorder>();
     auto& onVisitor = visitor.GetObject().AddComponent<Recorder>();
 
-    const Action changes[] = {
-        [&] { visitor.GetTransform().SetPosition({4, 0, 0}); }, [&] { zone.GetTransform().SetPosition({-2.5f, 0, 0}); },
-        [&] { zone.GetTransform().SetPosition({}); },           [&] { visitor.GetObject().SetLayer(3); },
-        [&] { visitor.GetObject().SetLayer(0); },               [&] { visitor.SetEnabled(false); }};
+    const Action changes[] = {[&] { visitor.GetTransform().SetPosition({4, 0, 0}); },
+                              [&] { zone.GetTransform().SetPosition({-2.5f, 0, 0}); },
+                              [&] { zone.GetTransform().SetPosition({}); },
+                              [&] { visitor.GetObject().SetLayer(3); },
+                              [&] { visitor.GetObject().SetLayer(0); },
+                              [&] { visitor.SetEnabled(false); }};
     for (const Action& change : changes) {
         change();
         Step(4);
