@@ -1,0 +1,97 @@
+#include "data/PlayerPreferences.h"
+
+#include "engine/storage/Preferences.h"
+#include "engine/text/Localization.h"
+
+namespace QuorvexGames::Valdrune {
+
+StoredValue<int> PlayerPreferences::Plain(const char* key, int fallback) {
+    return {[=] { return Preferences::GetInt(key, fallback); }, [=](int value) { Preferences::SetInt(key, value); }};
+}
+
+StoredValue<int> PlayerPreferences::Count(const char* key, int fallback, const Event<>* changed) {
+    return {[=] { return Preferences::GetInt(key, fallback); },
+            [=](int value) {
+                Preferences::SetInt(key, std::max(value, 0));
+                if (changed)
+                    changed->Raise();
+            }};
+}
+
+StoredValue<BigInteger> PlayerPreferences::Amount(const char* key) {
+    const auto cache = std::make_shared<std::optional<BigInteger>>();
+    return {[=] {
+                if (!*cache)
+                    *cache = BigInteger::TryParse(Preferences::GetString(key)).value_or(0);
+                return **cache;
+            },
+            [=](BigInteger value) { Preferences::SetString(key, cache->emplace(std::max(value, {})).ToString()); }};
+}
+
+StoredValue<HangarContentType> PlayerPreferences::HangarContent() {
+    constexpr const char* key = "LastUnlockedHangarContentType";
+    return {[] { return HangarContentType(Preferences::GetInt(key)); },
+            [](HangarContentType type) { Preferences::SetInt(key, int(type)); }};
+}
+
+StoredValue<int> PlayerPreferences::CachedExperience() {
+    constexpr const char* key = "Experience";
+    return {[this] { return _experience ? *_experience : _experience.emplace(Preferences::GetInt(key)); },
+            [this](int value) {
+                value = std::max(value, 0);
+                if (_experience == value)
+                    return;
+                Preferences::SetInt(key, _experience.emplace(value));
+                OnExperienceChanged.Raise();
+            }};
+}
+
+StoredValue<std::string> PlayerPreferences::CachedNickname() {
+    constexpr const char* key = "PlayerNickname";
+    return {[this] {
+                if (!_playerName)
+                    _playerName = Preferences::GetString(key, Localization::Translate(PlayerDefaultNicknameLocKey));
+                return *_playerName;
+            },
+            [this](std::string name) { Preferences::SetString(key, _playerName.emplace(std::move(name))); }};
+}
+
+StoredValue<bool> PlayerPreferences::CachedLeaderboard() {
+    return {[this] { return _isLeaderboardUnlocked; },
+            [this](bool isUnlocked) {
+                if (std::exchange(_isLeaderboardUnlocked, isUnlocked) == isUnlocked)
+                    return;
+                Preferences::SetInt("LeaderboardIsUnlocked", isUnlocked);
+                LeaderboardUnlocked.Raise(isUnlocked);
+            }};
+}
+
+StoredValue<std::string> PlayerPreferences::Skin() {
+    constexpr const char* key = "CurrentSkinID";
+    return {[this] { return Preferences::GetString(key, DefaultSkinID); },
+            [this](std::string id) {
+                Preferences::SetString(key, std::move(id));
+                OnSkinChanged.Raise();
+            }};
+}
+
+StoredValue<BoostersTutorialStep> PlayerPreferences::BoostersStep() {
+    constexpr const char* key = "BoostersTutorialState";
+    return {[] { return BoostersTutorialStep(Preferences::GetInt(key)); },
+            [this](BoostersTutorialStep step) {
+                Preferences::SetInt(key, int(step));
+                OnBoostersTutorialChanged.Raise(step);
+            }};
+}
+
+void PlayerPreferences::DeletePlayerRobotLevels() {
+    PlayerBottom = 1;
+    PlayerTop = 1;
+    PlayerGun = 0;
+}
+
+int PlayerPreferences::GetPlayerRobotIndex() const {
+    return (BigInteger(PlayerBottom.Get()) + PlayerTop.Get() + PlayerGun.Get()).ToInt();
+}
+
+} // namespace QuorvexGames::Valdrune

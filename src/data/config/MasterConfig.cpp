@@ -1,0 +1,49 @@
+#include "data/config/MasterConfig.h"
+
+#include "engine/storage/DefineAsset.h"
+
+namespace QuorvexGames::Valdrune {
+
+// clang-format off
+BOOST_DESCRIBE_STRUCT(MasterConfig, (), (
+    /* Services */
+
+    /* Interface */
+
+    /* Combat */
+    ConfigRobotPartStats,
+
+    /* Matches */
+
+    /* Arenas */
+
+    /* The merge grid */
+
+    /* The hangar and its offers */
+    _configHangarManager,
+
+    /* Boosters */
+
+    /* Talents */
+
+    /* The battle pass */
+
+    /* Achievements */
+
+    /* The leaderboard */
+
+    /* Shops */
+
+    /* Shared */
+    _configReferences,
+    _configSettings,
+    _configApplicationSettings,
+    _configCameraManager,
+    _configParticlesManager,
+    _configRobotNicknames
+))
+// clang-format on
+
+} // namespace QuorvexGames::Valdrune
+
+DEFINE_ASSET(QuorvexGames::Valdrune::MasterConfig)

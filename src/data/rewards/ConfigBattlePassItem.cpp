@@ -1,0 +1,5 @@
+#include "data/rewards/ConfigBattlePassItem.h"
+
+#include "engine/storage/DefineAsset.h"
+
+DEFINE_ASSET(QuorvexGames::Valdrune::ConfigBattlePassItem)
