@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/singletons/SingletonAsset.h"
+#include "core/behaviours/SingletonAsset.h"
 #include "data/GameEnums.h"
 #include "engine/canvas/Sprite.h"
 #include "engine/scene/Template.h"

@@ -1,6 +1,6 @@
 #include "data/config/ConfigRobotNicknames.h"
 
-#include "engine/base/Random.h"
+#include "core/util/RandomExtensions.h"
 #include "engine/storage/DefineAsset.h"
 
 DEFINE_ASSET(QuorvexGames::Valdrune::ConfigRobotNicknames)
@@ -9,8 +9,7 @@ namespace QuorvexGames::Valdrune {
 
 std::vector<std::string> ConfigRobotNicknames::Shuffled() const {
     std::vector<std::string> names = _nicknamesFromDoc;
-    for (int left = int(names.size()); left > 1; --left)
-        std::swap(names[left - 1], names[Random::Range(0, left)]);
+    RandomExtensions::Shuffle(names);
     return names;
 }
 

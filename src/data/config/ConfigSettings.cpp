@@ -1,9 +1,8 @@
 #include "data/config/ConfigSettings.h"
 
-#include "engine/base/Log.h"
+#include "core/text/LocalizationExtensions.h"
 #include "engine/base/Random.h"
 #include "engine/storage/DefineAsset.h"
-#include "engine/text/Localization.h"
 
 DEFINE_ASSET(QuorvexGames::Valdrune::ConfigSettings)
 
@@ -16,7 +15,7 @@ Color ConfigSettings::GetColorByCupsAmount(int cupsAmount, bool notToChangeColor
 }
 
 std::string ConfigSettings::GetRandomEnemyDestroyedComment() const {
-    return Localization::Translate(Random::Pick(_enemyDestroyedComments));
+    return Localize(Random::Pick(_enemyDestroyedComments));
 }
 
 void ConfigSettings::Validate() const {

@@ -11,7 +11,6 @@ BOOST_DESCRIBE_STRUCT(MasterConfig, (), (
     /* Interface */
 
     /* Combat */
-    ConfigRobotPartStats,
 
     /* Matches */
 
@@ -37,9 +36,7 @@ BOOST_DESCRIBE_STRUCT(MasterConfig, (), (
     /* Shared */
     _configReferences,
     _configSettings,
-    _configApplicationSettings,
     _configCameraManager,
-    _configParticlesManager,
     _configRobotNicknames
 ))
 // clang-format on

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/singletons/SingletonAsset.h"
+#include "core/behaviours/SingletonAsset.h"
 #include "engine/base/Math.h"
 #include "engine/scene/Template.h"
 

@@ -1,5 +1,6 @@
 #include "data/rewards/Reward.h"
 
+#include "core/text/LocalizationExtensions.h"
 #include "engine/text/Localization.h"
 
 namespace QuorvexGames::Valdrune::Rewards {
@@ -28,7 +29,7 @@ std::string Reward::RewardDescription() const {
     if (!Localization::Has(_rewardDescription))
         return _rewardDescription;
     const std::string text =
-        Localization::Substitute(Localization::Translate(_rewardDescription), std::array{std::to_string(_value)});
+        Localize(_rewardDescription, {std::to_string(_value)});
     return text.empty() ? _rewardDescription : text;
 }
 

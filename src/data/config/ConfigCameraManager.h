@@ -1,27 +1,9 @@
 #pragma once
 
 #include "engine/base/Math.h"
-#include "engine/scene/Template.h"
 #include "engine/storage/Resources.h"
 
 namespace QuorvexGames::Valdrune {
-
-enum class ParticlesType { None };
-ENUM_NAMES(ParticlesType, None)
-
-struct ParticlesUnit {
-    ParticlesType particlesType = ParticlesType::None;
-    Template<> particlesTemplate;
-
-    RECORD(ParticlesUnit, (), particlesType, particlesTemplate)
-};
-
-class ConfigParticlesManager final : public ConfigAsset {
-public:
-    std::vector<ParticlesUnit> particlesUnits;
-
-    RECORD(ConfigParticlesManager, (), particlesUnits)
-};
 
 class ConfigCameraManager final : public ConfigAsset {
 public:
