@@ -30,7 +30,7 @@ public:
 
 private:
     std::uint32_t _playedMatches = 1; ///< The number of the match being played, or of the next.
-    int _levelCount = 0; ///< Matches started.
+    int _levelCount = 0;              ///< Matches started.
     int _robotIndex = 0;
     int _place = 0;
     Valdrune::GameMode _gameMode{};
@@ -39,7 +39,8 @@ private:
     int _skin = 0; ///< 0 for the default skin, 1 for any other.
     int _battlePassLevel = 0;
 
-    RECORD(GameDataContainer, (), _playedMatches, _levelCount, _robotIndex, _place, _gameMode, _levelArena, _boostersAmount, _skin, _battlePassLevel)
+    RECORD(GameDataContainer, (), _playedMatches, _levelCount, _robotIndex, _place, _gameMode, _levelArena,
+           _boostersAmount, _skin, _battlePassLevel)
 };
 
 } // namespace QuorvexGames::Valdrune

@@ -28,7 +28,8 @@ public:
     StoredValue<BigInteger> TempSmoothAddingMoney = Amount("TempSmoothAddingMoney"); ///< Not yet credited by a counter.
     StoredValue<BigInteger> TempSmoothAddingGems = Amount("TempSmoothAddingGems");
     StoredValue<int> Experience = CachedExperience();
-    StoredValue<int> BattlePassLastUnlockingItemIndex = Count("BattlePassLastUnlockingItemIndex", -1, &OnBattlePassLevelChanged);
+    StoredValue<int> BattlePassLastUnlockingItemIndex =
+        Count("BattlePassLastUnlockingItemIndex", -1, &OnBattlePassLevelChanged);
     StoredValue<int> IncomeLevel = Count("IncomeLevel", 1, &OnIncomeLevelChange);
     StoredValue<int> BuyPartLevel = Count("BuyPartLevel", 1, &OnBuyPartLevelChange);
     StoredValue<int> SellPartLevel = Count("SellPartLevel", 1);
@@ -54,7 +55,7 @@ public:
     // Progress.
     StoredValue<int> Level = Plain("Level", 1);
     StoredValue<int> AchievementNotifications = Plain("AchievementNotifications"); ///< Ready to claim.
-    StoredValue<bool> IsLeaderboardUnlocked = CachedLeaderboard(); ///< True at every start.
+    StoredValue<bool> IsLeaderboardUnlocked = CachedLeaderboard();                 ///< True at every start.
     StoredValue<HangarContentType> LastUnlockedHangarContentType = HangarContent();
     StoredValue<int> NeedToSendAnalyticsAfterClosingGame = Plain("NeedToSendAnalyticsAfterClosingGame");
 

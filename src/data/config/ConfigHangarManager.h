@@ -39,10 +39,21 @@ public:
     float _tabsSwitchingAnimationSpeed = 0;
     float _skinChangeDelay = 0;
 
-    const Sprite& GetBoosterBackgroundSpriteByType(BoosterActionType type) const { return type == BoosterActionType::Active ? _slotSpriteForActiveBooster : _slotSpriteForPassiveBooster; }
-    Color GetBoosterFrameSpriteByType(BoosterActionType type) const { return type == BoosterActionType::Active ? _frameColorForActiveBooster : _frameColorForPassiveBooster; }
+    const Sprite& GetBoosterBackgroundSpriteByType(BoosterActionType type) const {
+        return type == BoosterActionType::Active ? _slotSpriteForActiveBooster : _slotSpriteForPassiveBooster;
+    }
+    Color GetBoosterFrameSpriteByType(BoosterActionType type) const {
+        return type == BoosterActionType::Active ? _frameColorForActiveBooster : _frameColorForPassiveBooster;
+    }
 
-    RECORD(ConfigHangarManager, (), _boosterSlotsAmount, _lastBoosterSlotUnlockPrice, _buyBoostersForGemsAmount, _buyBoostersForGemsPrice, _buyBoostersForAdAmount, _robotViewRotationSensitivity, _robotViewRotationSmoothing, _gachaBackgroundAlphaEndValue, _gachaFadeOutDuration, _gachaBounceScaleMultiplier, _gachaBounceDuration, _gachaBackgroundFadeInDuration, _gachaBackgroundFadeOutDuration, _skipAnimationSpeed, _gachaButtonsFadeInDuration, _gachaButtonsFadeOutDuration, _ease, _setUnlockedBoostersTest, _unlockedBoostersTest, _slotSpriteForActiveBooster, _slotSpriteForPassiveBooster, _frameColorForActiveBooster, _frameColorForPassiveBooster, _tabsSwitchingAnimationSpeed, _skinChangeDelay)
+    RECORD(ConfigHangarManager, (), _boosterSlotsAmount, _lastBoosterSlotUnlockPrice, _buyBoostersForGemsAmount,
+           _buyBoostersForGemsPrice, _buyBoostersForAdAmount, _robotViewRotationSensitivity,
+           _robotViewRotationSmoothing, _gachaBackgroundAlphaEndValue, _gachaFadeOutDuration,
+           _gachaBounceScaleMultiplier, _gachaBounceDuration, _gachaBackgroundFadeInDuration,
+           _gachaBackgroundFadeOutDuration, _skipAnimationSpeed, _gachaButtonsFadeInDuration,
+           _gachaButtonsFadeOutDuration, _ease, _setUnlockedBoostersTest, _unlockedBoostersTest,
+           _slotSpriteForActiveBooster, _slotSpriteForPassiveBooster, _frameColorForActiveBooster,
+           _frameColorForPassiveBooster, _tabsSwitchingAnimationSpeed, _skinChangeDelay)
 };
 
 } // namespace QuorvexGames::Valdrune

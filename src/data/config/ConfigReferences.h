@@ -115,7 +115,17 @@ public:
     /// Throws for a currency other than cash and gems.
     const Template<RewardAttractionView>& GetAttractionView(MoneyType currency) const;
 
-    RECORD(ConfigReferences, (), _robotTemplate, _attackVisualizationTemplate, _robotExplosionVFX, _spawnInvincibilityLightVFX, _spawnInvincibilityDarkVFX, _fragMarkerTemplate, _invisibilityMarkerTemplate, _baseProjectileTemplate, _hitScanProjectileTemplate, _robotDestroyParticle, _materialDamaged, DetectAreaTargetMarkerTemplate, _spriteSliderTemplate, _robotDirectionMarkerTemplate, _ammoInfoTemplate, _ammoMarkerTemplate, _healthInfoTemplate, _nicknameInfoTemplate, _batteryInfoTemplate, _healthSpritePlayer, _healthSpriteEnemy, _healthPackTemplate, _batteryTemplate, _matchEndRobotInfoTemplate, TeamAKillMarkerTemplateFirst, TeamAKillMarkerTemplate, TeamBKillMarkerTemplateFirst, TeamBKillMarkerTemplate, _tutorialManager, _earnMarkerTemplate, _mergeGridCellTemplate, _sellVfxTemplate, _mergeVfxTemplate, _boosterSlotTemplate, _skinItemTemplate, _battlePassItemTemplate, _battlePassItemInfoRewardTemplate, _battlePassCurrencies, _battlePassIconRobotPart, _battlePassIconIncomeUpgrade, _battlePassRewardClaimItemBig, _battlePassRewardClaimItemSmall, _coinsAttractionView, _gemsAttractionView)
+    RECORD(ConfigReferences, (), _robotTemplate, _attackVisualizationTemplate, _robotExplosionVFX,
+           _spawnInvincibilityLightVFX, _spawnInvincibilityDarkVFX, _fragMarkerTemplate, _invisibilityMarkerTemplate,
+           _baseProjectileTemplate, _hitScanProjectileTemplate, _robotDestroyParticle, _materialDamaged,
+           DetectAreaTargetMarkerTemplate, _spriteSliderTemplate, _robotDirectionMarkerTemplate, _ammoInfoTemplate,
+           _ammoMarkerTemplate, _healthInfoTemplate, _nicknameInfoTemplate, _batteryInfoTemplate, _healthSpritePlayer,
+           _healthSpriteEnemy, _healthPackTemplate, _batteryTemplate, _matchEndRobotInfoTemplate,
+           TeamAKillMarkerTemplateFirst, TeamAKillMarkerTemplate, TeamBKillMarkerTemplateFirst, TeamBKillMarkerTemplate,
+           _tutorialManager, _earnMarkerTemplate, _mergeGridCellTemplate, _sellVfxTemplate, _mergeVfxTemplate,
+           _boosterSlotTemplate, _skinItemTemplate, _battlePassItemTemplate, _battlePassItemInfoRewardTemplate,
+           _battlePassCurrencies, _battlePassIconRobotPart, _battlePassIconIncomeUpgrade, _battlePassRewardClaimItemBig,
+           _battlePassRewardClaimItemSmall, _coinsAttractionView, _gemsAttractionView)
 };
 
 } // namespace QuorvexGames::Valdrune

@@ -18,7 +18,8 @@ float MergeCameraPositionsData::Aspect() const {
 
 Vec3 ConfigMergeCameraPosition::GetCameraPosition(IVec2 screenSize) const {
     const float aspect = float(screenSize.y) / float(screenSize.x);
-    const auto nearest = std::ranges::min_element(_mergeCameraPositionsDatas, {}, [&](const auto& entry) { return std::abs(entry.Aspect() - aspect); });
+    const auto nearest = std::ranges::min_element(_mergeCameraPositionsDatas, {},
+                                                  [&](const auto& entry) { return std::abs(entry.Aspect() - aspect); });
     return (nearest == _mergeCameraPositionsDatas.end() ? _defaultCameraPositionData : *nearest)._cameraPosition;
 }
 

@@ -40,7 +40,9 @@ public:
     float BackgroundDestroyBorder = 0;
     Template<> StatsPointer;
 
-    RECORD(MergeMenuViewConfig, (), SpeedUpDuration, EnvironmentCreatingBorder, BackgroundCreatingBorder, EnvironmentSpawnPosition, BackgroundSpawnPosition, EnvironmentDestroyBorder, BackgroundDestroyBorder, StatsPointer)
+    RECORD(MergeMenuViewConfig, (), SpeedUpDuration, EnvironmentCreatingBorder, BackgroundCreatingBorder,
+           EnvironmentSpawnPosition, BackgroundSpawnPosition, EnvironmentDestroyBorder, BackgroundDestroyBorder,
+           StatsPointer)
 };
 
 } // namespace QuorvexGames::Valdrune

@@ -48,7 +48,8 @@ struct DeveloperSettings {
     std::uint32_t _debugMoneyAmount = 1000000;
     int _debugExpAmount = 1000;
 
-    RECORD(DeveloperSettings, (), _godmode, _isDebugMenuEnabled, _loopGameAfterTutorial, _forceSkipTutorial, _buyPartsForFree, _oneHitKill, _debugMoneyAmount, _debugExpAmount)
+    RECORD(DeveloperSettings, (), _godmode, _isDebugMenuEnabled, _loopGameAfterTutorial, _forceSkipTutorial,
+           _buyPartsForFree, _oneHitKill, _debugMoneyAmount, _debugExpAmount)
 };
 
 struct MatchSettings {
@@ -60,14 +61,17 @@ struct MatchSettings {
     Ease _matchCountdownEase = Ease::Linear;
     float _healthPackHealPercent = 50;
     Vec2 _healthPackSpawnDurationRange{5, 10};
-    float _assistDuration = 30; ///< How long a hit counts towards an assist.
+    float _assistDuration = 30;                       ///< How long a hit counts towards an assist.
     std::vector<std::string> _enemyDestroyedComments; ///< Translation keys.
-    float _respawnClearRadius = 20; ///< A respawn point with no enemy this near is safe.
+    float _respawnClearRadius = 20;                   ///< A respawn point with no enemy this near is safe.
     int _moneyPerKill = 200;
     float _endMatchDelay = 0; ///< From the end of a match to its result window.
     float _gameplayUiFadeOutDuration = 0;
 
-    RECORD(MatchSettings, (), _amountOfRobotsForMatch, _robotPartsScoreOffsetFromPlayer, _matchDuration, _useMatchCountdown, _matchCountdownDuration, _matchCountdownEase, _healthPackHealPercent, _healthPackSpawnDurationRange, _assistDuration, _enemyDestroyedComments, _respawnClearRadius, _moneyPerKill, _endMatchDelay, _gameplayUiFadeOutDuration)
+    RECORD(MatchSettings, (), _amountOfRobotsForMatch, _robotPartsScoreOffsetFromPlayer, _matchDuration,
+           _useMatchCountdown, _matchCountdownDuration, _matchCountdownEase, _healthPackHealPercent,
+           _healthPackSpawnDurationRange, _assistDuration, _enemyDestroyedComments, _respawnClearRadius, _moneyPerKill,
+           _endMatchDelay, _gameplayUiFadeOutDuration)
 };
 
 struct GemSettings {
@@ -79,7 +83,7 @@ struct GemSettings {
     int MaxGems = 0; ///< On the map at once.
     float DistanceBetweenGems = 0;
     float RobotCheckRadius = 0; ///< A point with no robot this near is free.
-    Vec2 ChestRotationRange; ///< Degrees.
+    Vec2 ChestRotationRange;    ///< Degrees.
 
     // The gems that a chest throws out.
     int MinGemsCountFromChest = 0;
@@ -100,7 +104,11 @@ struct GemSettings {
     float DelayBetweenBounces = 0;
     float AddingDurationInMenu = 0;
 
-    RECORD(GemSettings, (), Gem, Chest, GemsOpeningMap, ChestOpeningMap, GemRespawnDuration, MaxGems, DistanceBetweenGems, RobotCheckRadius, ChestRotationRange, MinGemsCountFromChest, MaxGemsCountFromChest, MovementDistance, JumpPower, JumpsCount, JumpDuration, JumpAnimationEase, SpeedOfFollowingPlayer, FadeDuration, BounceScaleMultiplier, BounceDuration, DelayBeforeDisappear, DelayBeforeAddingAnimation, DelayBetweenBounces, AddingDurationInMenu)
+    RECORD(GemSettings, (), Gem, Chest, GemsOpeningMap, ChestOpeningMap, GemRespawnDuration, MaxGems,
+           DistanceBetweenGems, RobotCheckRadius, ChestRotationRange, MinGemsCountFromChest, MaxGemsCountFromChest,
+           MovementDistance, JumpPower, JumpsCount, JumpDuration, JumpAnimationEase, SpeedOfFollowingPlayer,
+           FadeDuration, BounceScaleMultiplier, BounceDuration, DelayBeforeDisappear, DelayBeforeAddingAnimation,
+           DelayBetweenBounces, AddingDurationInMenu)
 };
 
 struct RobotSettings {
@@ -127,7 +135,11 @@ struct RobotSettings {
     Vec3 _detectSizeAI{10};
     Vec2 _AiShootingBlockDurationRange; ///< A bot hesitates this long before it shoots.
 
-    RECORD(RobotSettings, (), _useRobotSpawnDropAnimation, _robotExplosionSettings, _invicibilityAfterSpawnDuration, _damageBlinkDuration, _damageBlinkCooldown, _destoyedScaleTweenCurve, _destroyedScaleTweenDelay, _destroyedScaleTweenDuration, _selfHealPercentPerSecond, _selfHealDelayAfterDamage, _wallsBounceChannel, _useFlashForWalls, _wallFlashDuration, _detectAreaType, _detectRadiusPlayer, _detectSizePlayer, _useDetectRangeVisualisation, _detectRadiusAI, _detectSizeAI, _AiShootingBlockDurationRange)
+    RECORD(RobotSettings, (), _useRobotSpawnDropAnimation, _robotExplosionSettings, _invicibilityAfterSpawnDuration,
+           _damageBlinkDuration, _damageBlinkCooldown, _destoyedScaleTweenCurve, _destroyedScaleTweenDelay,
+           _destroyedScaleTweenDuration, _selfHealPercentPerSecond, _selfHealDelayAfterDamage, _wallsBounceChannel,
+           _useFlashForWalls, _wallFlashDuration, _detectAreaType, _detectRadiusPlayer, _detectSizePlayer,
+           _useDetectRangeVisualisation, _detectRadiusAI, _detectSizeAI, _AiShootingBlockDurationRange)
 };
 
 /// The result windows and the kill feed.
@@ -162,7 +174,14 @@ struct ResultScreenSettings {
     float _continueButtonFadeInDuration = 0;
     int _victoryRewardMultiplier = 0;
 
-    RECORD(ResultScreenSettings, (), _playerFontMaterialPreset, _defaultFontMaterialPreset, _fontMaterialPresetsOfPlaces, _playerBgColor, _playerBgUserIconColor, _playerBgCup, _robotRatingDefaultColor, _robotRatingPlayerColor, _playerFontSize, _botFontSize, _colorForPositiveCupsAmount, _colorForNegativeCupsAmount, _defaultColorForNegativeCupsAmount, _colorForZeroCupsAmount, _colorKillFeedForPlayer, _colorKillFeedForBot, _playerColorAlpha, _defaultColorAlpha, _winScreenSkipRewardButtonDelay, _stepDelay, _itemAnimationDuration, _currencyAddingDelay, _currencyAddingAnimationDuration, _victoryViewAnimationEase, _itemDepthOnAnimationStart, _continueButtonFadeInDelay, _continueButtonFadeInDuration, _victoryRewardMultiplier)
+    RECORD(ResultScreenSettings, (), _playerFontMaterialPreset, _defaultFontMaterialPreset,
+           _fontMaterialPresetsOfPlaces, _playerBgColor, _playerBgUserIconColor, _playerBgCup, _robotRatingDefaultColor,
+           _robotRatingPlayerColor, _playerFontSize, _botFontSize, _colorForPositiveCupsAmount,
+           _colorForNegativeCupsAmount, _defaultColorForNegativeCupsAmount, _colorForZeroCupsAmount,
+           _colorKillFeedForPlayer, _colorKillFeedForBot, _playerColorAlpha, _defaultColorAlpha,
+           _winScreenSkipRewardButtonDelay, _stepDelay, _itemAnimationDuration, _currencyAddingDelay,
+           _currencyAddingAnimationDuration, _victoryViewAnimationEase, _itemDepthOnAnimationStart,
+           _continueButtonFadeInDelay, _continueButtonFadeInDuration, _victoryRewardMultiplier)
 };
 
 struct MenuSettings {
@@ -203,7 +222,17 @@ struct MenuSettings {
     std::vector<Color> _toggleColors; ///< Off, then on.
     float _toggleTransitionDuration = 0;
 
-    RECORD(MenuSettings, (), _claimPopupBackgroundTargetAlpha, _claimPopupTweenDurationFadeIn, _claimPopupTweenDurationScaleItems, _claimPopupTweenDurationScaleClaimButton, _claimPopupTweenDurationBounceClaimButton, _claimPopupTweenSizeBounceClaimButton, _claimPopupScaleItemsEase, _claimPopupScaleClaimButtonEase, _claimPopupBounceClaimButtonEase, _claimPopupTweenDurationFadeOut, _firstBpRewardPointerDelay, _battlePassButtonBounceAmount, _battlePassButtonBounceScale, _battlePassButtonBounceDuration, _battlePassButtonBounceIdleTime, _battlePassButtonNewContentText, _battlePassButtonMaxExperienceText, _battlePassOnEnterNumOfItemsOffset, _rewardAmountAddingDuration, _claimItemsForRewardBounceScaleMultiplier, _claimItemsForRewardBounceDuration, _claimItemsForRewardBounceEase, _hangarButtonTweenPositionOffset, _hangarButtonTweenDuration, _hangarButtonTweenEase, _delayBetweenSwitchingStates, _showNewStateDelay, _hangarButtonRevertTweenDuration, _hangarButtonRevertTweenEase, _toggleColors, _toggleTransitionDuration)
+    RECORD(MenuSettings, (), _claimPopupBackgroundTargetAlpha, _claimPopupTweenDurationFadeIn,
+           _claimPopupTweenDurationScaleItems, _claimPopupTweenDurationScaleClaimButton,
+           _claimPopupTweenDurationBounceClaimButton, _claimPopupTweenSizeBounceClaimButton, _claimPopupScaleItemsEase,
+           _claimPopupScaleClaimButtonEase, _claimPopupBounceClaimButtonEase, _claimPopupTweenDurationFadeOut,
+           _firstBpRewardPointerDelay, _battlePassButtonBounceAmount, _battlePassButtonBounceScale,
+           _battlePassButtonBounceDuration, _battlePassButtonBounceIdleTime, _battlePassButtonNewContentText,
+           _battlePassButtonMaxExperienceText, _battlePassOnEnterNumOfItemsOffset, _rewardAmountAddingDuration,
+           _claimItemsForRewardBounceScaleMultiplier, _claimItemsForRewardBounceDuration,
+           _claimItemsForRewardBounceEase, _hangarButtonTweenPositionOffset, _hangarButtonTweenDuration,
+           _hangarButtonTweenEase, _delayBetweenSwitchingStates, _showNewStateDelay, _hangarButtonRevertTweenDuration,
+           _hangarButtonRevertTweenEase, _toggleColors, _toggleTransitionDuration)
 };
 
 } // namespace QuorvexGames::Valdrune

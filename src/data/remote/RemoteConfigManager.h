@@ -18,12 +18,12 @@ public:
     RECORD(RemoteConfigDefaults, (), DefaultInterTime, DefaultFirstInterTime, DefaultEnableBanner)
 };
 
-
 /// The values that can be tuned without a new build. It fetches them once, on its first frame; until they are activated
 /// the getters answer what the service held before.
 class RemoteConfigManager final : public SceneSingleton<RemoteConfigManager> {
 public:
-    RemoteConfigManager(Platform::IRemoteValues& service, const RemoteConfigDefaults& defaults, bool showDebugInfo = false)
+    RemoteConfigManager(Platform::IRemoteValues& service, const RemoteConfigDefaults& defaults,
+                        bool showDebugInfo = false)
         : _service(service), _remoteConfigDefaults(defaults), _showDebugInfo(showDebugInfo) {}
 
     /// Seconds between interstitials, and before the first.

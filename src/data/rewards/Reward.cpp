@@ -28,8 +28,7 @@ bool Reward::IsContentUnlocker() const {
 std::string Reward::RewardDescription() const {
     if (!Localization::Has(_rewardDescription))
         return _rewardDescription;
-    const std::string text =
-        Localize(_rewardDescription, {std::to_string(_value)});
+    const std::string text = Localize(_rewardDescription, {std::to_string(_value)});
     return text.empty() ? _rewardDescription : text;
 }
 

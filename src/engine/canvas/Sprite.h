@@ -5,9 +5,12 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace QuorvexGames::Engine {
+
+class Texture;
+struct ModelPicture;
+struct Picture;
 
 /// Distances from the four edges of a rectangle.
 struct Insets {
@@ -20,22 +23,12 @@ struct Insets {
     bool operator==(const Insets&) const = default;
 };
 
-/// Pixels with premultiplied alpha, the top row first.
-struct Bitmap {
-    IVec2 Size;
-    std::vector<glm::u8vec4> Pixels;
-
-    Bitmap() = default;
-    explicit Bitmap(IVec2 size) : Size(size), Pixels(size_t(size.x) * size_t(size.y)) {}
-    glm::u8vec4& At(int x, int y) { return Pixels[size_t(y * Size.x + x)]; }
-    const glm::u8vec4& At(int x, int y) const { return Pixels[size_t(y * Size.x + x)]; }
-};
-
 /// How a sprite is made: it is painted when first drawn, at the resolution that the screen needs.
 struct SpriteArt {
-    Vec2 Size;     ///< Canvas units.
-    Insets Border; ///< With a border it is drawn in nine slices, of which the corners keep their size.
-    std::function<Bitmap(IVec2 pixels)> Paint;
+    Vec2 Size;                ///< Canvas units.
+    Insets Border;            ///< With a border it is drawn in nine slices, of which the corners keep their size.
+    float MaxResolution = 16; ///< Pixels to a unit of `Size`; keep it low for what is soft and large.
+    std::function<Picture(IVec2 pixels)> Paint;
 };
 
 /// A picture for canvases, known by its name; cheap to copy. In a file it is the name, or "" for none.
@@ -49,10 +42,17 @@ struct Sprite {
     /// The name tells pictures apart: two of one name must look the same.
     Sprite(std::string name, SpriteArt art);
     /// From the elements inside an SVG document of that size.
-    static Sprite FromSvg(std::string elements, Vec2 size, Insets border = {});
+    static Sprite FromSvg(const std::string& elements, Vec2 size, Insets border = {}, float maxResolution = 16);
+    /// A still of models, at most as sharp as the picture's own size.
+    static Sprite FromModels(std::string name, const ModelPicture& picture);
+    /// One model by its name, in the default view.
+    static Sprite FromModel(const std::string& model);
 
-    /// Whether there is an icon file of that name.
-    static bool Exists(const std::string& name);
+    /// For names from configuration files: an icon, or "model:NAME". Throws when there is no such thing.
+    static Sprite Named(std::string_view name);
+
+    /// For a renderer in the world; painted when it is first drawn.
+    std::shared_ptr<Texture> ToTexture(int height = 128) const;
 
     explicit operator bool() const { return !Name.empty(); }
     bool operator==(const Sprite& other) const { return Name == other.Name; }
