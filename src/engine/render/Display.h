@@ -45,13 +45,16 @@ public:
 private:
     void Open();
     void Close();
-    void Render();
+    /// A frame in real time does without multisampling where the processor draws.
+    void Render(bool inRealTime);
+    int Margin() const { return (_windowSize.x - _screenSize.x) / 2; }
 
     const bool _headless;
     IVec2 _windowSize, _screenSize;
     SDL_Window* _window = nullptr;
     void* _context = nullptr;
     std::uint32_t _serial = 0;
+    bool _hasVideo = false;
     bool _isSoftware = false; ///< The context draws on the processor.
     std::unique_ptr<RenderTarget> _screen;
 };

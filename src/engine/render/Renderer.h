@@ -14,8 +14,8 @@ class ScenePass;
 /// What a quality level buys.
 struct Quality {
     int ShadowMapSize; ///< Pixels; 0 is no shadows.
-    int Samples;       ///< Of each pixel, where a graphics card does the work.
-    float ParticleShare;
+    int Samples;       ///< Of each pixel.
+    bool AllParticles; ///< Else crowds of particles are halved.
 };
 
 /// Draws a frame: every running camera by rising depth, then the overlay.
@@ -28,7 +28,7 @@ public:
         void Count(int triangles) { Triangles += triangles, ++DrawCalls; }
     };
 
-    static constexpr std::array<Quality, 3> QualityLevels{{{0, 1, 0.5f}, {1024, 1, 1}, {1024, 4, 1}}};
+    static constexpr std::array<Quality, 3> QualityLevels{{{0, 1, false}, {1024, 1, true}, {1024, 4, true}}};
 
     /// For the cameras that have no light of their own.
     Lighting SceneLighting;
@@ -51,6 +51,8 @@ public:
     /// Moves every camera that takes its pose from follow cameras; after the late updates.
     void UpdateCameras();
     void Draw(RenderTarget& screen);
+    /// For pictures of models, which may be asked for in the middle of a camera's pass.
+    ScenePass& StillPass() { return *_stillPass; }
 
 private:
     friend class Camera;
@@ -58,7 +60,7 @@ private:
 
     std::vector<Camera*> _cameras;
     std::vector<Renderable*> _renderables;
-    std::unique_ptr<ScenePass> _pass;
+    std::unique_ptr<ScenePass> _pass, _stillPass;
     int _qualityLevel = int(QualityLevels.size()) - 1;
 };
 

@@ -41,6 +41,7 @@ private:
 
     void Follow(float seconds);
 
+    Ref<Camera> _registeredWith;
     Ref<Transform> _followed; ///< The target of the last frame.
 };
 

@@ -5,7 +5,7 @@
 
 namespace QuorvexGames::Engine {
 
-struct ParticleRecipe;
+struct ParticleEffect;
 
 /// Plays a recipe of assets/effects/ (see docs/content.md), all of its emitters together, along its object's +z and at
 /// its object's scale. Deactivating the object stops it and removes its particles.
@@ -21,6 +21,7 @@ public:
     ~ParticleSystem() override;
 
     static bool Exists(std::string_view recipe);
+    /// Stops it and removes its particles.
     void SetRecipe(std::string_view recipe);
 
     /// Starts it, unless it is emitting. The first particles appear in the late update, so it may still be moved.
@@ -40,17 +41,16 @@ protected:
     void OnDisable() override;
 
 private:
-    struct Particle;
     struct Stream;
 
     void OnLateUpdate() override;
     void Emit(Stream& stream, float seconds);
-    void Spawn(Stream& stream, float age);
+    void Spawn(Stream& stream, Vec3 origin, float age);
 
-    const ParticleRecipe* _recipe = nullptr;
+    const ParticleEffect* _effect = nullptr;
     std::vector<Stream> _streams; ///< One for each emitter.
     RandomGenerator _random;
-    Vec3 _lastPosition;
+    Vec3 _lastPosition; ///< Of the object, at the last update.
     float _time = 0; ///< Seconds since `Play`.
     bool _emitting = false;
 };

@@ -19,7 +19,7 @@ public:
     };
 
     explicit Texture(Picture picture, Sampling sampling = Sampling::Smooth);
-    /// `paint` answers a picture of that size. It may draw: whatever it binds is restored.
+    /// `paint` answers a picture of that size.
     Texture(IVec2 size, std::function<Picture()> paint, Sampling sampling = Sampling::Smooth);
 
     IVec2 Size() const { return _size; }

@@ -16,7 +16,7 @@ public:
     /// Raised with 0 and 1 in turn, at each half cycle of moving: when a foot comes down.
     Event<int> Stepped;
 
-    void Add(Transform& node, const std::vector<Model::Motion>& motions);
+    void Add(Transform& node, const std::vector<NodeMotion>& motions);
     /// Plays the "shoot" motions once: out at once and back in `seconds`.
     void Shoot(float seconds = 0.25f);
     /// Puts every node at rest.
@@ -25,9 +25,9 @@ public:
 private:
     struct Joint {
         Ref<Transform> Node, Parent;
-        Vec3 Position, Scale;
+        Vec3 Position;
         Quat Rotation;
-        std::vector<Model::Motion> Motions;
+        std::vector<NodeMotion> Motions;
     };
 
     void OnUpdate() override;

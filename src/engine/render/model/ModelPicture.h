@@ -12,7 +12,7 @@ struct ModelPicture {
     struct Subject {
         const Model* Shown = nullptr;
         Mat4 Pose{1};
-        MaterialPtr Finish;                ///< In place of the model's own.
+        MaterialPtr Finish;                ///< For the nodes that have no material of their own.
         std::vector<std::string> Revealed; ///< Hidden nodes to show.
     };
 
