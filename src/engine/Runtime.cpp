@@ -5,6 +5,9 @@
 #include "engine/base/Profiler.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Display.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/recipe/RenderLibrary.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "engine/storage/DataFolder.h"
@@ -17,12 +20,16 @@ namespace QuorvexGames::Engine {
 
 /// In order of construction. The scene comes last, so that its components never outlive what they use.
 struct Runtime::Subsystems {
-    explicit Subsystems(const RuntimeOptions& options) : Files(options.DataFolder), Clocks(options.WallClock) {}
+    explicit Subsystems(const RuntimeOptions& options)
+        : Files(options.DataFolder), Clocks(options.WallClock), Screen(options.WindowSize, options.Headless) {}
 
     DataFolder Files;
     Preferences Prefs;
     Localization Texts;
     Time Clocks;
+    Display Screen;
+    RenderLibrary Looks;
+    Renderer Drawing;
     Scheduler Jobs;
     TweenPlayer Tweens;
     Physics Bodies;
@@ -62,10 +69,11 @@ void Runtime::Frame(float realSeconds) {
     s.Jobs.Resume(ResumePhase::Routines);
     s.World.RunFirstFrames(); // Of what this frame created, so that nothing is drawn before it.
 
+    s.Drawing.UpdateCameras();
     s.World.LateUpdate();
     s.Jobs.Resume(ResumePhase::Late);
 
-    // Drawing.
+    s.Screen.Present();
 
     s.Jobs.Resume(ResumePhase::EndOfFrame);
     s.World.EndFrame();

@@ -19,10 +19,6 @@ void Renderable::OnDisable() {
     std::erase(Renderer::Instance()._renderables, this);
 }
 
-void CustomRenderable::Submit(DrawList& list) {
-    list.AddCustom(*this, GetTransform().Position(), SortingOrder);
-}
-
 Renderer::Renderer() : _pass(std::make_unique<ScenePass>()), _stillPass(std::make_unique<ScenePass>()) {}
 
 Renderer::~Renderer() = default;
@@ -63,12 +59,12 @@ void Renderer::Draw(RenderTarget& screen) {
                                        .Background = camera->Background,
                                        .Light = camera->OwnLighting.value_or(SceneLighting),
                                        .ShadowDistance = camera->ShadowDistance,
-                                       .ShadowMapSize = CurrentQuality().ShadowMapSize,
-                                       .Source = camera});
+                                       .ShadowMapSize = CurrentQuality().ShadowMapSize});
         for (Renderable* renderable : _renderables)
             if (Layers::Contains(camera->CullingMask, renderable->GetObject().Layer()))
                 renderable->Submit(list);
         _pass->Draw(screen, Stats);
+        Guarded([&] { DrawingCamera.Raise(*camera); });
     }
 
     screen.Bind();

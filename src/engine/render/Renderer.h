@@ -34,6 +34,9 @@ public:
     Lighting SceneLighting;
     /// Of the frame being drawn, or the last one. Whoever draws with calls of their own counts them here.
     Statistics Stats;
+    /// Raised after each camera's pass, with its viewport, premultiplied blending on, depth tested but not written, and
+    /// no culling or scissor.
+    Event<const Camera&> DrawingCamera;
     /// Raised after the cameras, with the viewport on the whole screen, premultiplied blending on, and no depth test,
     /// culling or scissor.
     Event<> DrawingOverlay;
@@ -48,10 +51,10 @@ public:
 
     /// The running ones, by rising depth.
     std::vector<Camera*> Cameras() const;
-    /// Moves every camera that takes its pose from follow cameras; after the late updates.
+    /// Moves every camera that takes its pose from follow cameras; between the updates and the late updates.
     void UpdateCameras();
     void Draw(RenderTarget& screen);
-    /// For pictures of models, which may be asked for in the middle of a camera's pass.
+    /// For pictures of models, which may be asked for in the middle of a camera's own.
     ScenePass& StillPass() { return *_stillPass; }
 
 private:

@@ -5,7 +5,7 @@
 namespace QuorvexGames::Engine {
 
 /// A place for a real camera to be. Of a camera's running follow cameras, the one of highest priority (among equals,
-/// the last enabled) gives it its object's pose and its field of view after the late updates.
+/// the last enabled) gives it its object's pose and its field of view before the late updates.
 class FollowCamera final : public Component {
 public:
     /// A component beside a follow camera that has the last word on its position.

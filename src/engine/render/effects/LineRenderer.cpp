@@ -62,8 +62,10 @@ void TrailRenderer::OnLateUpdate() {
     const double oldest = now.Time - Seconds;
     while (!_points.empty() && _points.back().Time < oldest) {
         Point& tail = _points.back();
-        if (const Point* next = _points.size() > 1 ? &_points[_points.size() - 2] : nullptr; next && next->Time > oldest)
-            tail = {Lerp(tail.Position, next->Position, float((oldest - tail.Time) / (next->Time - tail.Time))), oldest};
+        if (const Point* next = _points.size() > 1 ? &_points[_points.size() - 2] : nullptr;
+            next && next->Time > oldest)
+            tail = {Lerp(tail.Position, next->Position, float((oldest - tail.Time) / (next->Time - tail.Time))),
+                    oldest};
         else
             _points.pop_back();
     }

@@ -39,9 +39,9 @@ struct Emitter {
     float Orbit = 0;   ///< Degrees a second about the object; for attached particles.
 
     Interval Size{1, 1};
-    float Stretch = 1;              ///< Height over width.
-    Interval Angle, Spin;           ///< Degrees, and degrees a second.
-    std::vector<float> Grow{1};     ///< Of the size, evenly over the life.
+    float Stretch = 1;                          ///< Height over width.
+    Interval Angle, Spin;                       ///< Degrees, and degrees a second.
+    std::vector<float> Grow{1};                 ///< Of the size, evenly over the life.
     std::vector<std::string> Colors{"#FFFFFF"}; ///< Likewise.
 
     std::vector<Color> Tints; ///< `Colors`, looked up.

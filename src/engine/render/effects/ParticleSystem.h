@@ -51,7 +51,7 @@ private:
     std::vector<Stream> _streams; ///< One for each emitter.
     RandomGenerator _random;
     Vec3 _lastPosition; ///< Of the object, at the last update.
-    float _time = 0; ///< Seconds since `Play`.
+    float _time = 0;    ///< Seconds since `Play`.
     bool _emitting = false;
 };
 

@@ -50,10 +50,11 @@ float Coverage(SpriteShape shape, Vec2 p) {
         const float height = (p.y + 1) / 2;
         return Inside(folded.x - 1.9f * std::sqrt(Clamp01(height)) * (1 - height), 0.25f);
     }
-    case SpriteShape::Plus:
-        return Inside(std::min(RoundedBox(p, {1, 0.33f}, 0.18f), RoundedBox(p, {0.33f, 1}, 0.18f)));
-    case SpriteShape::Shard: return Inside(std::max({p.y * 0.5f - p.x - 0.45f, p.x + p.y * 0.3f - 0.6f, -p.y - p.x * 0.4f - 0.6f}));
-    case SpriteShape::Track: return Inside(RoundedBox({p.x, glm::mod(p.y + 1, 2 / 3.0f) - 1 / 3.0f}, {0.9f, 0.24f}, 0.15f), 0.1f);
+    case SpriteShape::Plus: return Inside(std::min(RoundedBox(p, {1, 0.33f}, 0.18f), RoundedBox(p, {0.33f, 1}, 0.18f)));
+    case SpriteShape::Shard:
+        return Inside(std::max({p.y * 0.5f - p.x - 0.45f, p.x + p.y * 0.3f - 0.6f, -p.y - p.x * 0.4f - 0.6f}));
+    case SpriteShape::Track:
+        return Inside(RoundedBox({p.x, glm::mod(p.y + 1, 2 / 3.0f) - 1 / 3.0f}, {0.9f, 0.24f}, 0.15f), 0.1f);
     case SpriteShape::Beam: return Inside(folded.y - 1, 0.85f) * Inside(folded.x - 1, 0.4f);
     case SpriteShape::Bolt: {
         const float zigzag = 0.9f * std::abs(2 * glm::fract(p.y * 0.9f + 0.3f) - 1) - 0.45f;

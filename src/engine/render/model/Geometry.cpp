@@ -74,10 +74,11 @@ void FillOutline(Geometry& geometry, std::span<const Vec2> outline, std::uint32_
         const std::uint32_t ia = left[(i + left.size() - 1) % left.size()], ib = left[i];
         const std::uint32_t ic = left[(i + 1) % left.size()];
         const Vec2 a = outline[ia], b = outline[ib], c = outline[ic];
-        const bool isEar = Cross(b - a, c - b) >= -1e-6f && std::ranges::none_of(left, [&](std::uint32_t other) {
-            const Vec2 p = outline[other];
-            return Cross(b - a, p - a) > 1e-6f && Cross(c - b, p - b) > 1e-6f && Cross(a - c, p - c) > -1e-6f;
-        });
+        const bool isEar =
+            Cross(b - a, c - b) >= -1e-6f && std::ranges::none_of(left, [&](std::uint32_t other) {
+                const Vec2 p = outline[other];
+                return Cross(b - a, p - a) > 1e-6f && Cross(c - b, p - b) > 1e-6f && Cross(a - c, p - c) > -1e-6f;
+            });
         if (isEar) {
             geometry.AddTriangle(first + ia, first + ib, first + ic);
             left.erase(left.begin() + std::ptrdiff_t(i));

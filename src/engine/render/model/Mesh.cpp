@@ -25,7 +25,8 @@ void Mesh::Draw(const Mat4& pose) const {
     const bool isMirrored = Mirrors(pose);
     if (isMirrored)
         glFrontFace(GL_CCW);
-    glDrawRangeElements(GL_TRIANGLES, 0, GLuint(Vertices.size() - 1), GLsizei(Indices.size()), GL_UNSIGNED_INT, nullptr);
+    glDrawRangeElements(GL_TRIANGLES, 0, GLuint(Vertices.size() - 1), GLsizei(Indices.size()), GL_UNSIGNED_INT,
+                        nullptr);
     if (isMirrored)
         glFrontFace(GL_CW);
 }

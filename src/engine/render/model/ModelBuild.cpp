@@ -33,10 +33,12 @@ float BevelFor(const ModelRecipe& part, float thickness) {
 /// Lays a primitive's own axis, which is z for a prism and y for the others, along the one the part names.
 Quat Laying(const ModelRecipe& part) {
     if (!part.Prism.empty())
-        return part.Along == RecipeAxis::X ? FromEuler({0, -90, 0})
+        return part.Along == RecipeAxis::X   ? FromEuler({0, -90, 0})
                : part.Along == RecipeAxis::Y ? FromEuler({90, 0, 0})
                                              : Quat();
-    return part.Along == RecipeAxis::X ? FromEuler({0, 0, -90}) : part.Along == RecipeAxis::Z ? FromEuler({90, 0, 0}) : Quat();
+    return part.Along == RecipeAxis::X   ? FromEuler({0, 0, -90})
+           : part.Along == RecipeAxis::Z ? FromEuler({90, 0, 0})
+                                         : Quat();
 }
 
 /// Walks a recipe, gathering a mesh for each node.
@@ -82,7 +84,8 @@ private:
                     Scope copy = scope;
                     copy.Copy += x + z + n;
                     copy.ToNode *= Placement({}, {}, Vec3(1 - 2 * x, 1, 1 - 2 * z)) *
-                                   Placement(part.Repeat.Step * float(n), FromEuler(part.Repeat.Turn * float(n))) * local;
+                                   Placement(part.Repeat.Step * float(n), FromEuler(part.Repeat.Turn * float(n))) *
+                                   local;
                     AddPart(part, copy);
                 }
     }
@@ -151,7 +154,8 @@ private:
         } else if (!part.Cylinder.empty()) {
             const float bottom = part.Cylinder[0], height = part.Cylinder[1];
             const float top = part.Cylinder.size() > 2 ? part.Cylinder[2] : bottom, radius = std::max(bottom, top);
-            add(Geometry::Cylinder(bottom, top, height, SidesFor(part, radius), BevelFor(part, std::min(radius, height))));
+            add(Geometry::Cylinder(bottom, top, height, SidesFor(part, radius),
+                                   BevelFor(part, std::min(radius, height))));
         } else if (part.Torus) {
             add(Geometry::Torus(part.Torus->x, part.Torus->y, SidesFor(part, part.Torus->x + part.Torus->y)));
         } else if (part.Quad) {

@@ -51,8 +51,9 @@ Viewpoint FitView(const ModelPicture& picture, std::span<const Piece> pieces) {
     }
     const Vec2 shape = picture.Size, perPixel = Vec2(covered.Size()) / shape;
     const Vec2 extent = shape * (std::max(perPixel.x, perPixel.y) / picture.Zoom);
-    const Mat4 lens = Placement({-2.0f * Vec2(covered.Center()) / extent, 0}) *
-                      glm::perspective(2 * std::atan(extent.y / 2), shape.x / shape.y, distance - size, distance + size);
+    const Mat4 lens =
+        Placement({-2.0f * Vec2(covered.Center()) / extent, 0}) *
+        glm::perspective(2 * std::atan(extent.y / 2), shape.x / shape.y, distance - size, distance + size);
     return {.View = view,
             .Projection = lens,
             .Pixels = {{}, shape * float(Oversampling)},
@@ -86,7 +87,8 @@ Picture ModelPicture::Render() const {
 }
 
 TexturePtr ModelPicture::ToTexture() const {
-    return std::make_shared<Texture>(Size, [picture = *this] { return picture.Render(); }, Texture::Sampling::Mipmapped);
+    return std::make_shared<Texture>(
+        Size, [picture = *this] { return picture.Render(); }, Texture::Sampling::Mipmapped);
 }
 
 } // namespace QuorvexGames::Engine

@@ -61,8 +61,4 @@ void DrawList::CloseQuads(Texture* image, int order) {
     _closedQuads = int(Quads.size());
 }
 
-void DrawList::AddCustom(CustomRenderable& renderable, Vec3 position, int order) {
-    Translucent.push_back({.Order = order, .Distance = DistanceOf(position), .AsCustom = &renderable});
-}
-
 } // namespace QuorvexGames::Engine

@@ -9,8 +9,6 @@
 
 namespace QuorvexGames::Engine {
 
-class Camera;
-class CustomRenderable;
 class Mesh;
 
 /// What a pass looks through.
@@ -21,7 +19,6 @@ struct Viewpoint {
     Lighting Light;
     float ShadowDistance = 0;
     int ShadowMapSize = 0;
-    const Camera* Source = nullptr; ///< None for a picture of models.
 };
 
 struct SpriteVertex {
@@ -50,12 +47,11 @@ public:
         float Distance;
     };
 
-    /// A mesh, a run of quads or a custom drawing.
+    /// A mesh or a run of quads.
     struct TranslucentItem {
         int Order;
         float Distance;
         std::optional<MeshItem> AsMesh;
-        CustomRenderable* AsCustom = nullptr;
         Texture* Image = nullptr;
         int FirstQuad = 0, QuadCount = 0;
     };
@@ -74,7 +70,6 @@ public:
     void AddMesh(const Mesh& mesh, const Mat4& pose, const Material* material, Color tint, bool castsShadow, int order);
     /// Makes one item of what was appended to `Quads` since the last. No image is the atlas of the sprite shapes.
     void CloseQuads(Texture* image, int order);
-    void AddCustom(CustomRenderable& renderable, Vec3 position, int order);
 
 private:
     float DistanceOf(Vec3 point) const { return glm::dot(point - Eye, Forward); }

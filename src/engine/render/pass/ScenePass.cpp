@@ -1,8 +1,6 @@
 #include "engine/render/pass/ScenePass.h"
 
-#include "engine/base/Log.h"
 #include "engine/base/Profiler.h"
-#include "engine/render/Renderable.h"
 #include "engine/render/gpu/RenderTarget.h"
 #include "engine/render/gpu/VertexLayout.h"
 #include "engine/render/model/Mesh.h"
@@ -76,6 +74,7 @@ void ScenePass::Draw(RenderTarget& target, Renderer::Statistics& stats) {
         DrawMesh(item, stats);
     DrawTranslucent(stats);
     glBindVertexArray(0);
+    glActiveTexture(GL_TEXTURE0);
 }
 
 Shader& ScenePass::UseMeshShader(bool patterned) {
@@ -130,16 +129,12 @@ void ScenePass::DrawTranslucent(Renderer::Statistics& stats) {
             DrawTranslucentMesh(*item++->AsMesh, stats);
             continue;
         }
-        if (item->AsCustom) {
-            Guarded([&] { item++->AsCustom->Draw(*_list.Seen.Source); });
-            SetTranslucentState();
-        } else {
-            Texture* image = item->Image;
-            int count = 0;
-            for (; item != items.end() && item->QuadCount > 0 && item->Image == image; ++item)
-                count += item->QuadCount;
-            DrawQuads(image, std::exchange(firstQuad, firstQuad + count), count, stats);
-        }
+        Texture* image = item->Image;
+        int count = 0;
+        for (; item != items.end() && !item->AsMesh && item->Image == image; ++item)
+            count += item->QuadCount;
+        DrawQuads(image, firstQuad, count, stats);
+        firstQuad += count;
         _current = nullptr;
     }
 }
