@@ -13,13 +13,6 @@ struct CupsData {
     RECORD(CupsData, (), _place, _cupsAmount)
 };
 
-struct GunStatsByLoopData {
-    int _loop = 0;
-    float _damageMultiplier = 0;
-
-    RECORD(GunStatsByLoopData, (), _loop, _damageMultiplier)
-};
-
 struct RewardMultiplierByPlace {
     int _place = 0;
     float _multiplier = 0; ///< Of the price of a part.

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "core/behaviours/SceneSingleton.h"
+#include "core/bus/Message.h"
+#include "core/pools/IPool.h"
+#include "data/GameEnums.h"
+#include "engine/scene/Template.h"
+
+namespace QuorvexGames::Valdrune {
+
+class Arena;
+class Battery;
+class GameDataContainer;
+class GameModeController;
+class HealthPack;
+class IPartsBuilder;
+class ITarget;
+class PoolsService;
+class Robot;
+class RobotFactory;
+class TeamMatchConfigManager;
+struct RobotPartLevelsData;
+
+/// Runs a match from the choice of mode to the way home, and keeps the lists of what is in it.
+class GameManager final : public SceneSingleton<GameManager>, public ISubscriber {
+public:
+    Event<> OnMatchStart;       ///< Once the robots stand in the arena, before the countdown.
+    Event<int> OnMatchEnd;      ///< With the place of the player, or of the player's team.
+    Event<int> OnEnemyKilled;   ///< With the player's kills in this match.
+    Event<int> OnWallDestroyed; ///< With the walls that the player destroyed in this match.
+    Event<> OnOneShotEnemy;
+    Event<int> OnDamagedAllEnemies; ///< With their number, on every hit from then on.
+    Event<> OnPlayerAssist;
+    Event<float> OnMostDamageInMatch; ///< With the damage, when nobody dealt more than the player.
+
+    Message CurrentGameState = Message::Home; ///< The last message, whatever it was.
+    bool IsGameplay = false;                  ///< From the end of the countdown to the end of the match.
+    bool IsNotDamagedInMatch = true;          ///< Both are about the player's robot, which clears them.
+    bool IsNotDamageDealtInMatch = true;
+    bool IsTutorialMaskActive = false;
+    GameMode _gameMode = GameMode::DeathMatch; ///< Of the current or last match.
+    float DebugMatchTime = 0;                  ///< Seconds; above 0 it is the length of every match.
+
+    // Set by the composition, which owns them.
+    Valdrune::PoolsService* PoolsService = nullptr;
+    IPartsBuilder* PartsBuilder = nullptr;
+    RobotFactory* _robotFactory = nullptr;
+    IPool<HealthPack>* _healthPacksPool = nullptr;
+    IPool<Battery>* _batteriesPacksPool = nullptr;
+    Valdrune::GameDataContainer* GameDataContainer = nullptr;
+
+    GameManager();
+    ~GameManager() override;
+
+    void Reaction(Message message, const Parameters& parameters) override;
+
+    // What is in the match.
+    /// In the order they were made, the player's included.
+    const std::vector<Ref<Robot>>& CurrentRobots() const { return _currentRobots; }
+    const std::vector<Ref<Battery>>& LiveBatteries() const { return _liveBatteries; }
+    /// Throws for one that is registered already.
+    void RegisterRobot(Ref<Robot> robot);
+    /// Has the object destroyed when the match is cleared away.
+    void RegisterClearedObject(GameObject& object) { _clearOnReset.emplace_back(object); }
+    void AddNewBattery(Ref<Battery> battery) { _liveBatteries.push_back(battery); }
+    void RemoveBattery(const Battery& battery);
+
+    // The player's feats.
+    void EnemyKilled(int kills) { OnEnemyKilled.Raise(kills); }
+    void SetupDestroyedWallsCount() { OnWallDestroyed.Raise(++_numberOrDestroyedWallsInMatch); }
+    void SetupOneShotEnemyData() { OnOneShotEnemy.Raise(); }
+    void SetupDamagedEnemiesData(const Robot& robot);
+    void IncreaseAssistForPlayer();
+
+private:
+    void OnCreated() override;
+
+    std::unique_ptr<TeamMatchConfigManager> _teamRules;
+    std::vector<Ref<Robot>> _currentRobots;
+    std::vector<const Robot*> _damagedEnemiesInMatch;
+    std::vector<Ref<GameObject>> _clearOnReset;
+    std::vector<Ref<Battery>> _liveBatteries;
+    int _numberOrDestroyedWallsInMatch = 0;
+};
+
+} // namespace QuorvexGames::Valdrune
