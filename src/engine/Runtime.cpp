@@ -1,6 +1,7 @@
 #include "engine/Runtime.h"
 
 #include "engine/async/Scheduler.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/base/Log.h"
 #include "engine/base/Profiler.h"
 #include "engine/navigation/Navigation.h"
@@ -32,6 +33,7 @@ struct Runtime::Subsystems {
     Renderer Drawing;
     Scheduler Jobs;
     TweenPlayer Tweens;
+    AudioSystem Audio{!Runtime::Instance().Options.Headless};
     Physics Bodies;
     Navigation Paths;
 
@@ -72,6 +74,7 @@ void Runtime::Frame(float realSeconds) {
     s.Drawing.UpdateCameras();
     s.World.LateUpdate();
     s.Jobs.Resume(ResumePhase::Late);
+    s.Audio.Update(realSeconds);
 
     s.Screen.Present();
 
@@ -83,6 +86,7 @@ void Runtime::Frame(float realSeconds) {
 void Runtime::SetFocus(bool hasFocus) {
     if (std::exchange(_hasFocus, hasFocus) == hasFocus)
         return;
+    _systems->Audio.Mixer.SetSuspended(!hasFocus);
     _systems->World.NotifyFocus(hasFocus);
     if (!hasFocus)
         Suspend();

@@ -14,7 +14,7 @@ public:
     /// Cuts off what it was playing.
     void Play() {
         Stop();
-        if (IsActiveAndEnabled())
+        if (IsEnabled() && GetObject().IsActiveInHierarchy())
             _voice = AudioMixer::Instance().Play(Clip, Settings);
     }
     void Stop() { _voice.Stop(); }

@@ -9,8 +9,8 @@ namespace QuorvexGames::Engine {
 
 namespace {
 
-std::vector<const LogListener::Handler*>& Listeners() {
-    [[clang::no_destroy]] static std::vector<const LogListener::Handler*> listeners;
+std::vector<const LogListener*>& Listeners() {
+    [[clang::no_destroy]] static std::vector<const LogListener*> listeners;
     return listeners;
 }
 
@@ -21,12 +21,12 @@ bool IsVerbose() {
 
 } // namespace
 
-LogListener::LogListener(Handler handler) : _handler(std::move(handler)) {
-    Listeners().push_back(&_handler);
+LogListener::LogListener(Handler handler, Console console) : _handler(std::move(handler)), _console(console) {
+    Listeners().push_back(this);
 }
 
 LogListener::~LogListener() {
-    std::erase(Listeners(), &_handler);
+    std::erase(Listeners(), this);
 }
 
 void Log::Print(LogLevel level, std::string_view message) {
@@ -35,10 +35,11 @@ void Log::Print(LogLevel level, std::string_view message) {
 }
 
 void Log::Write(LogLevel level, std::string_view message) {
-    if (IsVerbose() || (Listeners().empty() && level != LogLevel::Info))
+    const bool hasConsole = std::ranges::count(Listeners(), LogListener::Console::Replace, &LogListener::_console) == 0;
+    if (IsVerbose() || (hasConsole && level != LogLevel::Info))
         Print(level, message);
     for (std::size_t i = 0; i < Listeners().size(); ++i)
-        (*Listeners()[i])(level, message);
+        Listeners()[i]->_handler(level, message);
 }
 
 void Log::WriteFormatted(LogLevel level, fmt::string_view format, fmt::format_args args) {

@@ -46,13 +46,19 @@ class LogListener {
 public:
     using Handler = std::function<void(LogLevel, std::string_view)>;
 
-    explicit LogListener(Handler handler);
+    /// With `Keep`, it does not count as a listener for that rule.
+    enum class Console { Replace, Keep };
+
+    explicit LogListener(Handler handler, Console console = Console::Replace);
     ~LogListener();
     LogListener(const LogListener&) = delete;
     LogListener& operator=(const LogListener&) = delete;
 
 private:
+    friend void Log::Write(LogLevel, std::string_view);
+
     Handler _handler;
+    Console _console;
 };
 
 /// Calls `callback`, logging what it throws: an exception ends one callback, not the frame.

@@ -37,6 +37,10 @@ public:
     Event<> Initialized;
     AdEvents Interstitial, Rewarded, Banner;
 
+    AdEvents& EventsOf(AdFormat format) {
+        return format == AdFormat::Interstitial ? Interstitial : format == AdFormat::Rewarded ? Rewarded : Banner;
+    }
+
     virtual void Initialize() = 0;
     virtual void SetUserId(const std::string& userId) = 0;
     virtual std::string CountryCode() const = 0;

@@ -9,6 +9,7 @@ namespace QuorvexGames::Platform {
 namespace {
 
 constexpr std::string_view NetworkName = "House";
+constexpr int LoadFrames = 5; ///< The next ad is not ready before the result of the last has gone round.
 
 float RefreshSeconds(const BannerSetup& banner) {
     constexpr float Shortest = 5;
@@ -40,16 +41,12 @@ void LocalAdMediation::ShowDebugger() {
                                      state(_loaded.contains(AdFormat::Rewarded)), state(_banner.has_value()))});
 }
 
-AdEvents& LocalAdMediation::EventsOf(AdFormat format) {
-    return format == AdFormat::Interstitial ? Interstitial : format == AdFormat::Rewarded ? Rewarded : Banner;
-}
-
 void LocalAdMediation::ReportImpression(AdFormat format, const std::string& unitId) {
     EventsOf(format).Paid.Raise({Revenue, EnumName(format), unitId, std::string(NetworkName)});
 }
 
 void LocalAdMediation::Load(AdFormat format, const std::string& unitId) {
-    Run(After(NextFrame(), [=, this] {
+    Run(After(Frames(LoadFrames), [=, this] {
         if (FailsToLoad)
             return EventsOf(format).LoadFailed.Raise();
         _loaded[format] = unitId;

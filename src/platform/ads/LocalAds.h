@@ -54,7 +54,6 @@ public:
     void DestroyBanner() override;
 
 private:
-    AdEvents& EventsOf(AdFormat format);
     void ReportImpression(AdFormat format, const std::string& unitId);
     Task<> PlayAd(AdFormat format, std::string unitId);
     void RefreshBanner();
