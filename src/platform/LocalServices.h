@@ -25,7 +25,8 @@ struct LocalServices final : Single<LocalServices> {
     LocalAppAnalytics AppAnalytics{Identity};
     LocalSocialNetwork Social;
 
-    const OutsideServices Interfaces{Device, Haptics, Identity, Links, Consent, Ads, Bidding, ProductAnalytics, Attribution, AppAnalytics, Social};
+    const OutsideServices Interfaces{Device,  Haptics,          Identity,    Links,        Consent, Ads,
+                                     Bidding, ProductAnalytics, Attribution, AppAnalytics, Social};
 };
 
 } // namespace QuorvexGames::Platform

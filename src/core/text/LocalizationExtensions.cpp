@@ -1,14 +1,13 @@
 #include "core/text/LocalizationExtensions.h"
 
+#include "core/text/Trim.h"
 #include "engine/Forward.h"
 #include "engine/text/Localization.h"
 
 namespace QuorvexGames::Valdrune::LocalizationExtensions {
 
 std::string Localize(std::string_view key) {
-    constexpr std::string_view blanks = " \t\r\n";
-    key.remove_prefix(std::min(key.find_first_not_of(blanks), key.size()));
-    return Localization::Translate(key.substr(0, key.find_last_not_of(blanks) + 1));
+    return Localization::Translate(Trim(key));
 }
 
 std::string Localize(std::string_view key, const std::vector<std::string>& localizationParams) {

@@ -7,6 +7,8 @@ namespace QuorvexGames::Valdrune {
 // clang-format off
 BOOST_DESCRIBE_STRUCT(MasterConfig, (), (
     /* Services */
+    _configAdSettings,
+    _configAudio,
 
     /* Interface */
 

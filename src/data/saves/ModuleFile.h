@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/base/OrderedMap.h"
 #include "engine/storage/Record.h"
+#include "platform/analytics/EventParameters.h"
 
 #include <cstdint>
 #include <string>
@@ -34,7 +34,7 @@ struct SkinsForRewardData {
 };
 
 /// The analytics parameters of a match, as kept for the case that the game is closed during it.
-using MatchParameters = OrderedMap<std::string, std::variant<bool, std::int64_t, double, std::string>>;
+using MatchParameters = Platform::EventParameters;
 
 inline constexpr ModuleFile<StringList> UnlockedSkinsSave{"UnlockedSkinsSave.json", true};
 inline constexpr ModuleFile<StringList> NewSkinsSave{"NewSkinsSave.json", true};

@@ -16,7 +16,7 @@ namespace QuorvexGames::Engine {
 /// through the pause. Everything here may be called while the device's thread mixes.
 class AudioMixer final : public Single<AudioMixer> {
 public:
-    static constexpr float Silent = -80;  ///< Decibels at and below which nothing at all is heard.
+    static constexpr float Silent = -80;    ///< Decibels at and below which nothing at all is heard.
     static constexpr int VoicesPerClip = 4; ///< One more ends the oldest, so that a burst of hits is no roar.
 
     /// An empty clip gives an ended voice.
@@ -43,10 +43,10 @@ private:
         std::uint64_t Id;
         std::shared_ptr<ClipData> Clip;
         VoiceSettings Settings;
-        double Position = 0;  ///< In samples of the clip.
-        float Gain = 0;       ///< Follows the wanted gain within a few milliseconds, since a jump would click.
-        float Remaining = 1;  ///< What a stop's fade has left of it.
-        float FadeStep = 0;   ///< Above 0 once it has been stopped.
+        double Position = 0; ///< In samples of the clip.
+        float Gain = 0;      ///< Follows the wanted gain within a few milliseconds, since a jump would click.
+        float Remaining = 1; ///< What a stop's fade has left of it.
+        float FadeStep = 0;  ///< Above 0 once it has been stopped.
         bool IsPaused = false;
     };
 

@@ -22,7 +22,8 @@ float PitchOf(std::string_view note) {
     constexpr std::string_view Scale = "C D EF G A B";
     const std::size_t letter = Scale.find(note.front());
     const std::string_view accidental = note.size() < 2 ? "?" : note.substr(1, note.size() - 2);
-    if (letter == Scale.npos || !std::isdigit(note.back()) || !(accidental == "" || accidental == "#" || accidental == "b"))
+    if (letter == Scale.npos || !std::isdigit(note.back()) ||
+        !(accidental == "" || accidental == "#" || accidental == "b"))
         Fail("Notes: \"{}\" is not a note", note);
     const int semitone = int(letter) + (accidental == "#") - (accidental == "b") + 12 * (note.back() - '0');
     constexpr int A4 = 57;
@@ -79,9 +80,12 @@ void CheckRange(std::string_view field, float value, float min, float max) {
 }
 
 void Check(const SoundTrack& track) {
-    for (const auto& [field, seconds] : {std::pair{"Length", track.Length}, {"Attack", track.Attack},
-                                         {"Decay", track.Decay}, {"Release", track.Release},
-                                         {"BendTime", track.BendTime}, {"FmTime", track.FmTime},
+    for (const auto& [field, seconds] : {std::pair{"Length", track.Length},
+                                         {"Attack", track.Attack},
+                                         {"Decay", track.Decay},
+                                         {"Release", track.Release},
+                                         {"BendTime", track.BendTime},
+                                         {"FmTime", track.FmTime},
                                          {"SweepTime", track.SweepTime}})
         CheckRange(field, seconds, 0.0005f, LongestSound);
     CheckRange("Start", track.Start, 0, LongestSound);

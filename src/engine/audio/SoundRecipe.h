@@ -28,12 +28,12 @@ struct SoundTrack {
     float Hz = 440;
     float Length = 0.2f;
 
-    float Transpose = 0;               ///< Semitones.
-    float Bend = 0, BendTime = 0.1f;   ///< Semitones above its pitch at which a note starts.
-    float Vibrato = 0, VibratoHz = 6;  ///< Semitones.
-    float Detune = 0;                  ///< Cents by which the left and right channels differ; widens the sound.
-    float FmDepth = 0, FmRatio = 1;    ///< Phase modulation in radians, by a sine at that multiple of the pitch.
-    float FmTime = 0.3f;               ///< The fading of the modulation.
+    float Transpose = 0;              ///< Semitones.
+    float Bend = 0, BendTime = 0.1f;  ///< Semitones above its pitch at which a note starts.
+    float Vibrato = 0, VibratoHz = 6; ///< Semitones.
+    float Detune = 0;                 ///< Cents by which the left and right channels differ; widens the sound.
+    float FmDepth = 0, FmRatio = 1;   ///< Phase modulation in radians, by a sine at that multiple of the pitch.
+    float FmTime = 0.3f;              ///< The fading of the modulation.
 
     float Attack = 0.003f;
     float Decay = 0.2f, Sustain = 0; ///< A held note decays to this share of its peak.
@@ -46,7 +46,9 @@ struct SoundTrack {
     float Drive = 0;                   ///< Soft saturation; 0 for none.
     float Echo = 0, Reverb = 0;        ///< The shares sent to the sound's two effects.
 
-    RECORD(SoundTrack, (), Name, Wave, Gain, Pan, Start, Notes, Order, StepScale, Hz, Length, Transpose, Bend, BendTime, Vibrato, VibratoHz, Detune, FmDepth, FmRatio, FmTime, Attack, Decay, Sustain, Release, Tremolo, TremoloHz, LowPass, HighPass, Sweep, SweepTime, Resonance, Drive, Echo, Reverb)
+    RECORD(SoundTrack, (), Name, Wave, Gain, Pan, Start, Notes, Order, StepScale, Hz, Length, Transpose, Bend, BendTime,
+           Vibrato, VibratoHz, Detune, FmDepth, FmRatio, FmTime, Attack, Decay, Sustain, Release, Tremolo, TremoloHz,
+           LowPass, HighPass, Sweep, SweepTime, Resonance, Drive, Echo, Reverb)
 };
 
 /// A file of assets/sounds: a short effect or a piece of music.

@@ -35,10 +35,12 @@ void LocalAdMediation::Initialize() {
 void LocalAdMediation::ShowDebugger() {
     const auto state = [](bool isReady) { return isReady ? "ready" : "not loaded"; };
     if (_links.ShowPage)
-        _links.ShowPage({"Ad mediation", fmt::format("Network: {}\nPersonalised: {}\nCountry: {}\n\nInterstitial: {}\nRewarded: {}\nBanner: {}",
-                                     NetworkName, _hasUserConsent ? "yes" : "no", CountryCode(),
-                                     state(_loaded.contains(AdFormat::Interstitial)),
-                                     state(_loaded.contains(AdFormat::Rewarded)), state(_banner.has_value()))});
+        _links.ShowPage(
+            {"Ad mediation",
+             fmt::format("Network: {}\nPersonalised: {}\nCountry: {}\n\nInterstitial: {}\nRewarded: {}\nBanner: {}",
+                         NetworkName, _hasUserConsent ? "yes" : "no", CountryCode(),
+                         state(_loaded.contains(AdFormat::Interstitial)), state(_loaded.contains(AdFormat::Rewarded)),
+                         state(_banner.has_value()))});
 }
 
 void LocalAdMediation::ReportImpression(AdFormat format, const std::string& unitId) {

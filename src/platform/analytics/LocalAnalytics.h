@@ -39,7 +39,9 @@ public:
 
     void SetCustomerUserId(const std::string& userId) override { _userId = userId; }
     void Start() override { Events.Note("launch", {{"user", _userId}}); }
-    void Report(const std::string& eventName, const EventParameters& values) override { Events.Write(eventName, values); }
+    void Report(const std::string& eventName, const EventParameters& values) override {
+        Events.Write(eventName, values);
+    }
     void ReportAdRevenue(const AttributedRevenue& revenue, const EventParameters& additional) override;
 
 private:

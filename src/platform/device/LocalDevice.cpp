@@ -25,7 +25,8 @@ std::string NewId() {
 }
 
 bool IsId(std::string_view text) {
-    return std::ranges::equal(text, IdShape, [](unsigned char c, char shape) { return shape == 'x' ? std::isxdigit(c) != 0 : c == shape; });
+    return std::ranges::equal(
+        text, IdShape, [](unsigned char c, char shape) { return shape == 'x' ? std::isxdigit(c) != 0 : c == shape; });
 }
 
 } // namespace

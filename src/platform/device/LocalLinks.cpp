@@ -14,7 +14,8 @@ namespace QuorvexGames::Platform {
 void LocalLinks::Open(const std::string& address) {
     constexpr std::string_view PageScheme = "page:";
     if (address.starts_with(PageScheme) && address.find('/') == address.npos) {
-        const auto pages = LoadRecord<std::map<std::string, Page>>(fmt::format("pages/{}.json", address.substr(PageScheme.size())));
+        const auto pages =
+            LoadRecord<std::map<std::string, Page>>(fmt::format("pages/{}.json", address.substr(PageScheme.size())));
         if (ShowPage)
             ShowPage(InLanguage(pages, _device.GetLocale()));
     } else if (address.starts_with("https://") || address.starts_with("http://")) {

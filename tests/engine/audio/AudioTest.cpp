@@ -60,7 +60,9 @@ TEST_F(AudioTest, PatternsSoundTheirNotesInOrder) {
     Mixer().Play(Clip(R"({"Step": 0.25, "Tracks": [{"Sustain": 1, "Release": 0.001,
         "Notes": ["A4 -", "C#6 | ."], "Order": "b.a"}]})"));
     const Samples heard = Hear(1.6f);
-    const auto step = [&](int i) { return std::span(heard).subspan(SampleCount(0.25f * i + 0.02f), SampleCount(0.2f)); };
+    const auto step = [&](int i) {
+        return std::span(heard).subspan(SampleCount(0.25f * i + 0.02f), SampleCount(0.2f));
+    };
 
     EXPECT_NEAR(HertzOf(step(0)), 1108.7f, 6);
     for (const int rest : {1, 2, 3})
