@@ -47,10 +47,12 @@ public:
 private:
     struct Particle {
         Vec2 Position, Velocity;
-        float Size, Angle, Spin, Age;
+        float Size, Angle, Spin;
+        float Age = 0;
         Engine::Color Tint;
     };
 
+    void OnCreate() override { _random = RandomGenerator(GetHandle().Index + 1); }
     void OnEnable() override;
     void OnDisable() override { Clear(); }
     void OnUpdate() override;

@@ -9,19 +9,21 @@
 
 namespace QuorvexGames::Engine {
 
-class Atlas;
 class CanvasRenderer;
 class Fonts;
 class SpriteLibrary;
 
 /// A graphic that shows, with what it inherits from the objects around it.
 struct ShownGraphic {
-    Graphic* Target;
-    Canvas* Root;
+    Graphic* Target = nullptr;
+    Canvas* Root = nullptr;
     int SortingOrder = 0;
     float Alpha = 1;
     std::optional<Rect> Clip; ///< In screen pixels; on a world canvas, in that canvas's units.
     bool BlocksRaycasts = true;
+
+    /// From the space of something on this canvas to that of `Clip`.
+    Mat4 ToCanvas(const Transform& transform) const;
 };
 
 /// A text or a control, as a player sees it.
@@ -34,10 +36,10 @@ struct ScreenItem {
 };
 
 /// All the canvases of the scene: their layout, what they show and what a touch hits. None of it needs drawing.
-class Canvases final : public Single<Canvases> {
+class Canvases final : public Single<Canvases>, public Object {
 public:
     Canvases();
-    ~Canvases();
+    ~Canvases() override;
 
     /// Brings every layout up to date now, that of disabled canvases too. It happens by itself before drawing.
     void UpdateLayout() { LayOut(true); }
@@ -61,8 +63,12 @@ private:
 
     void LayOut(bool hiddenToo);
     std::vector<Canvas*> Roots() const;
+    static bool Inherit(const RectTransform& rect, ShownGraphic& state);
     static void Collect(Transform& transform, ShownGraphic state, std::vector<ShownGraphic>& shown);
 
+    std::unique_ptr<Fonts> _fonts;
+    std::unique_ptr<SpriteLibrary> _sprites;
+    std::unique_ptr<CanvasRenderer> _renderer;
     std::vector<Ref<Canvas>> _canvases; ///< In order of creation, which settles equal sorting orders.
 };
 

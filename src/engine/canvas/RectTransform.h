@@ -25,6 +25,7 @@ public:
     static RectTransform& Of(GameObject& object);
     static RectTransform& Of(const Transform& transform) { return Of(transform.GetObject()); }
     static RectTransform& Of(const Component& component) { return Of(component.GetObject()); }
+    static RectTransform* Find(const Transform& transform);
     /// A new last child that fills this rectangle.
     RectTransform& CreateChild(std::string name);
 

@@ -1,0 +1,185 @@
+#include "engine/canvas/Canvases.h"
+
+#include "engine/base/Profiler.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/Label.h"
+#include "engine/canvas/controls/Button.h"
+#include "engine/canvas/draw/CanvasRenderer.h"
+#include "engine/canvas/draw/SpriteLibrary.h"
+#include "engine/input/Handlers.h"
+#include "engine/render/Display.h"
+#include "engine/text/Fonts.h"
+
+namespace QuorvexGames::Engine {
+
+namespace {
+
+/// Below this alpha a player sees nothing.
+constexpr float Invisible = 0.02f;
+
+Rect Intersection(const Rect& a, const Rect& b) {
+    return {glm::max(a.Min, b.Min), glm::min(a.Max, b.Max)};
+}
+
+std::optional<Rect> OnScreen(const RectTransform& rect, const ShownGraphic& state) {
+    const Rect screen{{}, Display::ScreenSize()};
+    const Rect area = Intersection(rect.WorldRect(), Intersection(screen, state.Clip.value_or(screen)));
+    return area.Width() > 0 && area.Height() > 0 && state.Alpha > Invisible ? std::optional(area) : std::nullopt;
+}
+
+bool IsHit(const ShownGraphic& shown, Vec2 screen) {
+    const Graphic& graphic = *shown.Target;
+    return graphic.RaycastTarget && shown.BlocksRaycasts && (!shown.Clip || shown.Clip->Contains(screen)) &&
+           graphic.IsHit(graphic.GetRect().ScreenToLocal(screen));
+}
+
+Graphic* Topmost(const std::vector<ShownGraphic>& shown, Vec2 screen) {
+    const auto hit = std::find_if(shown.rbegin(), shown.rend(), [&](const auto& item) { return IsHit(item, screen); });
+    return hit == shown.rend() ? nullptr : hit->Target;
+}
+
+GameObject* TargetOf(const Graphic* hit) {
+    if (!hit)
+        return nullptr;
+    if (GameObject* pressed = Handlers::Nearest<IPointerHandler>(&hit->GetObject()))
+        return pressed;
+    GameObject* dragged = Handlers::Nearest<IDragHandler>(&hit->GetObject());
+    return dragged ? dragged : &hit->GetObject();
+}
+
+} // namespace
+
+Mat4 ShownGraphic::ToCanvas(const Transform& transform) const {
+    if (Root->Space == CanvasSpace::Screen)
+        return transform.LocalToWorld();
+    return glm::inverse(Root->GetTransform().LocalToWorld()) * transform.LocalToWorld();
+}
+
+Canvases::Canvases()
+    : _fonts(std::make_unique<Fonts>()), _sprites(std::make_unique<SpriteLibrary>()),
+      _renderer(std::make_unique<CanvasRenderer>()) {
+    Display::Instance().Resized.Subscribe(this, [this] { LayOut(false); });
+}
+
+Canvases::~Canvases() = default;
+
+Graphic* Canvases::Raycast(Vec2 screen) const {
+    return Topmost(Shown(false), screen);
+}
+
+std::vector<Graphic*> Canvases::RaycastAll(Vec2 screen) const {
+    std::vector<Graphic*> hits;
+    for (const ShownGraphic& shown : Shown(false))
+        if (IsHit(shown, screen))
+            hits.insert(hits.begin(), shown.Target);
+    return hits;
+}
+
+GameObject* Canvases::TargetAt(Vec2 screen) const {
+    return TargetOf(Raycast(screen));
+}
+
+std::vector<ShownGraphic> Canvases::Shown(bool inWorld) const {
+    std::vector<ShownGraphic> shown;
+    for (Canvas* root : Roots())
+        if ((root->Space == CanvasSpace::World) == inWorld)
+            Collect(root->GetTransform(), {.Root = root}, shown);
+    std::ranges::stable_sort(shown, {}, &ShownGraphic::SortingOrder);
+    return shown;
+}
+
+std::vector<ScreenItem> Canvases::Describe() const {
+    const std::vector<ShownGraphic> shown = Shown(false);
+    std::vector<ScreenItem> items;
+    for (const ShownGraphic& item : shown) {
+        GameObject& object = item.Target->GetObject();
+        const auto area = OnScreen(item.Target->GetRect(), item);
+        if (!area)
+            continue;
+        if (item.Target->RaycastTarget && (object.GetComponent<IPointerHandler>() || object.GetComponent<IDragHandler>())) {
+            const auto* control = object.GetComponent<Selectable>();
+            const Graphic* hit = Topmost(shown, area->Center());
+            const bool isReached = TargetOf(hit) == &object;
+            const Label* caption = object.GetComponentInChildren<Label>();
+            items.push_back({&object, *area, caption ? caption->PlainText() : "", true,
+                             isReached && (!control || control->AcceptsInput())});
+        } else if (const auto* label = dynamic_cast<Label*>(item.Target); label && label->Color.A > Invisible) {
+            if (std::string text = label->PlainText(); !text.empty())
+                items.push_back({&object, *area, std::move(text)});
+        }
+    }
+    return items;
+}
+
+std::optional<Rect> Canvases::VisibleArea(GameObject& object) const {
+    Canvas* canvas = object.GetComponentInParent<Canvas>();
+    const RectTransform* rect = RectTransform::Find(object.GetTransform());
+    if (!rect || !canvas || !object.IsActiveInHierarchy() || canvas->RootCanvas().Space != CanvasSpace::Screen)
+        return std::nullopt;
+
+    std::vector<const RectTransform*> chain;
+    for (const GameObject* link = &object; link; link = link->Parent())
+        if (const RectTransform* linkRect = RectTransform::Find(link->GetTransform()))
+            chain.insert(chain.begin(), linkRect);
+    ShownGraphic state{.Root = &canvas->RootCanvas()};
+    for (const RectTransform* link : chain)
+        if (!Inherit(*link, state))
+            return std::nullopt;
+    return OnScreen(*rect, state);
+}
+
+void Canvases::LayOut(bool hiddenToo) {
+    PROFILE_SCOPE("Canvases.LayOut");
+    std::erase_if(_canvases, [](const Ref<Canvas>& canvas) { return !canvas; });
+    for (Canvas* root : Roots())
+        Guarded([&] {
+            root->FitToScreen();
+            RectTransform::LayOut(root->GetTransform(), hiddenToo);
+        });
+}
+
+std::vector<Canvas*> Canvases::Roots() const {
+    std::vector<Canvas*> roots;
+    for (const Ref<Canvas>& canvas : _canvases)
+        if (canvas && canvas->GetObject().IsActiveInHierarchy() && !canvas->Outer())
+            roots.push_back(canvas.Get());
+    return roots;
+}
+
+/// Applies what an object passes on to itself and its descendants; false when it hides them.
+bool Canvases::Inherit(const RectTransform& rect, ShownGraphic& state) {
+    if (const Canvas* canvas = rect._canvas.Get()) {
+        if (!canvas->IsEnabled())
+            return false;
+        if (canvas->_sortingOrder) {
+            state.SortingOrder = *canvas->_sortingOrder;
+            state.Clip.reset();
+        }
+    }
+    if (const CanvasGroup* group = rect._group.Get(); group && group->IsEnabled()) {
+        state.Alpha *= Clamp01(group->Alpha);
+        state.BlocksRaycasts &= group->BlocksRaycasts;
+    }
+    if (rect.ClipsChildren) {
+        const Mat4 toCanvas = state.ToCanvas(rect.GetTransform());
+        const Vec2 a = toCanvas * Vec4(rect._local.Min, 0, 1), b = toCanvas * Vec4(rect._local.Max, 0, 1);
+        const Rect own{glm::min(a, b), glm::max(a, b)};
+        state.Clip = Intersection(own, state.Clip.value_or(own));
+    }
+    return true;
+}
+
+void Canvases::Collect(Transform& transform, ShownGraphic state, std::vector<ShownGraphic>& shown) {
+    if (const RectTransform* rect = RectTransform::Find(transform)) {
+        if (!Inherit(*rect, state))
+            return;
+        state.Target = rect->_graphic.Get();
+        if (state.Target && state.Target->IsEnabled())
+            shown.push_back(state);
+    }
+    for (Transform* child : transform.Children())
+        if (child->GetObject().IsActiveInHierarchy())
+            Collect(*child, state, shown);
+}
+
+} // namespace QuorvexGames::Engine
