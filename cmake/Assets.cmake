@@ -10,3 +10,10 @@ foreach(folder ${folders})
 endforeach()
 
 add_custom_target(assets)
+
+foreach(face Inter-SemiBold.otf Inter-ExtraBold.otf LeagueSpartan-Black.otf NotoSansArabic-Bold.ttf
+             NotoSansHebrew-Bold.ttf NotoSansThai-Bold.ttf NotoSansDevanagari-Bold.ttf)
+  find_file(FONT_${face} ${face} PATHS /usr/share/fonts /usr/local/share/fonts
+            PATH_SUFFIXES opentype/inter opentype/league-spartan truetype/noto NO_DEFAULT_PATH REQUIRED)
+  file(COPY_FILE ${FONT_${face}} ${VALDRUNE_SHARE}/fonts/${face} ONLY_IF_DIFFERENT)
+endforeach()

@@ -1,6 +1,7 @@
 #include "engine/canvas/Sprite.h"
 
 #include "engine/base/Assets.h"
+#include "engine/base/Log.h"
 #include "engine/canvas/draw/SpriteLibrary.h"
 #include "engine/render/gpu/Texture.h"
 #include "engine/render/model/ModelPicture.h"
@@ -41,8 +42,12 @@ std::shared_ptr<Texture> Sprite::ToTexture(int height) const {
                                      Texture::Sampling::Mipmapped);
 }
 
-bool Sprite::Exists(const std::string& name) {
-    return Assets::Exists(IconFile(name));
+Sprite Sprite::Named(std::string_view name) {
+    if (constexpr std::string_view Prefix = "model:"; name.starts_with(Prefix))
+        return FromModel(std::string(name.substr(Prefix.size())));
+    if (!Assets::Exists(IconFile(std::string(name))))
+        Fail("there is no icon \"{}\"", name);
+    return std::string(name);
 }
 
 } // namespace QuorvexGames::Engine
