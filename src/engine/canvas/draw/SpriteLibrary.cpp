@@ -22,10 +22,20 @@ Vec2 SizeOf(const std::string& document) {
     return size;
 }
 
+/// From the attribute `data-border="LEFT TOP RIGHT BOTTOM"` of a file that is to be sliced.
+Insets BorderOf(const std::string& document) {
+    Insets border;
+    const std::size_t at = document.find("data-border=");
+    if (at != document.npos && std::sscanf(&document[at], "data-border=\"%f %f %f %f", &border.Left, &border.Top,
+                                           &border.Right, &border.Bottom) != 4)
+        Fail("its data-border is not four numbers");
+    return border;
+}
+
 SpriteArt LoadIcon(const std::string& name) {
     try {
         const std::string document = Assets::Read(IconFile(name));
-        return {.Size = SizeOf(document), .Paint = [document](IVec2 pixels) { return PaintSvg(document, pixels); }};
+        return {.Size = SizeOf(document), .Border = BorderOf(document), .Paint = [document](IVec2 pixels) { return PaintSvg(document, pixels); }};
     } catch (const std::exception& error) {
         Log::Error("Icon \"{}\": {}", name, error.what());
         return {.Size{1, 1}, .MaxResolution = 1, .Paint = [](IVec2 pixels) { return Picture(pixels); }};
