@@ -4,6 +4,8 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/base/Log.h"
 #include "engine/base/Profiler.h"
+#include "engine/canvas/Canvases.h"
+#include "engine/input/EventSystem.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Display.h"
@@ -36,6 +38,9 @@ struct Runtime::Subsystems {
     AudioSystem Audio{!Runtime::Instance().Options.Headless};
     Physics Bodies;
     Navigation Paths;
+    Canvases Interface;
+    Input Controls;
+    EventSystem Pointers;
 
     Templates NamedTemplates;
     Resources Configuration;
@@ -54,7 +59,8 @@ void Runtime::Frame(float realSeconds) {
     Subsystems& s = *_systems;
     s.Clocks.BeginFrame(realSeconds);
 
-    // Input.
+    s.Controls.BeginFrame();
+    s.Pointers.Dispatch();
 
     while (s.Clocks.NextPhysicsStep()) {
         s.World.PhysicsStep();
@@ -76,6 +82,7 @@ void Runtime::Frame(float realSeconds) {
     s.Jobs.Resume(ResumePhase::Late);
     s.Audio.Update(realSeconds);
 
+    s.Interface.LayOut(false);
     s.Screen.Present();
 
     s.Jobs.Resume(ResumePhase::EndOfFrame);
@@ -87,6 +94,7 @@ void Runtime::SetFocus(bool hasFocus) {
     if (std::exchange(_hasFocus, hasFocus) == hasFocus)
         return;
     _systems->Audio.Mixer.SetSuspended(!hasFocus);
+    Input::ReleaseAll();
     _systems->World.NotifyFocus(hasFocus);
     if (!hasFocus)
         Suspend();

@@ -32,7 +32,8 @@ void CanvasParticles::OnUpdate() {
         particle.Angle += particle.Spin * seconds;
         particle.Age += seconds;
     }
-    const auto finished = std::erase_if(_particles, [this](const Particle& particle) { return particle.Age >= Lifetime; });
+    const auto finished =
+        std::erase_if(_particles, [this](const Particle& particle) { return particle.Age >= Lifetime; });
 
     if (_isEmitting) {
         _due += Rate * seconds;
@@ -69,13 +70,15 @@ void CanvasParticles::Emit(int count) {
 void CanvasParticles::Paint(CanvasPainter& painter) {
     if (_particles.empty())
         return;
-    const Atlas::Region* region = Sprite ? &painter.SpriteFor(SpriteLibrary::Instance().Get(Sprite), Vec2(Size.y)) : nullptr;
+    const Atlas::Region* region =
+        Sprite ? &painter.SpriteFor(SpriteLibrary::Instance().Get(Sprite), Vec2(Size.y)) : nullptr;
     const Vec2 goal = Attractor ? GetRect().ScreenToLocal(Attractor->Position()) : Vec2();
     for (const Particle& particle : _particles) {
         const float life = Clamp01(particle.Age / Lifetime);
         const Vec2 center = Attractor ? Lerp(particle.Position, goal, life * life * life) : particle.Position;
         const float popIn = Clamp01(life * 12), radians = glm::radians(particle.Angle);
-        const Vec2 right = Vec2(std::cos(radians), std::sin(radians)) * particle.Size * popIn * Lerp(1, EndScale, life) / 2.0f;
+        const Vec2 right =
+            Vec2(std::cos(radians), std::sin(radians)) * particle.Size * popIn * Lerp(1, EndScale, life) / 2.0f;
         const Vec2 up(-right.y, right.x);
         const float alpha = FadeOut > 0 ? Clamp01((1 - life) / FadeOut) : 1;
         painter.SetInk(Color.WithAlpha(alpha) * particle.Tint, Additive);

@@ -29,14 +29,14 @@ Tween AnchoredMove(RectTransform& target, Vec2 position, float duration) {
 
 Tween AnchoredMoveX(RectTransform& target, float x, float duration) {
     return To(
-        target, [&target] { return target.AnchoredPosition().x; }, [&target](float now) { target.SetAnchoredX(now); }, x,
-        duration);
+        target, [&target] { return target.AnchoredPosition().x; }, [&target](float now) { target.SetAnchoredX(now); },
+        x, duration);
 }
 
 Tween AnchoredMoveY(RectTransform& target, float y, float duration) {
     return To(
-        target, [&target] { return target.AnchoredPosition().y; }, [&target](float now) { target.SetAnchoredY(now); }, y,
-        duration);
+        target, [&target] { return target.AnchoredPosition().y; }, [&target](float now) { target.SetAnchoredY(now); },
+        y, duration);
 }
 
 Tween SizeDelta(RectTransform& target, Vec2 sizeDelta, float duration) {
@@ -65,7 +65,8 @@ Tween SliderValue(Slider& target, float value, float duration) {
 
 Tween Type(Label& target, std::string text, float duration) {
     const auto reveal = [&target](float t) {
-        target.MaxVisibleCharacters = t >= 1 ? std::numeric_limits<int>::max() : int(t * float(target.CharacterCount()));
+        target.MaxVisibleCharacters =
+            t >= 1 ? std::numeric_limits<int>::max() : int(t * float(target.CharacterCount()));
     };
     return Tween(target, duration, [&target, text] { target.SetText(text); }, reveal).SetEase(Ease::Linear);
 }

@@ -56,7 +56,8 @@ Mat4 ShownGraphic::ToCanvas(const Transform& transform) const {
 }
 
 Canvases::Canvases()
-    : _fonts(std::make_unique<Fonts>()), _sprites(std::make_unique<SpriteLibrary>()),
+    : _fonts(std::make_unique<Fonts>()),
+      _sprites(std::make_unique<SpriteLibrary>()),
       _renderer(std::make_unique<CanvasRenderer>()) {
     Display::Instance().Resized.Subscribe(this, [this] { LayOut(false); });
 }
@@ -96,7 +97,8 @@ std::vector<ScreenItem> Canvases::Describe() const {
         const auto area = OnScreen(item.Target->GetRect(), item);
         if (!area)
             continue;
-        if (item.Target->RaycastTarget && (object.GetComponent<IPointerHandler>() || object.GetComponent<IDragHandler>())) {
+        if (item.Target->RaycastTarget &&
+            (object.GetComponent<IPointerHandler>() || object.GetComponent<IDragHandler>())) {
             const auto* control = object.GetComponent<Selectable>();
             const Graphic* hit = Topmost(shown, area->Center());
             const bool isReached = TargetOf(hit) == &object;

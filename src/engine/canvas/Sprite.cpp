@@ -38,8 +38,8 @@ Sprite Sprite::FromModel(const std::string& model) {
 std::shared_ptr<Texture> Sprite::ToTexture(int height) const {
     const SpriteArt& art = SpriteLibrary::Instance().Get(*this);
     const IVec2 size(std::max(1, RoundToInt(float(height) * art.Size.x / art.Size.y)), height);
-    return std::make_shared<Texture>(size, [paint = art.Paint, size] { return paint(size); },
-                                     Texture::Sampling::Mipmapped);
+    return std::make_shared<Texture>(
+        size, [paint = art.Paint, size] { return paint(size); }, Texture::Sampling::Mipmapped);
 }
 
 Sprite Sprite::Named(std::string_view name) {

@@ -20,7 +20,8 @@ void Selectable::SetInteractable(bool interactable) {
 
 bool Selectable::AcceptsInput() const {
     for (const GameObject* object = &GetObject(); object; object = object->Parent())
-        if (const auto* group = object->GetComponent<CanvasGroup>(); group && group->IsEnabled() && !group->Interactable)
+        if (const auto* group = object->GetComponent<CanvasGroup>();
+            group && group->IsEnabled() && !group->Interactable)
             return false;
     return _interactable && IsActiveAndEnabled();
 }

@@ -11,14 +11,16 @@ Picture Padded(const Picture& picture) {
     Picture padded(picture.Size + 2);
     for (int y = 0; y < padded.Size.y; ++y)
         for (int x = 0; x < padded.Size.x; ++x)
-            padded.At(x, y) = picture.At(std::clamp(x - 1, 0, picture.Size.x - 1), std::clamp(y - 1, 0, picture.Size.y - 1));
+            padded.At(x, y) =
+                picture.At(std::clamp(x - 1, 0, picture.Size.x - 1), std::clamp(y - 1, 0, picture.Size.y - 1));
     return padded;
 }
 
 } // namespace
 
 std::size_t Atlas::Hash::operator()(const Key& key) const {
-    return std::hash<const void*>()(key.Source) * 31 + std::size_t((key.Variant.x * 257 + key.Variant.y) * 17 + key.Variant.z);
+    return std::hash<const void*>()(key.Source) * 31 +
+           std::size_t((key.Variant.x * 257 + key.Variant.y) * 17 + key.Variant.z);
 }
 
 const Atlas::Region* Atlas::Find(const Key& key) const {

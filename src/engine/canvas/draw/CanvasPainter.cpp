@@ -18,7 +18,8 @@ struct Outline {
     /// Keeps the side of a line on which `sign * (coordinate - limit)` is not negative.
     void Cut(int axis, float limit, float sign) {
         const auto depth = [&](const CanvasPainter::Corner& corner) { return sign * (corner.Position[axis] - limit); };
-        if (std::all_of(Corners.begin(), Corners.begin() + Count, [&](const auto& corner) { return depth(corner) >= 0; }))
+        if (std::all_of(Corners.begin(), Corners.begin() + Count,
+                        [&](const auto& corner) { return depth(corner) >= 0; }))
             return;
         Outline kept;
         for (int i = 0; i < Count; ++i) {
@@ -59,7 +60,8 @@ void CanvasPainter::Paint(const ShownGraphic& shown, const Mat4& canvasToWorld) 
     _toWorld = canvasToWorld;
     _resolution = shown.Root->ScaleFactor();
     _isDepthTested = !isOnScreen && !shown.Root->DrawsOnTop;
-    _snaps = isOnScreen && SqrLength(_axes[0] - Vec2(_resolution, 0)) + SqrLength(_axes[1] - Vec2(0, _resolution)) < 1e-9f;
+    _snaps =
+        isOnScreen && SqrLength(_axes[0] - Vec2(_resolution, 0)) + SqrLength(_axes[1] - Vec2(0, _resolution)) < 1e-9f;
     _clip = shown.Clip.value_or(isOnScreen ? Rect{{}, Display::ScreenSize()} : Rect{Vec2(-1e9f), Vec2(1e9f)});
     SetInk(graphic.Color.WithAlpha(1));
     graphic.Paint(*this);
@@ -129,8 +131,8 @@ void CanvasPainter::Polygon(std::span<const Corner> corners, const Atlas::Region
         return;
     Outline outline;
     for (const Corner& corner : corners)
-        outline.Corners[outline.Count++] = {ToCanvas(corner.Position),
-                                            region ? glm::mix(region->Uv.Min, region->Uv.Max, corner.Uv) : Atlas::WhiteUv};
+        outline.Corners[outline.Count++] = {
+            ToCanvas(corner.Position), region ? glm::mix(region->Uv.Min, region->Uv.Max, corner.Uv) : Atlas::WhiteUv};
     for (int axis = 0; axis < 2; ++axis) {
         outline.Cut(axis, _clip.Min[axis], 1);
         outline.Cut(axis, _clip.Max[axis], -1);

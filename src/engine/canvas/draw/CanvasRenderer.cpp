@@ -67,7 +67,8 @@ void CanvasRenderer::Flush(const Mat4& projection) {
     if (isNew) {
         const auto attribute = [](GLuint index, GLint count, GLenum type, std::size_t offset) {
             glEnableVertexAttribArray(index);
-            glVertexAttribPointer(index, count, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offset));
+            glVertexAttribPointer(index, count, type, type != GL_FLOAT, sizeof(Vertex),
+                                  reinterpret_cast<void*>(offset));
         };
         attribute(0, 3, GL_FLOAT, offsetof(Vertex, Position));
         attribute(1, 2, GL_FLOAT, offsetof(Vertex, Uv));

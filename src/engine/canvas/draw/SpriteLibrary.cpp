@@ -35,7 +35,9 @@ Insets BorderOf(const std::string& document) {
 SpriteArt LoadIcon(const std::string& name) {
     try {
         const std::string document = Assets::Read(IconFile(name));
-        return {.Size = SizeOf(document), .Border = BorderOf(document), .Paint = [document](IVec2 pixels) { return PaintSvg(document, pixels); }};
+        return {.Size = SizeOf(document), .Border = BorderOf(document), .Paint = [document](IVec2 pixels) {
+                    return PaintSvg(document, pixels);
+                }};
     } catch (const std::exception& error) {
         Log::Error("Icon \"{}\": {}", name, error.what());
         return {.Size{1, 1}, .MaxResolution = 1, .Paint = [](IVec2 pixels) { return Picture(pixels); }};
@@ -74,7 +76,8 @@ Picture PaintSvg(const std::string& document, IVec2 pixels) {
 
     Picture picture(pixels);
     for (int y = 0; y < std::min(pixels.y, surface->h); ++y) {
-        const auto* row = reinterpret_cast<const Rgba8*>(static_cast<const char*>(surface->pixels) + y * surface->pitch);
+        const auto* row =
+            reinterpret_cast<const Rgba8*>(static_cast<const char*>(surface->pixels) + y * surface->pitch);
         for (int x = 0; x < std::min(pixels.x, surface->w); ++x) {
             const auto times = [alpha = row[x].A](int channel) { return std::uint8_t((channel * alpha + 127) / 255); };
             picture.At(x, y) = {times(row[x].R), times(row[x].G), times(row[x].B), row[x].A};

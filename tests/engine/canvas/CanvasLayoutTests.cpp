@@ -1,0 +1,85 @@
+#include "engine/canvas/Label.h"
+#include "engine/canvas/LayoutGroup.h"
+#include "engine/render/Display.h"
+#include "support/engine/CanvasTest.h"
+
+namespace QuorvexGames::Testing {
+namespace {
+
+using CanvasLayout = CanvasTest;
+
+TEST_F(CanvasLayout, AnchoredRectanglesFollowTheScreen) {
+    RectTransform& bar = Root.CreateChild("Bar").DockTop(100, {20, 40, 60, 0});
+    RectTransform& corner = bar.CreateChild("Corner").Place(Anchor::BottomRight, {-10, 10}, {40, 40});
+    EXPECT_EQ(bar.WorldRect(), (Rect{{10, 890}, {510, 940}}));
+
+    Display::Instance().Resize({540, 1260});
+    EXPECT_EQ(Root.Size(), Vec2(1080, 2520));
+    EXPECT_EQ(corner.WorldRect(), (Rect{{485, 1195}, {505, 1215}}));
+
+    auto& scaler = Add<CanvasScaler>(Root);
+    scaler.ScaleMode = CanvasScaler::Mode::MatchWidthOrHeight;
+    scaler.Match = 1;
+    Step();
+    EXPECT_NEAR(Root.Size().y, 1920, 0.01f);
+}
+
+TEST_F(CanvasLayout, MovingOrReparentingKeepsWhatWasAskedFor) {
+    RectTransform &a = Box(Root, {100, 100}, {200, 200}), &b = Box(Root, {400, 600}, {400, 400});
+    RectTransform& item = a.CreateChild("Item");
+    item.GetTransform().SetPosition({110, 100, 0});
+    EXPECT_EQ(item.AnchoredPosition(), Vec2(20, 0));
+
+    const Rect before = item.WorldRect();
+    item.GetTransform().SetParent(&b.GetTransform(), Keep::World);
+    b.SetSizeDelta({500, 500});
+    b.SetSizeDelta({400, 400});
+    EXPECT_EQ(item.WorldRect(), before);
+
+    item.Stretch().GetTransform().SetParent(&a.GetTransform(), Keep::Local);
+    EXPECT_EQ(item.WorldRect(), a.WorldRect());
+}
+
+TEST_F(CanvasLayout, AColumnFitsItsChildrenAndOnlyMovesThemWhenTheyChange) {
+    RectTransform& column = Root.CreateChild("Column").DockTop(0);
+    auto& group = Add<LayoutGroup>(column, Flow::Vertical, 10.0f);
+    group.FitsContent = group.StretchesAcross = true;
+    group.Padding = Insets::All(20);
+    RectTransform &first = Box(column, {}, {50, 100}), &second = Box(column, {}, {50, 200});
+    Step();
+    EXPECT_EQ(column.Size().y, 350);
+    EXPECT_EQ(second.WorldRect(), (Rect{{10, 795}, {530, 895}}));
+
+    second.SetAnchoredX(500);
+    Step();
+    EXPECT_EQ(second.AnchoredPosition().x, 500);
+
+    first.GetObject().SetActive(false);
+    Step();
+    EXPECT_EQ(second.WorldRect(), (Rect{{10, 850}, {530, 950}}));
+}
+
+TEST_F(CanvasLayout, AWrappedLabelSizesItsColumnWithinOneFrame) {
+    RectTransform& column = Root.CreateChild("Column").Place(Anchor::Top, {}, {300, 0});
+    auto& group = Add<LayoutGroup>(column, Flow::Vertical);
+    group.FitsContent = group.StretchesAcross = true;
+    Add<Label>(Box(column, {}, {2000, 10}), "wide words need many lines", TextStyle{.Size = 50, .Wrap = true})
+        .FitsHeight = true;
+    Step();
+    EXPECT_FLOAT_EQ(column.Size().y, 3 * 60);
+}
+
+TEST_F(CanvasLayout, AGridFillsRowByRow) {
+    RectTransform& grid = Root.CreateChild("Grid").DockTop(0);
+    auto& group = Add<LayoutGroup>(grid, Flow::Grid, 40.0f);
+    group.Columns = 2;
+    group.FitsContent = group.StretchesAcross = true;
+    Box(grid, {}, {10, 100});
+    RectTransform &second = Box(grid, {}, {10, 100}), &third = Box(grid, {}, {10, 100});
+    Step();
+    EXPECT_EQ(second.WorldRect(), (Rect{{280, 910}, {540, 960}}));
+    EXPECT_EQ(third.WorldRect(), (Rect{{0, 840}, {260, 890}}));
+}
+
+} // namespace
+} // namespace QuorvexGames::Testing
