@@ -9,7 +9,6 @@ foreach(folder ${folders})
   file(CREATE_LINK ${PROJECT_SOURCE_DIR}/assets/${folder} ${VALDRUNE_SHARE}/${folder} SYMBOLIC)
 endforeach()
 
-add_custom_target(assets)
 
 foreach(face Inter-SemiBold.otf Inter-ExtraBold.otf LeagueSpartan-Black.otf NotoSansArabic-Bold.ttf
              NotoSansHebrew-Bold.ttf NotoSansThai-Bold.ttf NotoSansDevanagari-Bold.ttf)
@@ -17,3 +16,5 @@ foreach(face Inter-SemiBold.otf Inter-ExtraBold.otf LeagueSpartan-Black.otf Noto
             PATH_SUFFIXES opentype/inter opentype/league-spartan truetype/noto NO_DEFAULT_PATH REQUIRED)
   file(COPY_FILE ${FONT_${face}} ${VALDRUNE_SHARE}/fonts/${face} ONLY_IF_DIFFERENT)
 endforeach()
+add_custom_target(assets COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR}
+                  -DOUTPUT=${VALDRUNE_SHARE}/BuildCommitConfig.json -P ${PROJECT_SOURCE_DIR}/cmake/WriteCommit.cmake)

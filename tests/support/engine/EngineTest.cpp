@@ -1,26 +1,6 @@
 #include "support/engine/EngineTest.h"
 
-#include <cstdlib>
-
 namespace QuorvexGames::Testing {
-
-namespace {
-
-std::filesystem::path MakeTempFolder() {
-    std::string name = std::filesystem::temp_directory_path() / "valdrune-test-XXXXXX";
-    if (!mkdtemp(name.data()))
-        Fail("Cannot create {}", name);
-    return name;
-}
-
-} // namespace
-
-TempFolder::TempFolder() : Path(MakeTempFolder()) {}
-
-TempFolder::~TempFolder() {
-    std::error_code error;
-    std::filesystem::remove_all(Path, error);
-}
 
 LogCapture::LogCapture()
     : _listener([this](LogLevel level, std::string_view text) { Lines.push_back({level, std::string(text)}); }) {}

@@ -2,20 +2,12 @@
 
 #include "engine/Runtime.h"
 #include "engine/base/Log.h"
+#include "engine/storage/TempFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace QuorvexGames::Testing {
-
-/// A fresh folder, removed with all it holds.
-class TempFolder {
-public:
-    const std::filesystem::path Path;
-
-    TempFolder();
-    ~TempFolder();
-};
 
 /// Records the log, and fails the test for every uncaught exception that the test did not take.
 class LogCapture {

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace QuorvexGames::Valdrune {
+
+/// Names the layers, and the templates that configuration files refer to. It runs before any of them is read.
+void RegisterTemplates();
+
+/// The title and the loading bar, which leads on to the scene of that index.
+void BuildLoadingScene(int mainScene);
+
+/// The scene managers, the cameras and the whole interface.
+void BuildMainScene();
+
+} // namespace QuorvexGames::Valdrune

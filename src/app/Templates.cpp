@@ -1,0 +1,7 @@
+#include "app/Scenes.h"
+
+namespace QuorvexGames::Valdrune {
+
+void RegisterTemplates() {}
+
+} // namespace QuorvexGames::Valdrune

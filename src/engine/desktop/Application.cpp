@@ -1,0 +1,27 @@
+#include "engine/desktop/Application.h"
+
+#include <SDL.h>
+#include <malloc.h>
+
+namespace QuorvexGames::Engine::Application {
+
+std::string Version() {
+    return VALDRUNE_VERSION;
+}
+
+int SystemMemoryMegabytes() {
+    return SDL_GetSystemRAM();
+}
+
+void SetScreenMaySleep(bool maySleep) {
+    maySleep ? SDL_EnableScreenSaver() : SDL_DisableScreenSaver();
+}
+
+void TuneAllocator() {
+    constexpr int Megabyte = 1 << 20;
+    mallopt(M_TRIM_THRESHOLD, 1024 * Megabyte);
+    mallopt(M_TOP_PAD, 64 * Megabyte);
+    mallopt(M_MMAP_THRESHOLD, 32 * Megabyte);
+}
+
+} // namespace QuorvexGames::Engine::Application

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/Forward.h"
+
+#include <string>
+
+/// The process and the machine it runs on.
+namespace QuorvexGames::Engine::Application {
+
+std::string Version();
+int SystemMemoryMegabytes();
+
+void SetScreenMaySleep(bool maySleep);
+
+/// For the start of `main`. The software renderer frees and takes back large blocks in every frame, which is more
+/// than twice as slow when the allocator hands them to the system in between.
+void TuneAllocator();
+
+} // namespace QuorvexGames::Engine::Application

@@ -1,0 +1,33 @@
+#include "support/game/GameTest.h"
+
+#include "core/bus/EventManager.h"
+#include "drive/Script.h"
+
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+namespace QuorvexGames::Testing {
+
+void GameTest::Launch(double secondsClosed) {
+    Game.Restart(secondsClosed);
+    Game.Until([] { return EventManager::TryInstance() != nullptr; }, 10, "the main scene");
+    Game.Step(3);
+}
+
+void GameTest::Play(const std::string& script) {
+    std::istringstream lines(script);
+    Drive::RunScript(Game, lines, std::cout);
+}
+
+void GameTest::WriteFile(const std::string& name, std::string_view content) const {
+    std::ofstream(Folder.Path / name) << content;
+}
+
+std::string GameTest::ReadFile(const std::string& name) const {
+    std::ostringstream content;
+    content << std::ifstream(Folder.Path / name).rdbuf();
+    return content.str();
+}
+
+} // namespace QuorvexGames::Testing

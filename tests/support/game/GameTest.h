@@ -1,0 +1,30 @@
+#pragma once
+
+#include "drive/Driver.h"
+#include "support/engine/EngineTest.h"
+
+namespace QuorvexGames::Valdrune {}
+
+namespace QuorvexGames::Testing {
+
+using namespace Valdrune;
+
+/// The whole game on an empty data folder, not yet started, so that a test can first put files there.
+class GameTest : public testing::Test {
+protected:
+    /// Starts the game, or quits and starts it again, and runs until the main scene is composed.
+    void Launch(double secondsClosed = 0);
+    /// Runs steps as `valdrune-drive` does.
+    void Play(const std::string& script);
+
+    void WriteFile(const std::string& name, std::string_view content) const;
+    /// Empty when there is no such file.
+    std::string ReadFile(const std::string& name) const;
+
+    TempFolder Folder;
+    LogCapture Logged;
+    Drive::Driver Game{{.DataFolder = Folder.Path}};
+    Object Owner; ///< For the test's own subscriptions and tasks.
+};
+
+} // namespace QuorvexGames::Testing
