@@ -1,0 +1,89 @@
+#include "drive/Driver.h"
+
+#include "engine/canvas/Canvases.h"
+#include "engine/canvas/controls/Joystick.h"
+#include "engine/input/Input.h"
+#include "engine/render/Display.h"
+#include "engine/scene/Scene.h"
+
+namespace QuorvexGames::Drive {
+
+namespace {
+
+/// The stick has a finger of its own, so that buttons can be tapped meanwhile.
+constexpr int JoystickFinger = 1;
+
+} // namespace
+
+void Driver::Tap(Vec2 point) {
+    Input::Queue(TouchInput{TouchPhase::Began, point});
+    Step(2);
+    Input::Queue(TouchInput{TouchPhase::Ended, point});
+    Step(2);
+}
+
+void Driver::Drag(Vec2 from, Vec2 to, int frames) {
+    Input::Queue(TouchInput{TouchPhase::Began, from});
+    Step(2);
+    for (int frame = 1; frame <= frames; ++frame) {
+        Input::Queue(TouchInput{TouchPhase::Moved, Lerp(from, to, float(frame) / float(frames))});
+        Step();
+    }
+    Step();
+    Input::Queue(TouchInput{TouchPhase::Ended, to});
+    Step(2);
+}
+
+void Driver::Type(std::string_view text) {
+    Input::Queue(TextInput{std::string(text)});
+    for (const bool isDown : {true, false}) {
+        Input::Queue(KeyInput{Key::Enter, isDown});
+        Step();
+    }
+}
+
+void Driver::HoldJoystick(float degrees) {
+    const Vec2 screen = Display::ScreenSize();
+    if (!_joystickOrigin) {
+        const Joystick* joystick = Scene::Instance().FindFirst<Joystick>();
+        const auto area = joystick ? Canvases::Instance().VisibleArea(joystick->GetObject()) : std::nullopt;
+        if (!area)
+            throw StepFailed("there is no joystick on the screen");
+        _joystickOrigin = area->Center();
+        Input::Queue(TouchInput{TouchPhase::Began, *_joystickOrigin, JoystickFinger});
+    }
+    const Vec3 direction = YawDirection(degrees) * screen.x / 4.0f;
+    Input::Queue(TouchInput{TouchPhase::Moved, *_joystickOrigin + Vec2(direction.x, direction.z), JoystickFinger});
+}
+
+void Driver::ReleaseJoystick() {
+    if (const auto origin = std::exchange(_joystickOrigin, std::nullopt))
+        Input::Queue(TouchInput{TouchPhase::Ended, *origin, JoystickFinger});
+}
+
+void Driver::Steer(float degrees, float seconds) {
+    HoldJoystick(degrees);
+    Wait(seconds);
+    ReleaseJoystick();
+    Step();
+}
+
+void Driver::Monkey(int count) {
+    constexpr float ControlShare = 0.7f, DragShare = 0.2f;
+    const auto anywhere = [this] { return Vec2(Display::ScreenSize()) * Vec2{_monkey.Value(), _monkey.Value()}; };
+    for (int touch = 0; touch < count; ++touch) {
+        auto controls = Canvases::Instance().Describe();
+        std::erase_if(controls, [](const ScreenItem& item) { return !item.IsPressable; });
+        const float roll = _monkey.Value();
+        if (roll < ControlShare && !controls.empty()) {
+            Tap(controls[_monkey.Range(0, int(controls.size()))].Area.Center());
+        } else if (const Vec2 from = anywhere(); roll > 1 - DragShare) {
+            Drag(from, anywhere(), 4);
+        } else {
+            Tap(from);
+        }
+        Step(_monkey.Range(0, 12));
+    }
+}
+
+} // namespace QuorvexGames::Drive
