@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/behaviours/SceneSingleton.h"
-#include "data/currencies/MoneyType.h"
+#include "data/GameEnums.h"
 #include "engine/base/BigInteger.h"
 #include "engine/canvas/Forward.h"
 #include "engine/tween/Tween.h"

@@ -3,6 +3,8 @@
 #include "engine/base/Profiler.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/controls/Button.h"
+#include "ui/windows/UIManager.h"
+#include "ui/windows/UITweener.h"
 
 namespace QuorvexGames::Valdrune {
 
@@ -17,6 +19,34 @@ RectTransform& WindowBase::GetRect() const {
 
 void WindowBase::AddCloseButton(Button& button) {
     button.Clicked.Subscribe(this, &WindowBase::OnClosed);
+}
+
+void WindowBase::Toggle(bool isVisible) {
+    if (isVisible == IsVisible())
+        return;
+    const auto tweeners = GetObject().IsActiveInHierarchy() ? GetObject().GetComponentsInChildren<UITweener>()
+                                                            : std::vector<UITweener*>();
+    if (isVisible)
+        SetVisible(true);
+    float seconds = 0;
+    for (UITweener* tweener : tweeners)
+        seconds = std::max(seconds, isVisible ? tweener->In() : tweener->Out());
+    if (seconds == 0) {
+        if (!isVisible)
+            SetVisible(false);
+        return;
+    }
+
+    // On the manager, which must get its blocker back even if this window is deactivated meanwhile.
+    UIManager& manager = UIManager::Instance();
+    manager.RegisterTweenWindow(*this);
+    manager.ExecuteWithDelayUnscaled(
+        [&manager, window = Ref(this), isVisible] {
+            manager.UnregisterTweenWindow(*window);
+            if (!isVisible)
+                window->SetVisible(false);
+        },
+        seconds);
 }
 
 bool Window::IsVisible() const {

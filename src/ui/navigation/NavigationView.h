@@ -1,0 +1,63 @@
+#pragma once
+
+#include "core/bus/Message.h"
+#include "data/rewards/Reward.h"
+#include "engine/canvas/Forward.h"
+#include "engine/scene/Component.h"
+#include "ui/windows/WindowType.h"
+
+namespace QuorvexGames::Engine {
+class Animator;
+}
+
+namespace QuorvexGames::Valdrune {
+
+class TabNotificationView;
+class TabTooltipView;
+
+/// One tab.
+class NavigationItemView final : public Component {
+public:
+    Ref<Button> TabButton;
+    Ref<Button> FeedbackButton; ///< Covers the tab while it is locked.
+    Ref<TabNotificationView> Notification;
+    Ref<TabTooltipView> Tooltip;
+    Ref<Canvas> NotificationsCanvas;
+    Ref<Transform> LockedFeedbackAnchor, TutorialAnchor;
+    Ref<Image> Icon, Background;
+    Ref<GameObject> ActiveState; ///< Shown while the tab is unlocked.
+
+    static NavigationItemView& Build(GameObject& root, std::string_view captionKey);
+
+    /// Makes it the current tab, or one of the others.
+    void SetActive();
+    void SetInactive(bool wasPrevious);
+    void ShowInfoLabel(bool isVisible) { _infoLabel->SetActive(isVisible); }
+    void ShowShine(bool isActive) { _shine->SetActive(isActive); }
+
+private:
+    Ref<Animator> _tabAnimator;
+    Ref<GameObject> _infoLabel, _shine;
+};
+
+struct NavigationItemsData {
+    WindowType Window = WindowType::None;
+    Message MessageType = Message::None;                 ///< Posted when the tab opens its window.
+    RewardType BattlePassRewardType = RewardType::None; ///< Claiming one of these unlocks the tab.
+    Ref<NavigationItemView> View;
+};
+
+/// The bar at the bottom of the menus.
+class NavigationView final : public Component {
+public:
+    static constexpr float Height = 190; ///< Canvas units that screens leave free at their bottom.
+
+    Ref<CanvasGroup> Group;
+    Ref<Canvas> InternalCanvas;
+    std::vector<NavigationItemsData> Items;          ///< Those that can be unlocked, in the bar's order.
+    std::vector<NavigationItemsData> FullLockedTabs; ///< Shown locked for ever.
+
+    static NavigationView& Build(GameObject& root);
+};
+
+} // namespace QuorvexGames::Valdrune
