@@ -3,13 +3,21 @@
 #include "app/Scenes.h"
 #include "app/boot/InitializeDependenciesCommand.h"
 #include "app/boot/QualityLevelSetter.h"
+#include "app/boot/SaveRecords.h"
+#include "data/DataManager.h"
+#include "data/config/ConfigManager.h"
 #include "engine/desktop/Application.h"
+#include "engine/render/Display.h"
 #include "engine/scene/Scene.h"
+#include "platform/remote/LocalRemoteValues.h"
 
 namespace QuorvexGames::Valdrune {
 
 /// What lives for the whole run outside the scene, in order of creation.
 struct App::Globals {
+    Platform::LocalRemoteValues RemoteValues;
+    std::optional<ConfigManager> Config;
+    std::optional<DataManager> Data;
     std::shared_ptr<Loading::InitializeDependenciesCommand> Boot;
 };
 
@@ -27,15 +35,18 @@ App::~App() {
 }
 
 void App::Start() {
+    Display::Instance().SetTitle("Valdrune");
     RegisterTemplates();
 
     Scene& scene = Scene::Instance();
     const int mainScene = scene.AddScene(BuildMainScene);
-    scene.Load(scene.AddScene([mainScene] { BuildLoadingScene(mainScene); }));
+    scene.Load(scene.AddScene([this, mainScene] { BuildLoadingScene(mainScene, _globals->RemoteValues); }));
 
     // The start-up hooks: after the first scene's creation hooks, before any first frame.
     QualityLevelSetter::SetQualityLevelOnStart(Application::SystemMemoryMegabytes());
+    _globals->Config.emplace();
     _globals->Boot = Loading::InitializeDependenciesCommand::RunOnStart();
+    RegisterSaveRecords(_globals->Data.emplace());
 }
 
 } // namespace QuorvexGames::Valdrune

@@ -1,5 +1,7 @@
 #include "app/boot/InitializeDependenciesCommand.h"
 
+#include "data/DataManager.h"
+#include "data/config/ConfigManager.h"
 #include "engine/base/Log.h"
 
 namespace QuorvexGames::Valdrune::Loading {
@@ -23,6 +25,9 @@ Task<bool> InitializeDependenciesCommand::ExecuteCommandsAsync(CancellationToken
     co_return true;
 }
 
-void InitializeDependenciesCommand::Build(DependancyBuilder&) {}
+void InitializeDependenciesCommand::Build(DependancyBuilder& builder) {
+    builder.Register(&ConfigManager::Instance());
+    builder.Register(&DataManager::Instance());
+}
 
 } // namespace QuorvexGames::Valdrune::Loading

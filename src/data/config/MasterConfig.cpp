@@ -11,6 +11,8 @@ BOOST_DESCRIBE_STRUCT(MasterConfig, (), (
     _configAudio,
 
     /* Interface */
+    _configNavigationTabs,
+    _tweenManagerConfig,
 
     /* Combat */
 
@@ -38,6 +40,7 @@ BOOST_DESCRIBE_STRUCT(MasterConfig, (), (
     /* Shared */
     _configReferences,
     _configSettings,
+    _configApplicationSettings,
     _configCameraManager,
     _configRobotNicknames
 ))

@@ -3,8 +3,6 @@
 #include "engine/canvas/Forward.h"
 #include "engine/scene/Component.h"
 
-#include <array>
-
 namespace QuorvexGames::Valdrune {
 
 /// Darkens and blocks the whole interface except a hole around one control.

@@ -1,0 +1,17 @@
+#include "app/Scenes.h"
+
+#include "app/loading/LoadingScreen.h"
+#include "app/loading/SceneLoader.h"
+#include "data/remote/RemoteConfigManager.h"
+
+namespace QuorvexGames::Valdrune {
+
+void BuildLoadingScene(int mainScene, Platform::IRemoteValues& remoteValues) {
+    GameObject::Create("RemoteConfigManager")
+        .AddComponent<RemoteConfigManager>(remoteValues, Resources::Load<RemoteConfigDefaults>("RemoteConfigDefaults"));
+
+    auto& screen = Loading::LoadingScreen::Build(GameObject::Create("LoadingScreen"));
+    GameObject::Create("SceneLoader").AddComponent<Loading::SceneLoader>(mainScene, screen);
+}
+
+} // namespace QuorvexGames::Valdrune

@@ -1,0 +1,14 @@
+#include "app/boot/SaveRecords.h"
+
+#include "data/DataManagerFiles.h"
+#include "ui/navigation/NavigationDataModel.h"
+#include "ui/tutorial/TutorialDataContainer.h"
+
+namespace QuorvexGames::Valdrune {
+
+void RegisterSaveRecords(DataManager& data) {
+    data.Register<NavigationDataModel>("navigation_data");
+    data.Register<TutorialDataContainer>("tutorial_data");
+}
+
+} // namespace QuorvexGames::Valdrune
