@@ -7,7 +7,9 @@
 namespace QuorvexGames::Valdrune::Loading {
 
 /// The boot command: it builds the container from which the main scene is composed.
-class InitializeDependenciesCommand final : public SequencedCommands, public Single<InitializeDependenciesCommand>, public std::enable_shared_from_this<InitializeDependenciesCommand> {
+class InitializeDependenciesCommand final : public SequencedCommands,
+                                            public Single<InitializeDependenciesCommand>,
+                                            public std::enable_shared_from_this<InitializeDependenciesCommand> {
 public:
     std::unique_ptr<IDependancyContainer> Dependencies; ///< None until a run has succeeded.
 

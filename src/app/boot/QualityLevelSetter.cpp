@@ -10,7 +10,8 @@ namespace QuorvexGames::Valdrune {
 
 void QualityLevelSetter::SetQualityLevelOnStart(int memoryMegabytes) {
     const auto& rows = Resources::Load<QualityLevelConfig>("QualityLevelConfig").qualityQualityLevelData;
-    const auto row = std::ranges::find_if(rows, [&](const auto& data) { return data.MaxMemorySize >= memoryMegabytes; });
+    const auto row =
+        std::ranges::find_if(rows, [&](const auto& data) { return data.MaxMemorySize >= memoryMegabytes; });
     Renderer& renderer = Renderer::Instance();
     if (row != rows.end())
         renderer.SetQualityLevel(row->QualityLevel);

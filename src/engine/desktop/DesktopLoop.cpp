@@ -87,7 +87,7 @@ void HandleInput(const SDL_Event& event) {
     }
 }
 
-void Handle(Runtime& runtime, const SDL_Event& event) {
+void Dispatch(Runtime& runtime, const SDL_Event& event) {
     if (event.type == SDL_QUIT) // Also what the two signals become.
         runtime.RequestQuit();
     else if (event.type == SDL_WINDOWEVENT)
@@ -105,12 +105,12 @@ Runtime::Request RunDesktopLoop(Runtime& runtime) {
         SDL_Event event;
         if (!runtime.HasFocus()) {
             if (SDL_WaitEventTimeout(&event, IdleMilliseconds))
-                Handle(runtime, event);
+                Dispatch(runtime, event);
             lastFrame = Clock::now();
             continue;
         }
         while (SDL_PollEvent(&event))
-            Handle(runtime, event);
+            Dispatch(runtime, event);
         if (!runtime.HasFocus())
             continue;
 

@@ -19,8 +19,12 @@ NavigationService::NavigationService(UIManager& uiManager, DataManager& dataMana
                                      NavigationViewModel& navigationViewModel,
                                      const ConfigNavigationTabs& configNavigationTabs,
                                      ICompositePool<MoneyType, RewardAttractionView>& rewardAttractionViewPool)
-    : _uiManager(uiManager), _dataManager(dataManager), _viewModel(navigationViewModel), _config(configNavigationTabs),
-      _rewardAttractionViewPool(rewardAttractionViewPool), _model(*dataManager.Get<NavigationDataModel>()) {}
+    : _uiManager(uiManager),
+      _dataManager(dataManager),
+      _viewModel(navigationViewModel),
+      _config(configNavigationTabs),
+      _rewardAttractionViewPool(rewardAttractionViewPool),
+      _model(*dataManager.Get<NavigationDataModel>()) {}
 
 void NavigationService::Initialize() {
     _viewModel.Initialize(DefaultWindowType);

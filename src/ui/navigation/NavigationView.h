@@ -42,7 +42,7 @@ private:
 
 struct NavigationItemsData {
     WindowType Window = WindowType::None;
-    Message MessageType = Message::None;                 ///< Posted when the tab opens its window.
+    Message MessageType = Message::None;                ///< Posted when the tab opens its window.
     RewardType BattlePassRewardType = RewardType::None; ///< Claiming one of these unlocks the tab.
     Ref<NavigationItemView> View;
 };

@@ -5,7 +5,14 @@
 namespace QuorvexGames::Valdrune {
 
 enum class MergeOnRobotTutorialStep { None = 0, MergeOnRobot = 10, Finish = 20 };
-enum class TalentsTutorialStep : std::uint8_t { None, Started, HangarOpened, TalentSelected, ResearchStarted, Finished };
+enum class TalentsTutorialStep : std::uint8_t {
+    None,
+    Started,
+    HangarOpened,
+    TalentSelected,
+    ResearchStarted,
+    Finished
+};
 enum class BoostersInMatchTutorialStep { None = 0, Finish = 10 };
 enum class BuyPartTutorialStep { None = 0, Finish = 10 };
 
@@ -28,7 +35,8 @@ private:
     BoostersInMatchTutorialStep _boostersInMatchStep{};
     BuyPartTutorialStep _buyPartTutorialStep{};
 
-    RECORD(TutorialDataContainer, (), _mergeOnRobotTutorialStep, _talentStep, _boostersInMatchStep, _buyPartTutorialStep)
+    RECORD(TutorialDataContainer, (), _mergeOnRobotTutorialStep, _talentStep, _boostersInMatchStep,
+           _buyPartTutorialStep)
 };
 
 } // namespace QuorvexGames::Valdrune

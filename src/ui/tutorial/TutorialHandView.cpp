@@ -18,8 +18,12 @@ TutorialHandView& TutorialHandView::Build(GameObject& root) {
 RectTransform& TutorialHandView::AddHand(RectTransform& parent) {
     constexpr Vec2 Fingertip{0.36f, 0.92f};
     RectTransform& tap = parent.CreateChild("Tap").PlaceCenter(parent.Pivot(), {}, {});
-    auto& ripple = tap.CreateChild("Ripple").PlaceCenter(Anchor::Center, {}, {190, 190}).GetObject().AddComponent<Image>(
-        Sprite::FromSvg(R"(<circle cx="64" cy="64" r="58" fill="none" stroke="#fff" stroke-width="9"/>)", {128, 128}));
+    auto& ripple =
+        tap.CreateChild("Ripple")
+            .PlaceCenter(Anchor::Center, {}, {190, 190})
+            .GetObject()
+            .AddComponent<Image>(Sprite::FromSvg(
+                R"(<circle cx="64" cy="64" r="58" fill="none" stroke="#fff" stroke-width="9"/>)", {128, 128}));
     RectTransform& hand = tap.CreateChild("Hand").PlaceCenter(Anchor::Center, {}, {190, 190});
     hand.SetPivot(Fingertip);
     hand.GetTransform().SetLocalEuler({0, 0, 20});
@@ -27,7 +31,8 @@ RectTransform& TutorialHandView::AddHand(RectTransform& parent) {
 
     const auto pose = [&ripple, &hand](float t) {
         constexpr float Touch = 0.35f; // The share of the cycle at which the finger lands.
-        const float lift = t < Touch ? 1 - Evaluate(Ease::InQuad, t / Touch) : Evaluate(Ease::InOutSine, InverseLerp(0.5f, 1, t));
+        const float lift =
+            t < Touch ? 1 - Evaluate(Ease::InQuad, t / Touch) : Evaluate(Ease::InOutSine, InverseLerp(0.5f, 1, t));
         hand.SetAnchoredPosition(Vec2(22, -36) * lift);
         hand.GetTransform().SetLocalScale(0.92f + 0.14f * lift);
         const float spread = InverseLerp(Touch, 0.9f, t);

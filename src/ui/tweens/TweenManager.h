@@ -84,7 +84,8 @@ public:
                                              float bounceMultiplier, float bounceDuration, float cardFadeOutDuration,
                                              float backgroundFadeOutDuration, float buttonsFadeOutDuration, Ease ease,
                                              Action callback = {});
-    static Tween CanvasGroupFadeSequence(CanvasGroup& canvasGroup, float endValue, float duration, Action callback = {});
+    static Tween CanvasGroupFadeSequence(CanvasGroup& canvasGroup, float endValue, float duration,
+                                         Action callback = {});
     static Tween ImageFadeSequence(Image& image, float endValue, float duration, Action callback = {});
     static Tween SpriteRendererFadeSequence(SpriteRenderer& spriteRenderer, float endValue, float duration,
                                             Action callback = {});

@@ -22,12 +22,13 @@ void TweenManager::SmoothAddingCurrency(Label& text, BigInteger startValue, BigI
 
     const auto counter = std::make_shared<Counter>(Counter{std::move(options), text, startValue, endValue, startValue});
     const auto count = [this, counter] {
-        Tweens::Value(*this, 0, 1, counter->Duration, [this, counter](float progress) { Advance(*counter, progress); })
-            .OnComplete([this, counter] {
-                CountTo(*counter, counter->End);
-                if (counter->Callback)
-                    counter->Callback();
-            });
+        Tweens::Value(*this, 0, 1, counter->Duration, [this, counter](float progress) {
+            Advance(*counter, progress);
+        }).OnComplete([this, counter] {
+            CountTo(*counter, counter->End);
+            if (counter->Callback)
+                counter->Callback();
+        });
     };
     Tweens::DelayedCall(*this, counter->Delay, count).SetRealTime();
 }

@@ -81,7 +81,8 @@ Tween TweenManager::ImageFadeSequence(Image& image, float endValue, float durati
 Tween TweenManager::SpriteRendererFadeSequence(SpriteRenderer& spriteRenderer, float endValue, float duration,
                                                Action callback) {
     float& alpha = spriteRenderer.Tint.A;
-    return Tweens::To(spriteRenderer, [&alpha] { return alpha; }, [&alpha](float a) { alpha = a; }, endValue, duration)
+    return Tweens::To(
+               spriteRenderer, [&alpha] { return alpha; }, [&alpha](float a) { alpha = a; }, endValue, duration)
         .OnComplete(std::move(callback));
 }
 

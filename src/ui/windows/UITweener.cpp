@@ -30,7 +30,9 @@ float UITweenPlayer::Play(const std::vector<UITween>& tweens, Direction directio
                                      {.Shape = entry.curve, .RealTime = true, .Delay = entry.delay}));
         };
         switch (entry.tweenType) {
-        case UITweenType::Position: play(TweenManager::TweenAnchoredPosition, defaultPosition, entry.tweenPosition); break;
+        case UITweenType::Position:
+            play(TweenManager::TweenAnchoredPosition, defaultPosition, entry.tweenPosition);
+            break;
         case UITweenType::Rotation: play(TweenManager::TweenRotationEuler, defaultRotation, entry.tweenRotation); break;
         case UITweenType::Scale: play(TweenManager::TweenScale, defaultScale, entry.tweenScale); break;
         }

@@ -42,10 +42,10 @@ enum class WindowType {
     RankingInfoPopup = 365,
 };
 ENUM_NAMES(WindowType, None, PrivacyPolicy, Gameplay, Tutorial, TutorialHand, Settings, GameOver, Victory,
-           VictoryTeamDeathMatch, Revive, Shop, BoostersShop, ConfirmHome, ConfirmRestart, MergeScreen, Hangar, BattlePass,
-           BattlePassRewardClaimPopup, DowngradeConfirm, MapIntroduce, GameModeIntroduce, Achievements, OfflineIncome,
-           MoneyOffer, SelectGameMode, IncreaseRevenue, MoneyAndGemsOffer, OnlineRewards, KilledBy, RateUs, LeaderBoard,
-           LeaderboardIntroduce, LeaderboardReward, RankingInfoPopup)
+           VictoryTeamDeathMatch, Revive, Shop, BoostersShop, ConfirmHome, ConfirmRestart, MergeScreen, Hangar,
+           BattlePass, BattlePassRewardClaimPopup, DowngradeConfirm, MapIntroduce, GameModeIntroduce, Achievements,
+           OfflineIncome, MoneyOffer, SelectGameMode, IncreaseRevenue, MoneyAndGemsOffer, OnlineRewards, KilledBy,
+           RateUs, LeaderBoard, LeaderboardIntroduce, LeaderboardReward, RankingInfoPopup)
 
 /// Pieces of interface that a message can show or hide; none is defined yet.
 enum class UIElementType { None = 0 };
