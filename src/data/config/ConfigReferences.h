@@ -6,6 +6,10 @@
 #include "engine/scene/Template.h"
 #include "engine/storage/AssetFile.h"
 
+namespace QuorvexGames::Engine {
+class ParticleSystem;
+}
+
 namespace QuorvexGames::Valdrune {
 
 class AmmoInfo;
@@ -66,7 +70,7 @@ public:
     Template<> _invisibilityMarkerTemplate;
     Template<Projectile> _baseProjectileTemplate;
     Template<HitScanBullet> _hitScanProjectileTemplate;
-    Template<> _robotDestroyParticle;
+    Template<ParticleSystem> _robotDestroyParticle;
     AssetFile<"materials/{}.json"> _materialDamaged; ///< Shown while a robot blinks.
     Template<DetectAreaTargetMarker> DetectAreaTargetMarkerTemplate;
     Template<SpriteSlider> _spriteSliderTemplate;

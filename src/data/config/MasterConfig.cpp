@@ -15,6 +15,11 @@ BOOST_DESCRIBE_STRUCT(MasterConfig, (), (
     _tweenManagerConfig,
 
     /* Combat */
+    _configMergeSettings,
+    ConfigRobotPartStats,
+    _configShootingMechanicReferences,
+    _configParticlesManager,
+    _configSkinManager,
 
     /* Matches */
 

@@ -69,9 +69,14 @@ PhysicsWorld::PhysicsWorld() : _configuration(SmallPools()) {
 }
 
 bool PhysicsWorld::needBroadphaseCollision(btBroadphaseProxy* first, btBroadphaseProxy* second) const {
-    const PhysicsBody::Role& a = PhysicsBody::Of(*first).Is;
-    const PhysicsBody::Role& b = PhysicsBody::Of(*second).Is;
-    return (a.IsDynamic || b.IsDynamic) && a.IsSolid() && b.IsSolid() && Layers::Contains(Matrix[a.Layer], b.Layer);
+    const auto hits = [this](const PhysicsBody& body, const PhysicsBody& other) {
+        const RigidBody* rigidBody = body.GetRigidBody();
+        return body.Is.IsSolid() && Layers::Contains(Matrix[body.Is.Layer], other.Is.Layer) &&
+               !(rigidBody && rigidBody->PassesThrough == &other.Owner.GetObject());
+    };
+    const PhysicsBody& a = PhysicsBody::Of(*first);
+    const PhysicsBody& b = PhysicsBody::Of(*second);
+    return (a.Is.IsDynamic || b.Is.IsDynamic) && hits(a, b) && hits(b, a);
 }
 
 void PhysicsWorld::Add(PhysicsBody& body) {

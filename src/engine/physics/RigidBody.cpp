@@ -29,6 +29,11 @@ PhysicsBody* RigidBody::Moving() const {
     return body && body->Is.IsDynamic ? body : nullptr;
 }
 
+Vec3 RigidBody::Position() const {
+    const PhysicsBody* body = Moving();
+    return body ? FromBullet(body->Body.getCenterOfMassPosition()) : _collider->WorldCenter();
+}
+
 Vec3 RigidBody::Velocity() const {
     const PhysicsBody* body = Moving();
     return body ? FromBullet(body->Body.getLinearVelocity()) : Vec3();

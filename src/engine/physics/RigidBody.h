@@ -15,7 +15,8 @@ public:
     float Mass = 1;
     float Friction = 0.7f;
     float Bounciness = 0.3f;
-    float AngularDamping = 0.3f; ///< The share of its spin that it loses in a second.
+    float AngularDamping = 0.3f;   ///< The share of its spin that it loses in a second.
+    Ref<GameObject> PassesThrough; ///< It does not collide with the colliders on this object.
 
     /// Raised after each physics step for every collider that it touches.
     Event<Collider&> Touched;
@@ -26,6 +27,9 @@ public:
     bool UsesGravity() const { return _usesGravity; }
     void SetUseGravity(bool usesGravity) { _usesGravity = usesGravity; }
     Collider& GetCollider() const { return *_collider; }
+
+    /// Of its collider's centre at the last step, which the transform lags behind.
+    Vec3 Position() const;
 
     // These do nothing unless the body is running and not kinematic.
     Vec3 Velocity() const;
