@@ -9,7 +9,7 @@
 #include "engine/render/model/Model.h"
 #include "engine/render/model/ModelPicture.h"
 #include "engine/render/recipe/RenderLibrary.h"
-#include "ScratchFolder.h"
+#include "engine/storage/TempFolder.h"
 
 #include <fmt/format.h>
 #include <fnmatch.h>
@@ -59,9 +59,8 @@ Mat4 PoseOfAnchor(const std::vector<ModelPicture::Subject>& subjects, std::strin
 }
 
 Picture PictureOfModel(const std::string& description, const Options& options) {
-    ModelPicture picture{.Size = IVec2(options.Cell),
-                         .ViewEuler{options.Pitch, options.Yaw, 0},
-                         .Background = options.Ground};
+    ModelPicture picture{
+        .Size = IVec2(options.Cell), .ViewEuler{options.Pitch, options.Yaw, 0}, .Background = options.Ground};
     const std::vector<std::string> dressed = Split(description, '@');
     int triangles = 0, draws = 0;
     for (const std::string& entry : Split(dressed[0], '+')) {
@@ -144,7 +143,7 @@ void Run(std::span<const std::string> arguments) {
     if (next + 2 > arguments.size() || (arguments[next] != "models" && arguments[next] != "effects"))
         Fail("{}", Usage);
 
-    const Tools::ScratchFolder folder;
+    const TempFolder folder;
     const Runtime runtime({.DataFolder = folder.Path, .WindowSize{options.Cell, 2 * options.Cell}});
     std::vector<Picture> cells;
     if (arguments[next] == "models")

@@ -4,6 +4,8 @@
 #include "engine/render/recipe/Swatch.h"
 #include "engine/storage/Record.h"
 
+#include <span>
+
 namespace QuorvexGames::Engine {
 
 class Mesh;
@@ -23,9 +25,10 @@ struct NodeMotion {
     Vec3 Lift;         ///< Units, during the half of a cycle in which the swing and the slide rise.
     Vec3 Pulse;        ///< Share of its size to either side.
     Vec3 Blink;        ///< Share of its size that it loses for a moment in each cycle.
+    Vec3 Scroll;       ///< Units in a cycle, after which it jumps back, as a row of treads can.
     Vec3 Spin;         ///< Degrees in a cycle.
 
-    RECORD(NodeMotion, (), On, Rate, Phase, Stagger, Swing, Slide, Lift, Pulse, Blink, Spin)
+    RECORD(NodeMotion, (), On, Rate, Phase, Stagger, Swing, Slide, Lift, Pulse, Blink, Scroll, Spin)
 };
 
 /// A tree of named nodes with one merged mesh each, built from a recipe in assets/models/ (see docs/content.md).

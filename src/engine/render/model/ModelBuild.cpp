@@ -61,15 +61,11 @@ private:
             return;
         scope.Tier = part.Tier.value_or(scope.Tier);
 
-        // A whole recipe's palette only fills gaps, so that whoever uses it may recolour it.
         Palette colors;
-        if (!part.Palette.empty()) {
-            colors = *scope.Colors;
-            for (const auto& [name, text] : part.Palette)
-                if (!isWholeRecipe || !colors.Find(name)) {
-                    const Swatch swatch = Parse(text, isWholeRecipe ? colors : *scope.Colors);
-                    colors[name] = swatch;
-                }
+        if (!part.Palette.empty() || !part.PaletteOf.empty()) {
+            colors = Recolored(*scope.Colors, part.Palette, isWholeRecipe);
+            if (!part.PaletteOf.empty())
+                colors = Recolored(colors, _library.ModelRecipes().Get(part.PaletteOf).Palette, isWholeRecipe);
             scope.Colors = &colors;
         }
         if (!part.Color.empty())
@@ -127,6 +123,7 @@ private:
             motion.Phase += motion.Stagger * float(scope.Copy);
             motion.Slide = baked * Vec4(motion.Slide, 0);
             motion.Lift = baked * Vec4(motion.Lift, 0);
+            motion.Scroll = baked * Vec4(motion.Scroll, 0);
             motion.Swing *= turning;
             motion.Spin *= turning;
             node.Motions.push_back(motion);
@@ -182,6 +179,15 @@ private:
             else
                 add(Geometry::Cylinder(start, end, length, SidesFor(part, std::max(start, end))), pose);
         }
+    }
+
+    /// A whole recipe's palette only fills gaps, so that whoever uses the recipe may recolour it.
+    Palette Recolored(const Palette& outer, const PaletteRecipe& own, bool fillsGaps) const {
+        Palette colors = outer;
+        for (const auto& [name, text] : own)
+            if (!fillsGaps || !colors.Find(name))
+                colors[name] = Parse(text, fillsGaps ? colors : outer);
+        return colors;
     }
 
     Swatch Parse(std::string_view text, const Palette& colors) const {

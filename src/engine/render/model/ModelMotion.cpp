@@ -53,15 +53,15 @@ void ModelMotion::Pose(const Joint& joint) const {
         const bool moves = motion.On == MotionDrive::Move, shoots = motion.On == MotionDrive::Shoot;
         const double cycles = (moves ? _moveCycles : shoots ? _shootCycles : _idleCycles) * motion.Rate;
         const double phase = cycles + motion.Phase;
-        const auto angle = float(2 * std::numbers::pi * (phase - std::floor(phase)));
+        const auto progress = float(phase - std::floor(phase));
+        const float angle = 2 * std::numbers::pi_v<float> * progress;
         const float weight = moves ? _moveWeight : 1;
         const float wave = shoots ? _kick * _kick : std::sin(angle) * weight;
         const float lift = shoots ? wave : std::max(std::cos(angle), 0.0f) * weight;
-        const auto fromBlink = float(std::abs(phase - std::floor(phase) - 0.5));
 
-        offset += motion.Slide * wave + motion.Lift * lift;
+        offset += motion.Slide * wave + motion.Lift * lift + motion.Scroll * progress;
         turn += motion.Swing * wave + Vec3(glm::mod(glm::dvec3(motion.Spin) * cycles, 360.0));
-        scale += motion.Pulse * wave - motion.Blink * Clamp01(1 - fromBlink / (BlinkShare / 2));
+        scale += motion.Pulse * wave - motion.Blink * Clamp01(1 - std::abs(progress - 0.5f) / (BlinkShare / 2));
     }
     node->SetLocalPosition(joint.Position + joint.Rotation * offset);
     node->SetLocalRotation(joint.Rotation * FromEuler(turn));

@@ -51,6 +51,7 @@ struct ModelRecipe {
 
     std::string Color;
     PaletteRecipe Palette;
+    std::string PaletteOf; ///< A recipe whose palette follows its own.
 
     std::string Node, Material;
     std::vector<NodeMotion> Motions;
@@ -58,7 +59,7 @@ struct ModelRecipe {
 
     RECORD(ModelRecipe, (), Box, Ball, Dome, Cylinder, Torus, Quad, Disc, Lathe, Prism, Rod, Along, Bevel, Taper, Skew,
            Depth, Radius, Section, Sides, Rough, Flat, Use, Parts, At, Turn, Scale, Mirror, Repeat, Tier, From, Until,
-           Color, Palette, Node, Material, Motions, Hidden, Shadow)
+           Color, Palette, PaletteOf, Node, Material, Motions, Hidden, Shadow)
 
     void Validate() const;
 };
