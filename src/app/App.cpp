@@ -9,12 +9,15 @@
 #include "engine/desktop/Application.h"
 #include "engine/render/Display.h"
 #include "engine/scene/Scene.h"
+#include "platform/LocalServices.h"
 #include "platform/remote/LocalRemoteValues.h"
+#include "services/identity/ApplicationIdentity.h"
 
 namespace QuorvexGames::Valdrune {
 
 /// What lives for the whole run outside the scene, in order of creation.
 struct App::Globals {
+    Platform::LocalServices Outside;
     Platform::LocalRemoteValues RemoteValues;
     std::optional<ConfigManager> Config;
     std::optional<DataManager> Data;
@@ -47,6 +50,7 @@ void App::Start() {
     _globals->Config.emplace();
     _globals->Boot = Loading::InitializeDependenciesCommand::RunOnStart();
     RegisterSaveRecords(_globals->Data.emplace());
+    Common::Identity::ApplicationIdentity::PrintVersion();
 }
 
 } // namespace QuorvexGames::Valdrune

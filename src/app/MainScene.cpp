@@ -1,21 +1,35 @@
 #include "app/Scenes.h"
 
 #include "core/bus/EventManager.h"
+#include "data/config/ConfigManager.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "services/analytics/ServiceStarters.h"
+#include "services/audio/AudioManager.h"
+#include "services/feedback/FeelManager.h"
 
 namespace QuorvexGames::Valdrune {
 
 namespace {
 
 /// Managers are created, and so subscribe to the bus and get their first frame, in the order they are added.
-template <class Manager>
-Manager& AddManager() {
-    return GameObject::Create(TypeName(typeid(Manager))).AddComponent<Manager>();
+template <class Manager, class... Args>
+Manager& AddManager(Args&&... args) {
+    return GameObject::Create(TypeName(typeid(Manager))).AddComponent<Manager>(std::forward<Args>(args)...);
+}
+
+void AddAppServices() {
+    AddManager<Common::Analytics::AnalyticsManager>();
+    AddManager<Common::Analytics::AttributionStarter>();
+    AddManager<Common::Analytics::SocialNetworkActivator>();
+    AddManager<AudioManager>(*ConfigManager::Master()._configAudio);
+    FeelManager::Build(GameObject::Create("FeelManager"));
 }
 
 } // namespace
 
 void BuildMainScene() {
     AddManager<EventManager>();
+    AddAppServices();
 }
 
 } // namespace QuorvexGames::Valdrune

@@ -1,8 +1,10 @@
 #include "app/boot/InitializeDependenciesCommand.h"
 
-#include "data/DataManager.h"
+#include "data/DataManagerFiles.h"
 #include "data/config/ConfigManager.h"
 #include "engine/base/Log.h"
+#include "services/ads/AdManager.h"
+#include "services/ads/AdsParameters.h"
 
 namespace QuorvexGames::Valdrune::Loading {
 
@@ -28,6 +30,12 @@ Task<bool> InitializeDependenciesCommand::ExecuteCommandsAsync(CancellationToken
 void InitializeDependenciesCommand::Build(DependancyBuilder& builder) {
     builder.Register(&ConfigManager::Instance());
     builder.Register(&DataManager::Instance());
+    if (!_adManager) {
+        using Common::Ads::AdsParameters;
+        auto& switches = DataManager::Instance().Register<AdsParameters>(AdsParameters::SaveKey);
+        _adManager = std::make_unique<Common::Ads::AdManager>(*ConfigManager::Master()._configAdSettings, switches);
+    }
+    builder.Register(_adManager.get());
 }
 
 } // namespace QuorvexGames::Valdrune::Loading

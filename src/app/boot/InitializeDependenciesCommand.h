@@ -4,6 +4,10 @@
 #include "core/services/DependancyBuilder.h"
 #include "engine/base/Single.h"
 
+namespace QuorvexGames::Common::Ads {
+class AdManager;
+}
+
 namespace QuorvexGames::Valdrune::Loading {
 
 /// The boot command: it builds the container from which the main scene is composed.
@@ -20,6 +24,8 @@ public:
 private:
     Task<bool> ExecuteCommandsAsync(CancellationToken token) override;
     void Build(DependancyBuilder& builder);
+
+    std::unique_ptr<Common::Ads::AdManager> _adManager; ///< Made once, however often the command runs.
 };
 
 } // namespace QuorvexGames::Valdrune::Loading
