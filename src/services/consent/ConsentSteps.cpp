@@ -49,7 +49,8 @@ bool Prewarm(ATTManagerAuthorizationStatus status) {
         return true;
     }
     Note("ATT Step: skip step!");
-    Note("ATT Step: prewarm window skipped, since ATT is {}.", status == Denied ? "forbidden on system level" : "provided");
+    Note("ATT Step: prewarm window skipped, since ATT is {}.",
+         status == Denied ? "forbidden on system level" : "provided");
     return false;
 }
 
@@ -57,7 +58,8 @@ bool Prewarm(ATTManagerAuthorizationStatus status) {
 
 Task<> InitStep::DoStep(const UserConsentSettings& settings, UserConsentContext& context) const {
     if (settings.cmpSettingsId.empty())
-        co_return UserConsentManager::LogError("The consent platform's settings id is not available in the consent settings");
+        co_return UserConsentManager::LogError(
+            "The consent platform's settings id is not available in the consent settings");
     Outside().Consent.Configure({.SettingsId = settings.cmpSettingsId,
                                  .DebugMode = Outside().Device.IsDevelopmentBuild(),
                                  .RequestTimeout = PlatformTimeout,
@@ -96,7 +98,8 @@ Task<> CmpStep::DoStep(const UserConsentSettings& settings, UserConsentContext& 
         Fail("the consent platform gave no location");
 
     const std::string& country = status.Location->CountryCode;
-    Note("Waiting for init is complete. Should collect consent {} geo is {}", TextOf(status.ShouldCollectConsent), country);
+    Note("Waiting for init is complete. Should collect consent {} geo is {}", TextOf(status.ShouldCollectConsent),
+         country);
     if (!context.CmpEverShown() && !settings.IsCmpCountry(country)) {
         Note("Skip CMP step! User region is not in CMP regions: {}", country);
         co_await NextFrame();

@@ -1,6 +1,7 @@
 #include "services/consent/UserConsentLocalization.h"
 
 #include "core/text/Trim.h"
+#include "engine/base/Log.h"
 #include "engine/storage/DefineAsset.h"
 #include "engine/text/Utf8.h"
 #include "platform/OutsideServices.h"
@@ -106,7 +107,8 @@ std::string UserConsentLocalization::GetGDPRDescriptionLocalized(const std::stri
     const UserConsentLanguage& record = Current();
     if (record.languageIso == UserConsentLanguage::HebrewIso)
         return HebrewDescription(companyName);
-    const std::string text = boost::replace_all_copy(std::string(Trim(record.GDPRDescription)), UserConsentLanguage::PlaceholderCompany, companyName);
+    const std::string text = boost::replace_all_copy(std::string(Trim(record.GDPRDescription)),
+                                                     UserConsentLanguage::PlaceholderCompany, companyName);
     return record.languageIso == UserConsentLanguage::ArabicIso ? BreakArabic(text, companyName) : text;
 }
 

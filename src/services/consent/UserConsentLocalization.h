@@ -12,7 +12,8 @@ struct UserConsentLanguage {
     std::string languageIso;
     std::string GDPRDescription, GDPRAcceptButton, GDPRHeader, GDPRTermsButton, GDPRPrivacyButton;
 
-    RECORD(UserConsentLanguage, (), languageIso, GDPRDescription, GDPRAcceptButton, GDPRHeader, GDPRTermsButton, GDPRPrivacyButton)
+    RECORD(UserConsentLanguage, (), languageIso, GDPRDescription, GDPRAcceptButton, GDPRHeader, GDPRTermsButton,
+           GDPRPrivacyButton)
 };
 
 /// Chooses the popup's language and breaks its texts into lines. Labels shape and order the scripts themselves.

@@ -21,7 +21,8 @@ const UserConsentSettings& LoadSettings() {
 
 template <class Step>
 bool HasStep(const UserConsentSettings& settings) {
-    return std::ranges::any_of(settings.steps, [](const Asset<BaseStep>& step) { return dynamic_cast<const Step*>(step.Get()) != nullptr; });
+    return std::ranges::any_of(
+        settings.steps, [](const Asset<BaseStep>& step) { return dynamic_cast<const Step*>(step.Get()) != nullptr; });
 }
 
 } // namespace
@@ -104,7 +105,8 @@ Task<> UserConsentManager::RunSettingsStep() {
 
 Task<> UserConsentManager::TryShowCmpIfNeverShown() {
     if (!CmpIsReadyButNotShown())
-        co_return Log("Showing CMP if it wasn't ever shown before called. Seems like it was shown or not ready, or not necessary!");
+        co_return Log("Showing CMP if it wasn't ever shown before called. Seems like it was shown or not ready, or not "
+                      "necessary!");
     Log("Showing CMP if it wasn't ever shown before called. Seems like it wasn't shown and ready!");
     co_await ShowCmpFromSettings();
 }

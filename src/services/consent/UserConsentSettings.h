@@ -27,7 +27,9 @@ public:
 
     bool IsCmpCountry(const std::string& locationCountryCode) const;
 
-    RECORD(UserConsentSettings, (), cmpSettingsId, termsLink, privacyLink, isUsingAppAnalytics, termsLinkIos, privacyLinkIos, companyName, companyLogo, partnerLogo, popupTemplate, supportedCountryCodes, initStep, prewarmedAttStep, settingsCmpStep, steps)
+    RECORD(UserConsentSettings, (), cmpSettingsId, termsLink, privacyLink, isUsingAppAnalytics, termsLinkIos,
+           privacyLinkIos, companyName, companyLogo, partnerLogo, popupTemplate, supportedCountryCodes, initStep,
+           prewarmedAttStep, settingsCmpStep, steps)
 };
 
 } // namespace QuorvexGames::Common::Consent
