@@ -30,15 +30,25 @@ struct Breaking {
     bool SplitsWord = false;
 };
 
+/// Each paragraph runs the way its first letter does.
 std::vector<FriBidiLevel> EmbeddingLevels(const std::vector<Markup::Character>& characters) {
     std::vector<FriBidiLevel> levels(characters.size());
     std::vector<FriBidiCharType> types;
-    for (const auto& character : characters)
-        types.push_back(character.Code == U'\n' ? FRIBIDI_TYPE_WS : fribidi_get_bidi_type(character.Code));
-    FriBidiParType direction = FRIBIDI_PAR_ON;
-    if (std::ranges::any_of(types, [](FriBidiCharType type) { return FRIBIDI_IS_RTL(type); }) &&
-        !fribidi_get_par_embedding_levels_ex(types.data(), nullptr, int(types.size()), &direction, levels.data()))
-        std::ranges::fill(levels, 0);
+    std::vector<FriBidiBracketType> brackets;
+    for (const auto& character : characters) {
+        types.push_back(fribidi_get_bidi_type(character.Code));
+        brackets.push_back(fribidi_get_bracket(character.Code));
+    }
+    for (auto begin = types.begin(); begin != types.end();) {
+        const auto end = std::find(begin + 1, types.end(), FRIBIDI_TYPE_BS);
+        const auto first = (*begin == FRIBIDI_TYPE_BS ? begin + 1 : begin) - types.begin();
+        FriBidiParType direction = FRIBIDI_PAR_ON;
+        if (std::any_of(begin, end, [](FriBidiCharType type) { return FRIBIDI_IS_RTL(type); }) &&
+            !fribidi_get_par_embedding_levels_ex(&types[first], &brackets[first], int(end - types.begin() - first),
+                                                 &direction, &levels[first]))
+            throw std::bad_alloc();
+        begin = end;
+    }
     return levels;
 }
 
@@ -117,6 +127,18 @@ Breaking BreakLines(const std::vector<Item>& items, float maxWidth) {
     return result;
 }
 
+/// As many lines, as narrow as they can be, so that no word is left alone on the last.
+Breaking Balanced(const std::vector<Item>& items, Breaking best) {
+    constexpr float Step = 0.25f;
+    while (best.Lines.size() > 1) {
+        Breaking narrower = BreakLines(items, best.Width - Step);
+        if (narrower.Lines.size() != best.Lines.size() || narrower.SplitsWord || narrower.Width >= best.Width)
+            break;
+        best = std::move(narrower);
+    }
+    return best;
+}
+
 void CutShort(std::vector<Item>& items, Font font, float maxWidth) {
     Fonts& fonts = Fonts::Instance();
     const Cluster& dots = fonts.GetCluster(fonts.FaceFor(font, U'…'), U"…", false);
@@ -166,6 +188,8 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, Vec2 box) 
         CutShort(items, style.Face, box.x / FontSize);
         breaking = BreakLines(items, INFINITY);
     }
+    if (style.Wrap && style.Align == TextAlign::Center)
+        breaking = Balanced(items, std::move(breaking));
 
     // Capitals are centred in their line, whatever room the face leaves above and below them.
     CapHeight = Fonts::Instance().CapHeight(style.Face) * FontSize;

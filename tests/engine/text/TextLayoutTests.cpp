@@ -42,6 +42,7 @@ TEST(Markup, KnownTagsVanishAndAllElseShows) {
 TEST_F(TextLayouts, WrapsThenShrinksThenCutsShort) {
     EXPECT_EQ(Shown({"one two three\nfour", {.Size = 40, .Wrap = true}, {180, 500}}), "one two|three|four");
     EXPECT_EQ(Shown({"mmmmm", {.Size = 40, .Wrap = true}, {120, 500}}), "mmm|mm");
+    EXPECT_EQ(Shown({"an an an an an an", {.Size = 40, .Wrap = true}, {300, 500}}), "an an an|an an an");
 
     const TextLayout shrunk("mmmm", {.Size = 40, .MinSize = 20, .Wrap = true}, {120, 500});
     EXPECT_EQ(Shown(shrunk), "mmmm");
@@ -62,7 +63,8 @@ TEST_F(TextLayouts, PairsAreKerned) {
 
 TEST_F(TextLayouts, RightToLeftWordsAreOrderedLineByLine) {
     EXPECT_EQ(Shown({"אב גד abc 12", {}, {1000, 100}}), "abc 12 גד אב");
-    EXPECT_EQ(Shown({"אבג דהו זחט", {.Size = 40, .Wrap = true}, {150, 500}}), "דהו אבג|זחט");
+    EXPECT_EQ(Shown({"אבג דהו זחט", {.Size = 40, .Align = TextAlign::Right, .Wrap = true}, {150, 500}}), "דהו אבג|זחט");
+    EXPECT_EQ(Shown({"a b\nאב (12)", {}, {1000, 200}}), "a b|(12) אב");
 }
 
 TEST_F(TextLayouts, JoinedScriptsAreShapedAsWords) {
