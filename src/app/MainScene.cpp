@@ -6,6 +6,13 @@
 #include "services/analytics/ServiceStarters.h"
 #include "services/audio/AudioManager.h"
 #include "services/feedback/FeelManager.h"
+#include "combat/player/CameraManager.h"
+#include "combat/player/InputManager.h"
+#include "combat/player/Player.h"
+#include "combat/scenery/CoverManager.h"
+#include "combat/weapons/ParticlesManager.h"
+#include "match/GameManager.h"
+#include "match/arenas/LevelManager.h"
 
 namespace QuorvexGames::Valdrune {
 
@@ -25,11 +32,22 @@ void AddAppServices() {
     FeelManager::Build(GameObject::Create("FeelManager"));
 }
 
+void AddCombatManagers() {
+    Instantiate("CameraManager", CameraManager::Build);
+    AddManager<InputManager>();
+    AddManager<Player>();
+    AddManager<CoverManager>();
+    AddManager<ParticlesManager>();
+}
+
 } // namespace
 
 void BuildMainScene() {
     AddManager<EventManager>();
     AddAppServices();
+    AddManager<LevelManager>();
+    AddManager<GameManager>();
+    AddCombatManagers();
 }
 
 } // namespace QuorvexGames::Valdrune

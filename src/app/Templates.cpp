@@ -1,7 +1,13 @@
 #include "app/Scenes.h"
 
+#include "combat/CombatTemplates.h"
+#include "combat/GameLayers.h"
+
 namespace QuorvexGames::Valdrune {
 
-void RegisterTemplates() {}
+void RegisterTemplates() {
+    GameLayers::SetUp();
+    RegisterCombatTemplates();
+}
 
 } // namespace QuorvexGames::Valdrune

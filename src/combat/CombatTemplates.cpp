@@ -15,7 +15,6 @@
 #include "combat/widgets/InvincibilityView.h"
 #include "combat/widgets/RobotLabels.h"
 #include "combat/widgets/WorldCanvas.h"
-#include "engine/base/Assets.h"
 #include "engine/canvas/Image.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/render/model/Model.h"
@@ -48,7 +47,7 @@ void BuildPlainHealthBar(GameObject& root) {
 } // namespace
 
 void RegisterCombatTemplates() {
-    for (const std::string& recipe : Assets::List("effects", ".json"))
+    for (const std::string& recipe : ParticleSystem::Names())
         Add("effects/" + recipe, BuildEffect, recipe);
     for (const std::string& model : Model::Names()) {
         if (model.starts_with("parts/bottom_"))

@@ -71,6 +71,10 @@ bool ParticleSystem::Exists(std::string_view recipe) {
     return RenderLibrary::Instance().EffectRecipes().Contains(recipe);
 }
 
+std::vector<std::string> ParticleSystem::Names() {
+    return RenderLibrary::Instance().EffectRecipes().Names();
+}
+
 void ParticleSystem::SetRecipe(std::string_view recipe) {
     _effect = &RenderLibrary::Instance().GetEffect(recipe);
     SortingOrder = _effect->Order;

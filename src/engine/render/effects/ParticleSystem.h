@@ -21,6 +21,8 @@ public:
     ~ParticleSystem() override;
 
     static bool Exists(std::string_view recipe);
+    /// Of every recipe, sorted.
+    static std::vector<std::string> Names();
     /// Stops it and removes its particles.
     void SetRecipe(std::string_view recipe);
 
