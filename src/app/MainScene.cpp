@@ -1,18 +1,18 @@
 #include "app/Scenes.h"
 
-#include "core/bus/EventManager.h"
-#include "data/config/ConfigManager.h"
-#include "services/analytics/AnalyticsManager.h"
-#include "services/analytics/ServiceStarters.h"
-#include "services/audio/AudioManager.h"
-#include "services/feedback/FeelManager.h"
 #include "combat/player/CameraManager.h"
 #include "combat/player/InputManager.h"
 #include "combat/player/Player.h"
 #include "combat/scenery/CoverManager.h"
 #include "combat/weapons/ParticlesManager.h"
+#include "core/bus/EventManager.h"
+#include "data/config/ConfigManager.h"
 #include "match/GameManager.h"
 #include "match/arenas/LevelManager.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "services/analytics/ServiceStarters.h"
+#include "services/audio/AudioManager.h"
+#include "services/feedback/FeelManager.h"
 
 namespace QuorvexGames::Valdrune {
 

@@ -8,6 +8,10 @@ Vec3 IDamageable::Position() const {
     return SceneObject().GetTransform().Position();
 }
 
+bool IDamageable::IsPresent() const {
+    return !IsDead && SceneObject().IsActiveSelf();
+}
+
 ITarget* ITarget::Of(const Collider& collider) {
     return collider.Root().GetComponent<ITarget>();
 }

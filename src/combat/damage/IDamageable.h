@@ -36,6 +36,8 @@ public:
 
     virtual GameObject& SceneObject() const = 0;
     Vec3 Position() const;
+    /// Neither dead nor back in its pool.
+    bool IsPresent() const;
     float CurrentHp() const { return _hp; }
 
     virtual void TakeDamage(float damage, IDamageSource& damageSource, bool isCriticalDamage,

@@ -54,6 +54,9 @@ void DetectArea::Remove(ITarget& target) {
 void DetectArea::OnUpdate() {
     PROFILE_SCOPE("DetectArea.FindTarget");
     std::erase_if(_targets, [](const Ref<ITarget>& target) { return !target; });
+    for (std::size_t i = _targets.size(); i-- > 0;)
+        if (!_targets[i]->Damageable().IsPresent())
+            Remove(*_targets[i]);
     SetMainTarget(
         PriorityExtension::GetPriorityElement(_targets, [this](const auto& target) { return Score(*target); }));
 }

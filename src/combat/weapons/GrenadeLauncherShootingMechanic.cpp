@@ -44,7 +44,7 @@ Task<> GrenadeLauncherShootingMechanic::Volley(Ref<IDamageable> target, RolledDa
     for (const GunOrderTypes barrel : _configGrenadeLauncherMechanic._gunsOrder) {
         if (Ammo() < 1)
             break;
-        if (target && !target->IsDead)
+        if (target && target->IsPresent())
             targetPosition = target->Position();
         PartGun& gun = CurrentGun();
         const auto index = std::size_t(barrel);

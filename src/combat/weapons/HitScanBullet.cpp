@@ -62,7 +62,7 @@ Vec3 HitScanBullet::Shoot() {
 }
 
 void HitScanBullet::OnUpdate() {
-    if (!_target || _target->IsDead) // Or the beam would follow a piece of the wreck.
+    if (!_target || !_target->IsPresent()) // Or the beam would follow a piece of the wreck.
         _lineRendererController->SetTransforms({});
     if ((_lifeTime -= Time::Delta()) <= 0)
         return Release();

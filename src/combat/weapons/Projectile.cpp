@@ -85,7 +85,7 @@ void Projectile::Launch(const ConfigGun& config, float damage, float oneShotChan
 }
 
 std::optional<Vec3> Projectile::DirectionToTarget() const {
-    if (!_target || _target->IsDead || !_target->_damageTransform)
+    if (!_target || !_target->IsPresent() || !_target->_damageTransform)
         return std::nullopt;
     return Normalized(_target->_damageTransform->Position() - GetTransform().Position());
 }

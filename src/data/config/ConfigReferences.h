@@ -3,8 +3,8 @@
 #include "core/behaviours/SingletonAsset.h"
 #include "data/GameEnums.h"
 #include "engine/canvas/Sprite.h"
+#include "engine/render/recipe/RecipeNames.h"
 #include "engine/scene/Template.h"
-#include "engine/storage/AssetFile.h"
 
 namespace QuorvexGames::Engine {
 class ParticleSystem;
@@ -71,7 +71,7 @@ public:
     Template<Projectile> _baseProjectileTemplate;
     Template<HitScanBullet> _hitScanProjectileTemplate;
     Template<ParticleSystem> _robotDestroyParticle;
-    AssetFile<"materials/{}.json"> _materialDamaged; ///< Shown while a robot blinks.
+    MaterialName _materialDamaged; ///< Shown while a robot blinks.
     Template<DetectAreaTargetMarker> DetectAreaTargetMarkerTemplate;
     Template<SpriteSlider> _spriteSliderTemplate;
 
