@@ -49,6 +49,15 @@ GameObject* TargetOf(const Graphic* hit) {
 
 } // namespace
 
+bool ShownGraphic::CoversScreen() const {
+    if (!Target->IsOpaque || !Target->RaycastTarget || !BlocksRaycasts || Clip || Root->Space != CanvasSpace::Screen ||
+        Alpha * Target->Color.A * Target->Tint().A < 1)
+        return false;
+    const Vec2 last = Vec2(Display::ScreenSize()) - 0.5f;
+    return std::ranges::all_of(std::array{Vec2(0.5f), Vec2(0.5f, last.y), Vec2(last.x, 0.5f), last},
+                               [this](Vec2 pixel) { return Target->GetRect().ContainsScreenPoint(pixel); });
+}
+
 Mat4 ShownGraphic::ToCanvas(const Transform& transform) const {
     if (Root->Space == CanvasSpace::Screen)
         return transform.LocalToWorld();
@@ -86,6 +95,9 @@ std::vector<ShownGraphic> Canvases::Shown(bool inWorld) const {
         if ((root->Space == CanvasSpace::World) == inWorld)
             Collect(root->GetTransform(), {.Root = root}, shown);
     std::ranges::stable_sort(shown, {}, &ShownGraphic::SortingOrder);
+    const auto cover = std::find_if(shown.rbegin(), shown.rend(), std::mem_fn(&ShownGraphic::CoversScreen));
+    if (cover != shown.rend())
+        shown.erase(shown.begin(), cover.base() - 1);
     return shown;
 }
 

@@ -22,6 +22,7 @@ struct ShownGraphic {
     std::optional<Rect> Clip; ///< In screen pixels; on a world canvas, in that canvas's units.
     bool BlocksRaycasts = true;
 
+    bool CoversScreen() const;
     /// From the space of something on this canvas to that of `Clip`.
     Mat4 ToCanvas(const Transform& transform) const;
 };
@@ -50,7 +51,7 @@ public:
     /// The object that a touch at that point would press or drag; failing that, the one it would hit; or null.
     GameObject* TargetAt(Vec2 screen) const;
 
-    /// In drawing order.
+    /// In drawing order, from the last one that covers the screen.
     std::vector<ShownGraphic> Shown(bool inWorld) const;
     /// The texts and controls on the screen, in drawing order.
     std::vector<ScreenItem> Describe() const;

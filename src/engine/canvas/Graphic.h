@@ -14,6 +14,10 @@ public:
     bool RaycastTarget = false; ///< Whether it takes touches. A control switches this on for its graphic.
     Insets RaycastPadding;      ///< How far beyond its rectangle it does so.
 
+    /// A promise that it fills its rectangle. While it also covers the screen, unfaded and taking touches, nothing
+    /// behind it is drawn: neither other graphics nor the cameras.
+    bool IsOpaque = false;
+
     void SetAlpha(float alpha) { Color.A = alpha; }
 
     /// A second colour that multiplies `Color`: that of a control's state. It changes in real time.

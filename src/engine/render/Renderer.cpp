@@ -41,7 +41,7 @@ void Renderer::UpdateCameras() {
 void Renderer::Draw(RenderTarget& screen) {
     PROFILE_SCOPE("Renderer.Draw");
     Stats = {};
-    const std::vector<Camera*> cameras = Cameras();
+    const std::vector<Camera*> cameras = IsCovered && IsCovered() ? std::vector<Camera*>() : Cameras();
     if (cameras.empty() || !cameras[0]->Background || cameras[0]->Viewport != Rect{{0, 0}, {1, 1}}) {
         screen.Bind();
         glDisable(GL_SCISSOR_TEST);

@@ -40,6 +40,8 @@ public:
     /// Raised after the cameras, with the viewport on the whole screen, premultiplied blending on, and no depth test,
     /// culling or scissor.
     Event<> DrawingOverlay;
+    /// Asked before each frame: whether the overlay will hide the whole screen, so that no camera need draw.
+    std::function<bool()> IsCovered;
 
     Renderer();
     ~Renderer();

@@ -39,7 +39,7 @@ Widget<Image> Well(Parent parent);
 Widget<Image> Glass(Parent parent);
 /// A bright tile behind a picture: a product, a skin, a booster.
 Widget<Image> Card(Parent parent, Color color = Theme::Ad);
-/// The opaque ground of a whole screen; it stops touches.
+/// The opaque ground of a whole screen; it stops touches, and nothing behind it is drawn.
 Widget<Image> Backdrop(Parent parent, Color color = Theme::Raised);
 /// Darkens what is behind it, and takes its touches.
 Widget<Button> Dim(Parent parent);

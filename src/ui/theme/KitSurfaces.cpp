@@ -109,7 +109,9 @@ Widget<Image> Card(Parent parent, Color color) {
 }
 
 Widget<Image> Backdrop(Parent parent, Color color) {
-    return Shape(parent, Theme::BackdropShape(color)).Named("Backdrop").Solid();
+    const auto backdrop = Shape(parent, Theme::BackdropShape(color)).Named("Backdrop").Solid();
+    backdrop->IsOpaque = true;
+    return backdrop;
 }
 
 Widget<Button> Dim(Parent parent) {

@@ -83,6 +83,25 @@ TEST_F(CanvasDrawing, AWorldCanvasShowsOnlyToCamerasThatSeeItsLayer) {
     EXPECT_EQ(At(560, 960), 0);
 }
 
+TEST_F(CanvasDrawing, NothingIsDrawnBehindAnOpaqueScreenUntilItFadesOrMoves) {
+    GameObject::Create("Camera").AddComponent<Camera>();
+    int passes = 0;
+    Renderer::Instance().DrawingCamera.Subscribe(&Owner, [&] { ++passes; });
+    Add<Label>(Root.CreateChild("Behind"), "Behind");
+    auto& cover = Add<Image>(Root.CreateChild("Cover"));
+    cover.IsOpaque = cover.RaycastTarget = true;
+    Draw();
+    EXPECT_EQ(passes, 0);
+    EXPECT_TRUE(Canvases::Instance().Describe().empty());
+
+    cover.SetAlpha(0.9f);
+    Draw();
+    cover.SetAlpha(1);
+    cover.GetRect().SetAnchoredX(10);
+    Draw();
+    EXPECT_EQ(passes, 2);
+}
+
 TEST_F(CanvasDrawing, ParticlesReportEachEndAndTheLastOnce) {
     auto& particles = Add<CanvasParticles>(Root.CreateChild("Coins"));
     particles.Burst = 3;

@@ -27,6 +27,14 @@ Mat4 PlaneOf(const Canvas& canvas, const Camera& camera) {
 CanvasRenderer::CanvasRenderer() {
     Renderer::Instance().DrawingCamera.Subscribe(this, &CanvasRenderer::DrawWorld);
     Renderer::Instance().DrawingOverlay.Subscribe(this, &CanvasRenderer::DrawScreen);
+    Renderer::Instance().IsCovered = [] {
+        const std::vector<ShownGraphic> shown = Canvases::Instance().Shown(false);
+        return !shown.empty() && shown.front().CoversScreen();
+    };
+}
+
+CanvasRenderer::~CanvasRenderer() {
+    Renderer::Instance().IsCovered = nullptr;
 }
 
 void CanvasRenderer::DrawWorld(const Camera& camera) {

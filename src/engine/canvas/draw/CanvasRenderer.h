@@ -11,6 +11,7 @@ class Camera;
 class CanvasRenderer final : public Object {
 public:
     CanvasRenderer();
+    ~CanvasRenderer() override;
 
 private:
     void DrawWorld(const Camera& camera);
