@@ -13,6 +13,8 @@ namespace {
 
 constexpr std::size_t MostParticles = 256; ///< Of one emitter.
 constexpr float LongestStride = 25;        ///< An object that gets further in one frame was put there.
+/// How far a particle is drawn towards the camera, in its own radii, so that the ground does not cut it.
+constexpr float Prominence = 0.8f;
 
 /// An attached particle lives in its object's space, any other in the world.
 struct Particle {
@@ -203,6 +205,8 @@ void ParticleSystem::Submit(DrawList& list) {
                 velocity = GetTransform().Rotation() * velocity;
                 half *= GetTransform().Scale().y;
             }
+            if (emitter.Facing == ParticleFacing::Camera)
+                center -= list.Forward * (half * Prominence);
             const auto [right, up] = Sides(emitter.Facing, velocity, list);
             const float cos = std::cos(glm::radians(particle.Angle)), sin = std::sin(glm::radians(particle.Angle));
             const Vec3 x = (right * cos - up * sin) * half, y = (up * cos + right * sin) * (half * emitter.Stretch);

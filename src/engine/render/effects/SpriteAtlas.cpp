@@ -22,6 +22,12 @@ float RoundedBox(Vec2 p, Vec2 half, float radius) {
     return glm::length(glm::max(q, 0.0f)) + std::min(std::max(q.x, q.y), 0.0f) - radius;
 }
 
+/// A drop whose tip points up and bends by `sway`.
+float Tongue(Vec2 p, float sway) {
+    const float height = Clamp01((p.y + 1) / 2);
+    return Inside(std::abs(p.x - sway * height * std::sin(7 * height)) - 1.9f * std::sqrt(height) * (1 - height), 0.15f);
+}
+
 Color Puff(Vec2 p) {
     float distance = glm::length(p) - 0.66f;
     for (const Vec3 lobe : {Vec3(-0.5f, -0.18f, 0.45f), Vec3(0.52f, -0.12f, 0.44f), Vec3(0.2f, 0.45f, 0.47f),
@@ -46,10 +52,10 @@ float Coverage(SpriteShape shape, Vec2 p) {
         const float length = int(turn + 10) % 2 == 0 ? 0.55f : 0.3f;
         return Inside(radius - 0.45f - length * (1 - std::abs(2 * glm::fract(turn) - 1)), 0.08f);
     }
-    case SpriteShape::Flame: {
-        const float height = (p.y + 1) / 2;
-        return Inside(folded.x - 1.9f * std::sqrt(Clamp01(height)) * (1 - height), 0.25f);
-    }
+    case SpriteShape::Streak: return Tongue(p, 0);
+    case SpriteShape::Flame:
+        return std::max({Tongue(p * Vec2(1.15f, 1), 0.3f), Tongue(Vec2(-2, 1.5f) * p + Vec2(-1, 0.35f), -0.4f),
+                         Tongue(Vec2(2.1f, 1.8f) * p + Vec2(-1.05f, 0.6f), -0.4f)});
     case SpriteShape::Plus: return Inside(std::min(RoundedBox(p, {1, 0.33f}, 0.18f), RoundedBox(p, {0.33f, 1}, 0.18f)));
     case SpriteShape::Shard:
         return Inside(std::max({p.y * 0.5f - p.x - 0.45f, p.x + p.y * 0.3f - 0.6f, -p.y - p.x * 0.4f - 0.6f}));

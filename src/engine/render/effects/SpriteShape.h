@@ -14,7 +14,7 @@ enum class SpriteShape {
     Star,
     Burst,
     Puff,
-    Flame,
+    Streak, Flame,
     Plus,
     Shard,
     Track,

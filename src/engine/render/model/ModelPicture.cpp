@@ -54,11 +54,13 @@ Viewpoint FitView(const ModelPicture& picture, std::span<const Piece> pieces) {
     const Mat4 lens =
         Placement({-2.0f * Vec2(covered.Center()) / extent, 0}) *
         glm::perspective(2 * std::atan(extent.y / 2), shape.x / shape.y, distance - size, distance + size);
+    Lighting light = picture.Light;
+    light.SunEuler.y += picture.ViewEuler.y;
     return {.View = view,
             .Projection = lens,
             .Pixels = {{}, shape * float(Oversampling)},
             .Background = picture.Background,
-            .Light = picture.Light,
+            .Light = light,
             .ShadowDistance = 2 * size,
             .ShadowMapSize = ShadowMapSize};
 }

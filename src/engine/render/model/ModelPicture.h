@@ -21,7 +21,7 @@ struct ModelPicture {
     Vec3 ViewEuler{20, 210, 0}; ///< The way the camera looks; this shows the front of what faces +z.
     float Zoom = 0.92f;         ///< At 1 the models touch the edge; beyond, they are cropped.
     Color Background = Color::Clear();
-    Lighting Light{.SunEuler{45, 160, 0}};
+    Lighting Light{.SunEuler{40, 25, 0}}; ///< The sun's yaw is counted from the camera's.
 
     /// One model by name, with the default view.
     static ModelPicture Of(std::string_view model, IVec2 size = {256, 256});
