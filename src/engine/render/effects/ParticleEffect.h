@@ -5,7 +5,8 @@
 
 namespace QuorvexGames::Engine {
 
-ENUM_NAMES(SpriteShape, Square, Disc, Glow, Ring, Shockwave, Star, Burst, Puff, Streak, Flame, Plus, Shard, Track, Beam, Bolt)
+ENUM_NAMES(SpriteShape, Square, Disc, Glow, Ring, Shockwave, Star, Burst, Puff, Streak, Flame, Plus, Shard, Track, Beam,
+           Bolt)
 
 /// The way particles leave: along the object's +z, up, or away from it and level.
 enum class ParticleAim { Forward, Up, Outward };

@@ -25,7 +25,8 @@ float RoundedBox(Vec2 p, Vec2 half, float radius) {
 /// A drop whose tip points up and bends by `sway`.
 float Tongue(Vec2 p, float sway) {
     const float height = Clamp01((p.y + 1) / 2);
-    return Inside(std::abs(p.x - sway * height * std::sin(7 * height)) - 1.9f * std::sqrt(height) * (1 - height), 0.15f);
+    return Inside(std::abs(p.x - sway * height * std::sin(7 * height)) - 1.9f * std::sqrt(height) * (1 - height),
+                  0.15f);
 }
 
 Color Puff(Vec2 p) {
