@@ -13,6 +13,7 @@ BOOST_DESCRIBE_STRUCT(MasterConfig, (), (
     /* Interface */
     _configNavigationTabs,
     _tweenManagerConfig,
+    ConfigRateUs,
 
     /* Combat */
     _configMergeSettings,

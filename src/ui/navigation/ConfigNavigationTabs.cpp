@@ -33,7 +33,7 @@ const Sprite& ConfigNavigationTabs::GetTabIconSpriteByWindowType(WindowType type
     return tabState == TabStates::Active ? row->_activeIcon : row->_inactiveIcon;
 }
 
-Color ConfigNavigationTabs::GetBackgroundSpriteByTabState(TabStates tabState) const {
+const Sprite& ConfigNavigationTabs::GetBackgroundSpriteByTabState(TabStates tabState) const {
     return tabState == TabStates::Locked ? _lockBackground : _activeBackground;
 }
 

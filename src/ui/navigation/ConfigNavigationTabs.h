@@ -35,8 +35,7 @@ public:
     std::vector<WindowType> _tabsWithInfoLabel; ///< They show it while they are not current.
     std::vector<TabIconsData> _tabIconsData;
     float _activeIconAlpha = 0, _lockIconAlpha = 0;
-    Sprite _lockSprite;
-    Color _activeBackground, _lockBackground;
+    Sprite _lockSprite, _activeBackground, _lockBackground;
     std::string _fullLockedFeedbackText; ///< A translation key.
     std::string _tempLockedFeedbackText; ///< A translation key; its text holds the battle pass's stars marker.
 
@@ -45,7 +44,7 @@ public:
     int GetWindowCount() const { return int(_windowsSortData.size()); }
     bool IsTabUseLabelInfoByWindowType(WindowType type) const;
     const Sprite& GetTabIconSpriteByWindowType(WindowType type, TabStates tabState) const;
-    Color GetBackgroundSpriteByTabState(TabStates tabState) const;
+    const Sprite& GetBackgroundSpriteByTabState(TabStates tabState) const;
     float GetAlphaByTabState(TabStates tabState) const;
 
     void Validate() const;

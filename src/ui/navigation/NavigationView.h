@@ -50,8 +50,6 @@ struct NavigationItemsData {
 /// The bar at the bottom of the menus.
 class NavigationView final : public Component {
 public:
-    static constexpr float Height = 190; ///< Canvas units that screens leave free at their bottom.
-
     Ref<CanvasGroup> Group;
     Ref<Canvas> InternalCanvas;
     std::vector<NavigationItemsData> Items;          ///< Those that can be unlocked, in the bar's order.

@@ -66,7 +66,7 @@ void NavigationViewModel::SetupTabIcon(WindowType type, TabStates state) {
     NavigationItemView& tab = GetTab(type);
     tab.Icon->Sprite = _config.GetTabIconSpriteByWindowType(type, state);
     tab.Icon->SetAlpha(_config.GetAlphaByTabState(state));
-    tab.Background->Color = _config.GetBackgroundSpriteByTabState(state);
+    tab.Background->Sprite = _config.GetBackgroundSpriteByTabState(state);
 }
 
 void NavigationViewModel::SetTabUnlocked(WindowType type, bool isUnlocked) {

@@ -11,7 +11,7 @@ RewardAttractionView& RewardAttractionView::Build(GameObject& root, MoneyType cu
     auto& view = root.AddComponent<RewardAttractionView>();
     view._currency = currency;
     auto& emitter = RectTransform::Of(root).CreateChild("Emitter").GetObject().AddComponent<CanvasParticles>();
-    emitter.Sprite = currency == MoneyType::Gems ? "gem" : "cash";
+    emitter.Sprite = currency == MoneyType::Gems ? "gems" : "cash";
     emitter.Burst = 6;
     emitter.Rate = 24;
     emitter.Duration = 0.4f;

@@ -11,8 +11,6 @@ class ScaleShaker;
 /// The header of the menus: the cash and gem counters, and the way to the settings.
 class CurrencyGroup final : public Component {
 public:
-    static constexpr float Height = 150; ///< Canvas units that screens leave free at their top.
-
     Ref<GameObject> RootPanel; ///< Hidden in matches.
     Ref<Button> CoinsButton, GemsButton, SettingsButton;
     Ref<Label> CoinsLabel, GemsLabel;

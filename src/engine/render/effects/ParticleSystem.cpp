@@ -207,6 +207,8 @@ void ParticleSystem::Submit(DrawList& list) {
             }
             if (emitter.Facing == ParticleFacing::Camera)
                 center -= list.Forward * (half * Prominence);
+            const float halfView = list.HalfViewHeightAt(center);
+            half = std::min(std::max(half, ViewShare.x * halfView), ViewShare.y * halfView);
             const auto [right, up] = Sides(emitter.Facing, velocity, list);
             const float cos = std::cos(glm::radians(particle.Angle)), sin = std::sin(glm::radians(particle.Angle));
             const Vec3 x = (right * cos - up * sin) * half, y = (up * cos + right * sin) * (half * emitter.Stretch);

@@ -14,6 +14,7 @@ public:
     bool PlayOnEnable = false;
     bool UseRealTime = false;
     Color Tint;
+    Vec2 ViewShare{0, INFINITY}; ///< The least and the most of the view's height that a particle covers.
     float Reach = 1; ///< Scales the particles' speed, and so how far they get.
 
     /// Throws when there is no recipe of that name.

@@ -65,6 +65,11 @@ public:
 
     void Reset(const Viewpoint& viewpoint);
     bool Sees(const Bounds& box) const;
+    /// In world units, and never 0.
+    float HalfViewHeightAt(Vec3 point) const {
+        const Mat4& projection = Seen.Projection;
+        return std::max(std::abs((projection[2][3] * DistanceOf(point) + projection[3][3]) / projection[1][1]), 1e-6f);
+    }
 
     /// No material is the default one.
     void AddMesh(const Mesh& mesh, const Mat4& pose, const Material* material, Color tint, bool castsShadow, int order);
