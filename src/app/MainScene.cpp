@@ -13,6 +13,7 @@
 #include "services/analytics/ServiceStarters.h"
 #include "services/audio/AudioManager.h"
 #include "services/feedback/FeelManager.h"
+#include "ui/tweens/TweenManager.h"
 
 namespace QuorvexGames::Valdrune {
 
@@ -48,6 +49,8 @@ void BuildMainScene() {
     AddManager<LevelManager>();
     AddManager<GameManager>();
     AddCombatManagers();
+    AddManager<TweenManager>();
+    BuildInterface();
 }
 
 } // namespace QuorvexGames::Valdrune

@@ -14,5 +14,7 @@ void BuildLoadingScene(int mainScene, Platform::IRemoteValues& remoteValues);
 
 /// The scene managers, the cameras and the whole interface.
 void BuildMainScene();
+/// The main canvas, with every window and view on it.
+void BuildInterface();
 
 } // namespace QuorvexGames::Valdrune

@@ -64,7 +64,8 @@ void CalibrateCameraView::CalibrateView(const std::vector<Transform*>& viewMarke
             else
                 transform.SetPosition(transform.Position() - transform.Forward() * _perspectiveStep);
             if (++tries > _maxNumOfTries)
-                return Log::Error("Camera wasn't calibrated, took too many tries ({}). Check view markers setup.", tries);
+                return Log::Error("Camera wasn't calibrated, took too many tries ({}). Check view markers setup.",
+                                  tries);
         }
     }
 }

@@ -21,8 +21,13 @@ constexpr ModuleFile<RateUsData> RateUsFile{"rate_us_data.json"};
 RateUsService::RateUsService(DataManager& dataManager, UIManager& uiManager, Common::Analytics::IAnalytics& analytics,
                              RateUsViewModel& rateUsViewModel, std::function<bool()> isTutorial,
                              const ConfigRateUs& configRateUs, const ConfigNavigationTabs& configNavigationTabs)
-    : _dataManager(dataManager), _uiManager(uiManager), _analytics(analytics), _rateUsViewModel(rateUsViewModel),
-      _isTutorial(std::move(isTutorial)), _configRateUs(configRateUs), _configNavigationTabs(configNavigationTabs) {}
+    : _dataManager(dataManager),
+      _uiManager(uiManager),
+      _analytics(analytics),
+      _rateUsViewModel(rateUsViewModel),
+      _isTutorial(std::move(isTutorial)),
+      _configRateUs(configRateUs),
+      _configNavigationTabs(configNavigationTabs) {}
 
 void RateUsService::Initialize() {
     _rateUsData = _dataManager.Read(RateUsFile).value_or(RateUsData{.LastShowDateTime = DateTime::Now()});

@@ -28,8 +28,13 @@ bool Flip(StoredValue<int>& state) {
 SettingsService::SettingsService(Common::Git::BuildInfoProvider buildInfo, DataManager& dataManager,
                                  EventManager& eventManager, UIManager& uiManager, FeelManager& feelManager,
                                  SettingsViewModel& settingsViewModel, const ConfigNavigationTabs& configNavigationTabs)
-    : _buildInfo(std::move(buildInfo)), _dataManager(dataManager), _eventManager(eventManager), _uiManager(uiManager),
-      _feelManager(feelManager), _settingsViewModel(settingsViewModel), _configNavigationTabs(configNavigationTabs) {}
+    : _buildInfo(std::move(buildInfo)),
+      _dataManager(dataManager),
+      _eventManager(eventManager),
+      _uiManager(uiManager),
+      _feelManager(feelManager),
+      _settingsViewModel(settingsViewModel),
+      _configNavigationTabs(configNavigationTabs) {}
 
 Task<> SettingsService::InitializeAsync() {
     co_await NextFrame();

@@ -19,7 +19,8 @@ constexpr int CountdownOrder = 90, BlockerOrder = 800;
 CurrencyGroup& CurrencyGroup::Build(GameObject& root) {
     auto& group = root.AddComponent<CurrencyGroup>();
     root.AddComponent<Canvas>();
-    const auto panel = Ui::Group(root, "Panel").Height(Theme::HeaderHeight).DockTop(Insets::Symmetric(Theme::Margin, 0));
+    const auto panel =
+        Ui::Group(root, "Panel").Height(Theme::HeaderHeight).DockTop(Insets::Symmetric(Theme::Margin, 0));
     group.RootPanel = panel;
 
     const auto coins = Ui::CurrencyChip(panel, "cash").Width(380).At(Anchor::Left).Named("Cash");

@@ -15,7 +15,7 @@ public:
     bool UseRealTime = false;
     Color Tint;
     Vec2 ViewShare{0, INFINITY}; ///< The least and the most of the view's height that a particle covers.
-    float Reach = 1; ///< Scales the particles' speed, and so how far they get.
+    float Reach = 1;             ///< Scales the particles' speed, and so how far they get.
 
     /// Throws when there is no recipe of that name.
     explicit ParticleSystem(std::string_view recipe, bool playOnEnable = false);

@@ -1,0 +1,41 @@
+#include "app/Scenes.h"
+
+#include "combat/player/CustomJoystick.h"
+#include "engine/canvas/Canvas.h"
+#include "ui/navigation/NavigationView.h"
+#include "ui/rate_us/RateUsView.h"
+#include "ui/settings/SettingsView.h"
+#include "ui/windows/UIManager.h"
+
+namespace QuorvexGames::Valdrune {
+
+// Of windows with one sorting order, the later is on top.
+void BuildInterface() {
+    UIManager& ui = UIManager::Build(GameObject::Create("UI"));
+
+    // Battles.
+    GameObject& joystick = ui.AddChild("Joystick");
+    ui.joystick = CustomJoystick::Build(joystick);
+    ui._joystickCanvasGroup = joystick.AddComponent<CanvasGroup>();
+
+    // Arenas.
+
+    // The merge screen.
+
+    // The hangar and its offers.
+
+    // Boosters and talents.
+
+    // The battle pass and achievements.
+
+    // The leaderboard.
+
+    // Shops.
+
+    // What every menu shares.
+    NavigationView::Build(ui.AddChild("Navigation"));
+    SettingsView::Build(ui.AddChild("Settings"));
+    RateUsView::Build(ui.AddChild("RateUs"));
+}
+
+} // namespace QuorvexGames::Valdrune
