@@ -2,6 +2,7 @@
 
 #include "combat/CombatTemplates.h"
 #include "combat/GameLayers.h"
+#include "engine/scene/Template.h"
 #include "ui/widgets/RewardAttractionView.h"
 
 namespace QuorvexGames::Valdrune {

@@ -2,6 +2,7 @@
 
 #include "data/DataManagerFiles.h"
 #include "data/GameDataContainer.h"
+#include "engine/base/Log.h"
 #include "engine/storage/DefineAsset.h"
 #include "platform/OutsideServices.h"
 #include "platform/device/Device.h"

@@ -1,5 +1,6 @@
 #include "ui/windows/UIManager.h"
 
+#include "engine/scene/Layers.h"
 #include "services/feedback/FeedbackPlayer.h"
 #include "ui/behaviours/Relays.h"
 #include "ui/theme/Kit.h"
