@@ -15,7 +15,10 @@ constexpr float ShortcutRange = 30;
 constexpr float ReplanDistance = 0.5f; ///< A destination that moves less keeps its path.
 constexpr float Headway = 0.75f;
 
-constexpr float Patience = 1; ///< Seconds without headway after which an agent gives up.
+// Seconds without headway after which an agent squeezes past whoever is in its way, and after which it gives up.
+constexpr float Politeness = 0.6f;
+constexpr float Patience = 1;
+constexpr float SqueezeDistance = 3.5f; ///< In radii: what it takes to get from one side of another to the other.
 
 Vec3 Level(const float* point) {
     return {point[0], 0, point[2]};
@@ -114,6 +117,7 @@ bool NavAgent::Plan(NavMesh& mesh, dtCrowdAgent& member) {
 void NavAgent::DropDestination() {
     _destination.reset();
     _velocity = {};
+    _squeezeLeft = 0;
 }
 
 float NavAgent::RemainingDistance() const {
@@ -144,6 +148,12 @@ void NavAgent::BeforeStep(NavMesh& mesh, dtCrowdAgent& member, Vec3 velocity) {
         return;
     }
 
+    // Two that meet in a narrow passage would wait for each other for ever.
+    const float squeeze = SqueezeDistance * Radius;
+    if (_heldUpFor > Politeness && _squeezeLeft <= 0 && RemainingDistance() > squeeze)
+        _squeezeLeft = squeeze;
+    member.params.collisionQueryRange = _squeezeLeft > 0 ? 0.01f : SightRange * Radius;
+
     const bool givesWay = std::any_of(member.neis, member.neis + member.nneis, [&](const dtCrowdNeighbour& near) {
         const dtCrowdAgent& other = *mesh.Crowd.getAgent(near.idx);
         return other.active &&
@@ -168,6 +178,7 @@ void NavAgent::AfterStep(dtCrowdAgent& member) {
             {0, MoveTowardsAngle(YawOf(transform.Forward()), YawOf(_velocity), AngularSpeed * seconds), 0});
     _position = transform.Position();
 
+    _squeezeLeft -= Speed * seconds;
     _heldUpFor += seconds;
     if (IsStopped || glm::distance(_position, _progressMark) > Headway * Radius) {
         _progressMark = _position;

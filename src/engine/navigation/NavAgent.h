@@ -71,6 +71,7 @@ private:
     Vec3 _velocity;
     Vec3 _progressMark;   ///< Where it last made headway.
     float _heldUpFor = 0; ///< Seconds since then.
+    float _squeezeLeft = 0; ///< How much further it ignores the others.
 };
 
 } // namespace QuorvexGames::Engine

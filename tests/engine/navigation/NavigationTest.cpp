@@ -98,6 +98,21 @@ TEST_F(NavigationTest, TheLessImportantAgentGivesWayAndNobodyMovesAnObstacle) {
     EXPECT_EQ(Where(rock), Vec3(0, 0, 80));
 }
 
+TEST_F(NavigationTest, AnAgentSqueezesPastSomeoneWhoBlocksAPassageButNotIntoThem) {
+    for (const float side : {-1.0f, 1.0f})
+        MakeWall({53 * side, 2, 0}, {94, 4, 30});
+    GameObject::Create("loiterer").AddComponent<NavObstacle>(4.0f);
+    NavAgent& agent = MakeAgent({0, 0, -30});
+    agent.SetDestination({});
+    StepSeconds(3);
+    EXPECT_LT(Where(agent).z, -6);
+    EXPECT_EQ(agent.RemainingDistance(), 0);
+
+    agent.SetDestination({0, 0, 30});
+    StepSeconds(3);
+    EXPECT_NEAR(Where(agent).z, 30, 1.01f);
+}
+
 TEST_F(NavigationTest, AgentsStandStillWhenStoppedOrWithoutAMesh) {
     NavAgent& agent = MakeAgent({});
     agent.SetDestination({0, 0, 100});
