@@ -69,9 +69,13 @@ bool RobotAI::CheckCanHitTarget() const {
         return false;
     const Vec3 from = _robot->_damageTransform->Position();
     const Vec3 line = target->Damageable()._damageTransform->Position() - from;
-    // The sphere is wider than a robot. It stops short, or the wall behind a target would shield it.
-    const float distance = std::max(glm::length(line) - Clearance, 0.0f);
-    return !Physics::SphereCast({from, Normalized(line)}, Clearance, distance, {Layers::Bit(GameLayers::Default)});
+    const Ray ray{from, Normalized(line)};
+    const float distance = glm::length(line);
+    const QueryFilter scenery{Layers::Bit(GameLayers::Default)};
+    // The sphere is wider than a robot, so it is kept off both ends: a wall beside or behind either is no cover.
+    const float swept = distance - 3 * Clearance;
+    return !Physics::Raycast(ray, distance, scenery) &&
+           (swept <= 0 || !Physics::SphereCast({ray.At(1.5f * Clearance), ray.Direction}, Clearance, swept, scenery));
 }
 
 bool RobotAI::IsInTeaseRange(ITarget& target) const {

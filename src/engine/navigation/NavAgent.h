@@ -69,8 +69,8 @@ private:
 
     std::optional<Vec3> _destination;
     Vec3 _velocity;
-    Vec3 _progressMark;   ///< Where it last made headway.
-    float _heldUpFor = 0; ///< Seconds since then.
+    Vec3 _progressMark;     ///< Where it last made headway.
+    float _heldUpFor = 0;   ///< Seconds since then.
     float _squeezeLeft = 0; ///< How much further it ignores the others.
 };
 

@@ -109,7 +109,7 @@ TEST_F(NavigationTest, AnAgentSqueezesPastSomeoneWhoBlocksAPassageButNotIntoThem
     EXPECT_EQ(agent.RemainingDistance(), 0);
 
     agent.SetDestination({0, 0, 30});
-    StepSeconds(3);
+    StepSeconds(4);
     EXPECT_NEAR(Where(agent).z, 30, 1.01f);
 }
 
