@@ -6,6 +6,8 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 namespace QuorvexGames::Engine {
 
@@ -22,6 +24,19 @@ IVec2 PortraitWithin(IVec2 window) {
 bool FellBackOnBlindDriver() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy");
+}
+
+/// Mesa's driver is unloaded with its last context, and loses the tables it keeps for the process each time.
+void KeepDriverLoaded() {
+    std::vector<std::string> libraries;
+    const auto note = [](dl_phdr_info* library, std::size_t, void* names) {
+        static_cast<std::vector<std::string>*>(names)->emplace_back(library->dlpi_name);
+        return 0;
+    };
+    dl_iterate_phdr(note, &libraries);
+    for (const std::string& library : libraries)
+        if (library.ends_with("_dri.so"))
+            dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
 } // namespace
@@ -80,6 +95,7 @@ void Display::Open() {
     if (!_context)
         Fail("The graphics driver does not offer OpenGL ES 3.0 ({})", SDL_GetError());
 
+    KeepDriverLoaded();
     static std::uint32_t contextsMade = 0;
     _serial = ++contextsMade;
     const std::string_view driver = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
