@@ -1,4 +1,5 @@
 #include "engine/canvas/Canvases.h"
+#include "engine/scene/Template.h"
 #include "engine/storage/EnumNames.h"
 #include "services/audio/AudioManager.h"
 #include "services/audio/ConfigAudio.h"
