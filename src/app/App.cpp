@@ -11,7 +11,9 @@
 #include "engine/scene/Scene.h"
 #include "platform/LocalServices.h"
 #include "platform/remote/LocalRemoteValues.h"
+#include "services/consent/UserConsentManager.h"
 #include "services/identity/ApplicationIdentity.h"
+#include "ui/outside/Overlays.h"
 
 namespace QuorvexGames::Valdrune {
 
@@ -21,6 +23,7 @@ struct App::Globals {
     Platform::LocalRemoteValues RemoteValues;
     std::optional<ConfigManager> Config;
     std::optional<DataManager> Data;
+    std::optional<Common::Consent::UserConsentManager> Consent;
     std::shared_ptr<Loading::InitializeDependenciesCommand> Boot;
 };
 
@@ -51,6 +54,8 @@ void App::Start() {
     _globals->Boot = Loading::InitializeDependenciesCommand::RunOnStart();
     RegisterSaveRecords(_globals->Data.emplace());
     Common::Identity::ApplicationIdentity::PrintVersion();
+    _globals->Consent.emplace();
+    Overlays::Attach(_globals->Outside);
 }
 
 } // namespace QuorvexGames::Valdrune

@@ -3,12 +3,14 @@
 #include "combat/CombatTemplates.h"
 #include "combat/GameLayers.h"
 #include "engine/scene/Template.h"
+#include "services/consent/GDPRWindowController.h"
 #include "ui/widgets/RewardAttractionView.h"
 
 namespace QuorvexGames::Valdrune {
 
 void RegisterTemplates() {
     GameLayers::SetUp();
+    Templates::Instance().Add("ConsentPopup", Common::Consent::GDPRWindowController::Build);
     RegisterCombatTemplates();
     Templates::Instance().Add("CoinsAttraction",
                               [](GameObject& root) { RewardAttractionView::Build(root, MoneyType::Cash); });

@@ -11,8 +11,11 @@ using namespace Platform;
 using LocalServicesTest = EngineTest;
 
 TEST_F(LocalServicesTest, LocaleNamesGiveLanguageAndCountry) {
-    const std::array<const char*, 3> cases[] = {
-        {"pt_BR.UTF-8", "pt", "BR"}, {"de_DE@euro", "de", "DE"}, {"eo", "eo", ""}, {"C.UTF-8", "en", "US"}, {"", "en", "US"}};
+    const std::array<const char*, 3> cases[] = {{"pt_BR.UTF-8", "pt", "BR"},
+                                                {"de_DE@euro", "de", "DE"},
+                                                {"eo", "eo", ""},
+                                                {"C.UTF-8", "en", "US"},
+                                                {"", "en", "US"}};
     for (const auto& [name, language, country] : cases) {
         EXPECT_EQ(Locale::Parse(name).Language, language);
         EXPECT_EQ(Locale::Parse(name).Country, country);

@@ -205,7 +205,8 @@ TEST_F(AdManagerTest, WithoutAnIdOrAdUnitsEveryRequestIsAnsweredAsUnavailable) {
     Settings.platformAdIds.front().Platform = RuntimePlatform::IPhone;
     Boot();
     StepSeconds(6);
-    EXPECT_THAT(Logged.Take(LogLevel::Error), ElementsAre(AllOf(HasSubstr("after 2 attempts"), HasSubstr("\n(2) The provider"))));
+    EXPECT_THAT(Logged.Take(LogLevel::Error),
+                ElementsAre(AllOf(HasSubstr("after 2 attempts"), HasSubstr("\n(2) The provider"))));
     EXPECT_EQ(Logged.Count("AdIds not found for Android"), 1);
     Ads->Activate();
     StepSeconds(121);

@@ -31,14 +31,22 @@ protected:
 
 TEST_F(AnalyticsTest, ParametersAreValidJsonInTheirOrder) {
     EXPECT_EQ(AnalyticsManager::ToJson({}), "{}");
-    EXPECT_EQ(AnalyticsManager::ToJson({{"gone"}, {"z\"", "a\\\"b\n"}, {"price", 4.99f}, {"big", UINT64_MAX}, {"in", EventParameters{{"n", -1}, {"lost"}}}}),
+    EXPECT_EQ(AnalyticsManager::ToJson({{"gone"},
+                                        {"z\"", "a\\\"b\n"},
+                                        {"price", 4.99f},
+                                        {"big", UINT64_MAX},
+                                        {"in", EventParameters{{"n", -1}, {"lost"}}}}),
               R"({"z\"":"a\\\"b\n","price":4.99,"big":18446744073709551615,"in":{"n":-1}})");
     EXPECT_THAT(Logged.Take(LogLevel::Warning), ElementsAre("Skipped parameter gone", "Skipped parameter lost"));
 }
 
 TEST_F(AnalyticsTest, NamesBecomeSnakeCase) {
-    const std::pair<const char*, const char*> cases[] = {
-        {" DeathMatch ", "death_match"}, {"Big Arena", "big_arena"}, {"Big_Arena", "big_arena"}, {"ABC", "a_b_c"}, {"map2", "map2"}, {"  ", ""}};
+    const std::pair<const char*, const char*> cases[] = {{" DeathMatch ", "death_match"},
+                                                         {"Big Arena", "big_arena"},
+                                                         {"Big_Arena", "big_arena"},
+                                                         {"ABC", "a_b_c"},
+                                                         {"map2", "map2"},
+                                                         {"  ", ""}};
     for (const auto& [name, formatted] : cases)
         EXPECT_EQ(ExtensionsMethods::GetFormattedToAnalytics(name), formatted);
 }
@@ -73,7 +81,8 @@ TEST_F(AnalyticsTest, TheOtherSinksConvertTheirParameters) {
     AttributionWrapper attribution;
     AttributionAnalyticsExtensions::SendAttributionPurchase(attribution, "gems", 4.5f, "EUR");
     EXPECT_THAT(EventsIn(Local.Attribution.Events),
-                ElementsAre(HasSubstr(R"({"af_content_id":"gems","af_revenue":"4.50","af_currency":"EUR","af_quantity":"1"})")));
+                ElementsAre(HasSubstr(
+                    R"({"af_content_id":"gems","af_revenue":"4.50","af_currency":"EUR","af_quantity":"1"})")));
 
     AppAnalyticsWrapper suite;
     suite.SendEvent("early", {});
@@ -81,9 +90,10 @@ TEST_F(AnalyticsTest, TheOtherSinksConvertTheirParameters) {
     suite.SendEvent("late", {{"narrow", 1}, {"wide", std::int64_t(2)}, {"real", 0.5f}});
     Guarded([] { Fail("boom"); });
     EXPECT_THAT(Logged.Take(LogLevel::Exception), SizeIs(1));
-    EXPECT_THAT(Logged.Take(LogLevel::Warning), ElementsAre(HasSubstr("Cold not SendEvent early"), HasSubstr("for narrow")));
-    EXPECT_THAT(EventsIn(Local.AppAnalytics.Events),
-                ElementsAre(R"("late","parameters":{"wide":2,"real":0.5}})", AllOf(HasSubstr("fatal"), HasSubstr("boom"))));
+    EXPECT_THAT(Logged.Take(LogLevel::Warning),
+                ElementsAre(HasSubstr("Cold not SendEvent early"), HasSubstr("for narrow")));
+    EXPECT_THAT(EventsIn(Local.AppAnalytics.Events), ElementsAre(R"("late","parameters":{"wide":2,"real":0.5}})",
+                                                                 AllOf(HasSubstr("fatal"), HasSubstr("boom"))));
 }
 
 TEST_F(AnalyticsTest, AMatchLeftByClosingTheGameIsReportedOnce) {

@@ -24,7 +24,8 @@ protected:
 
 TEST_F(AudioManagerTest, SharedSourcesCutOffAndOneShotsOverlapFromTheSecondFrameOn) {
     const AudioClip gong = AudioClip::Named("match_stop"), bell = AudioClip::Named("reward");
-    Config.audioFiles = {{SoundType::Victory, {gong}}, {.sound = SoundType::ShopTick, .audioClips = {gong, bell}, .oneSourcePerShot = true}};
+    Config.audioFiles = {{SoundType::Victory, {gong}},
+                         {.sound = SoundType::ShopTick, .audioClips = {gong, bell}, .oneSourcePerShot = true}};
     auto& audio = Add<AudioManager>(Config);
     audio.Play(SoundType::Victory);
     EXPECT_THAT(Playing(), IsEmpty());
@@ -157,7 +158,8 @@ TEST_F(FeelTest, FloatingTextsFadeAwayOrAreClearedAndTheirObjectsServeAgain) {
     EXPECT_THAT(Texts(), ElementsAre("Locked"));
     StepSeconds(1);
     EXPECT_THAT(Texts(), IsEmpty());
-    EXPECT_THAT(Feel.GetObject().FindChild("MenuFeedbacks")->FindChild("Effects")->GetTransform().Children(), SizeIs(1));
+    EXPECT_THAT(Feel.GetObject().FindChild("MenuFeedbacks")->FindChild("Effects")->GetTransform().Children(),
+                SizeIs(1));
 }
 
 TEST_F(FeelTest, AShakenTargetAlwaysComesBackToItsScale) {

@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/render/Display.h"
+#include "engine/scene/Scene.h"
 
 namespace QuorvexGames::Drive {
 
@@ -71,6 +72,16 @@ void Driver::Until(const std::function<bool()>& condition, float seconds, std::s
             throw StepFailed(fmt::format("waited {} seconds for {}", seconds, what));
         Step();
     }
+}
+
+void Driver::AcceptConsent() {
+    const auto acceptUntilLoaded = [this] {
+        for (const char* button : {"AcceptAll", "Accept"})
+            if (IsOnScreen(button))
+                Tap(button);
+        return !Scene::Instance().Find("SceneLoader");
+    };
+    Until(acceptUntilLoaded, 30, "the end of the consent flow");
 }
 
 void Driver::Shot(const std::filesystem::path& file) {

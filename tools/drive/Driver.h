@@ -60,6 +60,9 @@ public:
     void ReleaseJoystick();
     void Steer(float degrees, float seconds);
 
+    /// Accepts whatever the start asks, if anything, and runs until the loading scene has gone.
+    void AcceptConsent();
+
     /// Random taps and drags, mostly on things that can be pressed.
     void Monkey(int count);
 

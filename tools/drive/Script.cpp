@@ -81,6 +81,8 @@ void RunStep(Driver& driver, Words& words, std::ostream& output) {
     } else if (step == "steer") {
         const float degrees = words.Number();
         driver.Steer(degrees, words.Number());
+    } else if (step == "consent") {
+        driver.AcceptConsent();
     } else if (step == "monkey") {
         driver.Monkey(int(words.Number()));
     } else if (step == "away") {

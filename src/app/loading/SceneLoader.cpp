@@ -3,6 +3,7 @@
 #include "app/boot/InitializeDependenciesCommand.h"
 #include "app/loading/LoadingScreen.h"
 #include "engine/scene/Scene.h"
+#include "services/consent/UserConsentManager.h"
 
 namespace QuorvexGames::Valdrune::Loading {
 
@@ -25,6 +26,11 @@ void SceneLoader::Report(float value) {
 }
 
 Task<> SceneLoader::LoadAsync() {
+    // The flow also tells the ad and analytics services what the player has answered.
+    const auto hasAnswered = std::make_shared<bool>(false);
+    Common::Consent::UserConsentManager::Instance().StartFlow([hasAnswered] { *hasAnswered = true; });
+    co_await WaitUntil([hasAnswered] { return *hasAnswered; });
+
     const auto load = Scene::Instance().LoadAsync(_sceneId);
     load->AllowActivation = false;
 

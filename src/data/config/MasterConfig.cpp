@@ -9,6 +9,7 @@ BOOST_DESCRIBE_STRUCT(MasterConfig, (), (
     /* Services */
     _configAdSettings,
     _configAudio,
+    _userConsentSettings,
 
     /* Interface */
     _configNavigationTabs,

@@ -6,6 +6,10 @@ namespace QuorvexGames::Common::Ads {
 class ConfigAdSettings;
 }
 
+namespace QuorvexGames::Common::Consent {
+class UserConsentSettings;
+}
+
 namespace QuorvexGames::Valdrune {
 
 class ArenasConfig;
@@ -44,7 +48,6 @@ class ConfigTutorialManager;
 class MergeMenuViewConfig;
 class RegionsConfig;
 class TweenManagerConfig;
-class UserConsentSettings;
 
 namespace GlobalLeaderboard {
 class LeaderboardConfig;
@@ -71,7 +74,7 @@ public:
     // Services.
     Asset<Common::Ads::ConfigAdSettings> _configAdSettings;
     Asset<ConfigAudio> _configAudio;
-    Asset<UserConsentSettings> _userConsentSettings;
+    Asset<Common::Consent::UserConsentSettings> _userConsentSettings;
 
     // Interface.
     Asset<ConfigNavigationTabs> _configNavigationTabs;

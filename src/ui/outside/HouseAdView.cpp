@@ -19,10 +19,8 @@ struct Advert {
 };
 
 constexpr Advert Adverts[] = {
-    {"merge", "merge", Color::Hex(0x2A6FD6)},
-    {"boosters", "booster_pack_3", Color::Hex(0x7A3FD0)},
-    {"leagues", "cup", Color::Hex(0xC2453F)},
-    {"talents", "talents", Color::Hex(0x158A86)},
+    {"merge", "merge", Color::Hex(0x2A6FD6)}, {"boosters", "booster_pack_3", Color::Hex(0x7A3FD0)},
+    {"leagues", "cup", Color::Hex(0xC2453F)}, {"talents", "talents", Color::Hex(0x158A86)},
     {"skins", "skins", Color::Hex(0xB53C92)},
 };
 
@@ -52,7 +50,9 @@ HouseAdView& HouseAdView::Build(GameObject& root) {
     view._adText = Heading(poster, {}, 56).Wrapped().Height(220).DockBottom(Insets{60, 0, 60, 40});
 
     Tag(ad, "ads.tag", Theme::Ad).At(Anchor::TopLeft, Theme::Margin, -Theme::Margin - 24);
-    CloseButton(ad).At(Anchor::TopRight, -Theme::Margin, -Theme::Margin)->Clicked.Subscribe(&view, [&view] { view.CloseRequested.Raise(); });
+    CloseButton(ad).At(Anchor::TopRight, -Theme::Margin, -Theme::Margin)->Clicked.Subscribe(&view, [&view] {
+        view.CloseRequested.Raise();
+    });
     view._progress = Bar(ad, Theme::Main).Size(800, 56).At(Anchor::Bottom, 0, 110);
     view._countdown = Heading(ad).Named("Countdown").Width(900).At(Anchor::Bottom, 0, 184);
     ad.SetActive(false);
@@ -90,7 +90,8 @@ void HouseAdView::ShowAd(Platform::AdFormat format) {
 
 void HouseAdView::ShowCountdown(float secondsLeft, float seconds) {
     _progress->SetValue(1 - secondsLeft / seconds);
-    _countdown->SetText(Localize(_isRewarded ? "ads.reward_in" : "ads.closes_in", {std::to_string(int(std::ceil(secondsLeft)))}));
+    _countdown->SetText(
+        Localize(_isRewarded ? "ads.reward_in" : "ads.closes_in", {std::to_string(int(std::ceil(secondsLeft)))}));
 }
 
 void HouseAdView::ShowBanner(Color background) {

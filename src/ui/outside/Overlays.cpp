@@ -2,8 +2,8 @@
 
 #include "engine/scene/Template.h"
 #include "engine/storage/EnumNames.h"
-#include "platform/consent/LocalConsentPlatform.h"
-#include "platform/device/LocalLinks.h"
+#include "platform/LocalServices.h"
+#include "ui/outside/HouseAdView.h"
 #include "ui/theme/Kit.h"
 
 namespace QuorvexGames::Valdrune::Overlays {
@@ -24,18 +24,21 @@ Sprite IconOf(ConsentService service) {
     }
 }
 
-Widget<Toggle> ServiceRow(Parent list, const Platform::ServiceConsent& consent, const Platform::ConsentLayerTexts& texts) {
+Widget<Toggle> ServiceRow(Parent list, const Platform::ServiceConsent& consent,
+                          const Platform::ConsentLayerTexts& texts) {
     const bool isMirrored = texts.RightToLeft;
     const float inwards = isMirrored ? -1 : 1;
     const Vec2 start = isMirrored ? Anchor::Right : Anchor::Left, end = isMirrored ? Anchor::Left : Anchor::Right;
 
     const auto row = Group(list, EnumName(consent.Service)).Size(0, 112).CenterAt(Anchor::Center);
     Icon(row, IconOf(consent.Service), 76).At(start, 8 * inwards);
-    const auto name = Text(row, Plain(texts.Services.at(consent.Service)), Theme::Prose(38)).Size(470, 104).At(start, 106 * inwards);
+    const auto name =
+        Text(row, Plain(texts.Services.at(consent.Service)), Theme::Prose(38)).Size(470, 104).At(start, 106 * inwards);
     name->Style.Align = isMirrored ? TextAlign::Right : TextAlign::Left;
     return Switch(row, consent.IsGranted).At(end, -8 * inwards);
 }
 
+/// Accept, deny, or a switch for each service. It stays until one of the three is chosen.
 void BuildConsentLayer(GameObject& root, const Platform::ConsentQuestion& question) {
     const Platform::ConsentLayerTexts& texts = question.Texts;
     RectTransform::Of(root);
@@ -44,7 +47,8 @@ void BuildConsentLayer(GameObject& root, const Platform::ConsentQuestion& questi
     popup.Outside->SetInteractable(false);
     Text(popup.Body, Plain(texts.Text), Theme::Prose(38)).Height(230).DockTop();
 
-    const auto list = Column(Well(popup.Body).Height(620).DockTop({0, 250, 0, 0}), 4).Padded(Insets::Symmetric(22, 0)).Filling();
+    const auto list =
+        Column(Well(popup.Body).Height(620).DockTop({0, 250, 0, 0}), 4).Padded(Insets::Symmetric(22, 0)).Filling();
     std::vector<std::pair<ConsentService, Ref<Toggle>>> switches;
     for (const Platform::ServiceConsent& consent : question.Consents)
         switches.emplace_back(consent.Service, ServiceRow(list, consent, texts));
@@ -59,7 +63,8 @@ void BuildConsentLayer(GameObject& root, const Platform::ConsentQuestion& questi
             answer(interaction, chosen);
         });
     };
-    answerWith(TextButton(popup.Body, Plain(texts.AcceptAll)).Named("AcceptAll").Height(150).DockBottom({0, 0, 0, 160}), ConsentInteraction::AcceptAll);
+    answerWith(TextButton(popup.Body, Plain(texts.AcceptAll)).Named("AcceptAll").Height(150).DockBottom({0, 0, 0, 160}),
+               ConsentInteraction::AcceptAll);
     const auto others = Row(popup.Body).Even().Filling().Height(136).DockBottom();
     answerWith(TextButton(others, Plain(texts.DenyAll), Theme::Plain).Named("DenyAll"), ConsentInteraction::DenyAll);
     answerWith(TextButton(others, Plain(texts.Save), Theme::Plain).Named("SaveChoices"), ConsentInteraction::Chosen);
@@ -84,12 +89,14 @@ void Present(GameObject& root, Order order, Transform& frame) {
     Tweens::Scale(frame, 1, 0.25f).SetEase(Ease::OutBack).SetRealTime();
 }
 
-void ShowConsentLayer(const Platform::ConsentQuestion& question) {
-    Instantiate("ConsentLayer", [&](GameObject& root) { BuildConsentLayer(root, question); });
-}
-
-void ShowPage(const Platform::Page& page) {
-    Instantiate("Page", [&](GameObject& root) { BuildPage(root, page); });
+void Attach(Platform::LocalServices& services) {
+    services.Ads.SetView(Template<HouseAdView>{"HouseAds", HouseAdView::Build}.Instantiate());
+    services.Consent.ShowLayer = [](const Platform::ConsentQuestion& question) {
+        Instantiate("ConsentLayer", [&](GameObject& root) { BuildConsentLayer(root, question); });
+    };
+    services.Links.ShowPage = [](const Platform::Page& page) {
+        Instantiate("Page", [&](GameObject& root) { BuildPage(root, page); });
+    };
 }
 
 } // namespace QuorvexGames::Valdrune::Overlays

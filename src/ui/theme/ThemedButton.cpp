@@ -1,5 +1,7 @@
 #include "ui/theme/ThemedButton.h"
 
+#include "data/DataManager.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
 #include "services/audio/AudioManager.h"
@@ -10,6 +12,8 @@ namespace QuorvexGames::Valdrune {
 void PlayClick() {
     if (AudioManager* audio = AudioManager::TryInstance())
         audio->Play(SoundType::ButtonPress);
+    else if (const DataManager* data = DataManager::TryInstance(); data && data->SoundState == 1)
+        AudioMixer::Instance().Play(AudioClip::Named("button")); // The loading scene has no audio manager.
 }
 
 void ThemedButton::SetColor(Color color) {

@@ -2,6 +2,7 @@
 
 #include "core/bus/EventManager.h"
 #include "drive/Script.h"
+#include "services/consent/UserConsentContext.h"
 
 #include <fstream>
 #include <iostream>
@@ -11,6 +12,7 @@ namespace QuorvexGames::Testing {
 
 void GameTest::Launch(double secondsClosed) {
     Game.Restart(secondsClosed);
+    Common::Consent::UserConsentContext::SetGdprConsent(true);
     Game.Until([] { return EventManager::TryInstance() != nullptr; }, 10, "the main scene");
     Game.Step(3);
 }

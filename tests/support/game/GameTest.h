@@ -12,7 +12,12 @@ using namespace Valdrune;
 /// The whole game on an empty data folder, not yet started, so that a test can first put files there.
 class GameTest : public testing::Test {
 protected:
-    /// Starts the game, or quits and starts it again, and runs until the main scene is composed.
+    GameTest() { SetLocale("en_US.UTF-8"); }
+
+    /// For the starts from now on.
+    static void SetLocale(const char* name) { setenv("LC_ALL", name, 1); }
+    /// Starts the game, or quits and starts it again, with the consent popup accepted beforehand, and runs until the
+    /// main scene is composed.
     void Launch(double secondsClosed = 0);
     /// Runs steps as `valdrune-drive` does.
     void Play(const std::string& script);
