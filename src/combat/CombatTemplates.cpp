@@ -19,6 +19,7 @@
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/render/model/Model.h"
 #include "ui/motion/SpriteSlider.h"
+#include "ui/theme/Theme.h"
 
 namespace QuorvexGames::Valdrune {
 namespace {
@@ -40,7 +41,7 @@ void BuildIcon(GameObject& root, const char* sprite, float size) {
 
 void BuildPlainHealthBar(GameObject& root) {
     constexpr float CameraPitch = 55;
-    SpriteSlider::Build(root, {9, 1.6f}, WidgetInk, Color::Hex(0xFF4D5E));
+    SpriteSlider::Build(root, {9, 1.6f}, Theme::Ink, Theme::Foe);
     root.GetTransform().SetLocalEuler({CameraPitch, 0, 0});
 }
 

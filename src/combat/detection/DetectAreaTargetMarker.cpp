@@ -6,11 +6,12 @@
 #include "engine/base/Time.h"
 #include "engine/render/effects/SpriteRenderer.h"
 #include "ui/motion/CopyPosition.h"
+#include "ui/theme/Theme.h"
 
 namespace QuorvexGames::Valdrune {
 
 DetectAreaTargetMarker& DetectAreaTargetMarker::Build(GameObject& root) {
-    constexpr Color Foe = Color::Hex(0xFF4D5E);
+    using Theme::Foe;
 
     auto& marker = root.AddComponent<DetectAreaTargetMarker>();
     marker._copyPosition = root.AddComponent<CopyPosition>();

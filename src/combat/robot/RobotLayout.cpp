@@ -79,18 +79,18 @@ Robot& Robot::Build(GameObject& root) {
     robot._healContinuousVFX = AddEffect(root, "heal_loop");
     robot._gemVFX = AddEffect(root, "gem_pickup");
     robot._batteryPickUpVFX = AddEffect(root, "battery_pickup");
-    robot._anchorDamageText = AddAnchor(root, "DamageText", Height + 2);
+    robot._anchorDamageText = AddAnchor(root, "DamageText", Height / 2);
 
-    RectTransform& canvas = AddWorldCanvas(AddAnchor(root, "Labels", Height + 7).GetObject());
+    RectTransform& canvas = AddWorldCanvas(AddAnchor(root, "Labels", Height + 8).GetObject());
     RectTransform& labels = canvas.CreateChild("Info");
     robot._internalRobotUiGroup = labels.GetObject().AddComponent<CanvasGroup>();
-    robot._anchorAmmoInfo = AddRow(labels, "Ammo", {0, -26}, {136, 16}).GetTransform();
+    robot._anchorAmmoInfo = AddRow(labels, "Ammo", {0, -20}, {136, 16}).GetTransform();
     robot._anchorHealthBar = AddRow(labels, "Health", {0, 0}, {144, 28}).GetTransform();
-    robot._anchorNickname = AddRow(labels, "Nickname", {0, 38}, {280, 40}).GetTransform();
+    robot._anchorNickname = AddRow(labels, "Nickname", {0, 58}, {280, 40}).GetTransform();
     robot._anchorInvisibleStatus = AddRow(labels, "Hidden", {-104, 0}, {48, 48}).GetTransform();
-    robot._anchorFragMarker = AddRow(labels, "Frags", {0, 38}, {144, 32}).GetTransform();
+    robot._anchorFragMarker = AddRow(labels, "Frags", {0, 60}, {144, 32}).GetTransform();
     robot._anchorFragMarker->GetObject().AddComponent<LayoutGroup>(Flow::Horizontal, -8.0f);
-    robot._anchorBatteryInfo = AddRow(canvas, "Batteries", {0, 86}, {110, 48}).GetTransform();
+    robot._anchorBatteryInfo = AddRow(canvas, "Batteries", {0, 106}, {110, 48}).GetTransform();
     robot._batteryUiGroup = robot._anchorBatteryInfo->GetObject().AddComponent<CanvasGroup>();
 
     root.SetLayer(GameLayers::Robot);

@@ -9,13 +9,14 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/LayoutGroup.h"
 #include "engine/tween/Animator.h"
+#include "ui/theme/Theme.h"
 
 namespace QuorvexGames::Valdrune {
 namespace {
 
 constexpr AnimatorId ReadyFlag = "active_b";
 constexpr Color Loading = Color::Hex(0x9A7A3A);
-constexpr Color Loaded = Color::Hex(0xFFC531);
+constexpr Color Loaded = Theme::Main;
 
 } // namespace
 
@@ -42,7 +43,7 @@ void AmmoMarker::LoadAmmo(float amount) {
 }
 
 AmmoInfo& AmmoInfo::Build(GameObject& root) {
-    AddBar(RectTransform::Of(root).PlaceCenter(Anchor::Center, {}, {144, 20}), WidgetInk.WithAlpha(0.9f));
+    AddBar(RectTransform::Of(root).PlaceCenter(Anchor::Center, {}, {136, 18}), Theme::Ink.WithAlpha(0.9f));
     auto& row = root.AddComponent<LayoutGroup>(Flow::Horizontal, 4.0f);
     row.Padding = Insets::All(4);
     row.SharesLength = row.StretchesAcross = true;

@@ -6,17 +6,18 @@
 #include "engine/base/Time.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
+#include "ui/theme/Theme.h"
 
 namespace QuorvexGames::Valdrune {
 
 HealthInfo& HealthInfo::Build(GameObject& root) {
     auto& info = root.AddComponent<HealthInfo>();
     info._lerpSpeed = 3.5f;
-    RectTransform& rect = RectTransform::Of(root).PlaceCenter(Anchor::Center, {}, {156, 32});
-    AddBar(rect, WidgetInk.WithAlpha(0.9f));
+    RectTransform& rect = RectTransform::Of(root).PlaceCenter(Anchor::Center, {}, {148, 26});
+    AddBar(rect, Theme::Ink.WithAlpha(0.9f));
     info._fillLerp = AddBar(rect.CreateChild("Lag").Stretch(Insets::All(4)), Color::Hex(0xFFF1C2));
     info._fillMain = rect.CreateChild("Fill").Stretch(Insets::All(4)).GetObject().AddComponent<Image>();
-    info._healthText = AddWorldLabel(rect.CreateChild("Text").Stretch(Insets::Symmetric(-24, -6)), 24);
+    info._healthText = AddWorldLabel(rect.CreateChild("Text").PlaceCenter(Anchor::Top, {0, 11}, {260, 40}), 30);
     return info;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/canvas/Label.h"
 #include "engine/render/effects/LineRenderer.h"
 #include "engine/render/effects/SpriteRenderer.h"
+#include "ui/theme/Theme.h"
 
 namespace QuorvexGames::Valdrune {
 
@@ -56,7 +57,7 @@ void BatteryInfo::SetInfo(int count) {
 }
 
 DirectionMarker& DirectionMarker::Build(GameObject& root) {
-    constexpr Color Friend = Color::Hex(0x2FA8FF);
+    using Theme::Friend;
 
     AddGroundSprite(root, SpriteShape::Disc, Friend.WithAlpha(0.25f), {13, 13});
     AddGroundSprite(root, SpriteShape::Ring, Friend, {14, 14});

@@ -4,6 +4,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
 #include "engine/render/effects/SpriteRenderer.h"
+#include "ui/theme/Theme.h"
 
 namespace QuorvexGames::Valdrune {
 
@@ -16,19 +17,15 @@ RectTransform& AddWorldCanvas(GameObject& object) {
 }
 
 Label& AddWorldLabel(RectTransform& rect, float size) {
-    const TextStyle style{.Face = Font::Bold,
-                          .Size = size,
-                          .MinSize = size * 0.8f,
-                          .RichText = false,
-                          .Outline = 4,
-                          .OutlineColor = WidgetInk};
+    TextStyle style = Theme::Outlined;
+    style.Size = size;
+    style.MinSize = size * 0.8f;
+    style.RichText = false;
     return rect.GetObject().AddComponent<Label>("", style);
 }
 
 Image& AddBar(RectTransform& rect, Color color) {
-    const Sprite bar =
-        Sprite::FromSvg(R"(<rect width="16" height="16" rx="6" fill="#fff"/>)", {16, 16}, Insets::All(6));
-    return rect.GetObject().AddComponent<Image>(bar, color);
+    return rect.GetObject().AddComponent<Image>(Theme::Rounded(7), color);
 }
 
 SpriteRenderer& AddGroundSprite(GameObject& parent, SpriteShape shape, Color color, Vec2 size, Vec3 position,

@@ -2,7 +2,6 @@
 
 #include "combat/Forward.h"
 #include "engine/canvas/RectTransform.h"
-#include "engine/canvas/Sprite.h"
 #include "engine/render/effects/SpriteShape.h"
 
 namespace QuorvexGames::Valdrune {
@@ -18,7 +17,5 @@ Image& AddBar(RectTransform& rect, Color color);
 /// A new child that lies just above the ground, with its top turned to `yaw`.
 SpriteRenderer& AddGroundSprite(GameObject& parent, SpriteShape shape, Color color, Vec2 size, Vec3 position = {},
                                 float yaw = 0);
-
-inline constexpr Color WidgetInk = Color::Hex(0x141B34);
 
 } // namespace QuorvexGames::Valdrune
