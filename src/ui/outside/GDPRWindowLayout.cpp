@@ -21,13 +21,13 @@ GDPRWindowController& GDPRWindowController::Build(GameObject& root) {
     window._logoImage = Icon(logos, {}, 250).Named("Logo");
     window._partnerLogoImage = Icon(logos, {}, 250).Named("PartnerLogo");
     window._isoIosText = Heading(popup.Body, {}, 44).Named("Publisher").DockTop({0, 274, 0, 0});
-    window._gdprText = Text(popup.Body, {}, Theme::Prose(42)).Named("Description").Stretch({10, 350, 10, 350});
+    window._gdprText = Text(popup.Body, {}, Theme::Prose(42)).Named("Description").Stretch({10, 378, 10, 374});
 
     const auto links = Row(popup.Body).Even().Filling().Height(136).DockBottom({0, 0, 0, 190});
     const auto link = [&](std::string name, Sprite icon, Ref<Button>& button, Ref<Label>& label) {
         const auto made = ShapeButton(links, Theme::PanelShape(Theme::Raised)).Named(std::move(name));
         Icon(made, std::move(icon), 68).At(Anchor::Left, 22, 5);
-        label = Text(made, {}, Theme::Prose(34)).Stretch({96, 12, 14, 22});
+        label = Text(made, {}, Theme::Prose(34)).Stretch({96, 22, 18, 32});
         label->Style.LineHeight = 1.25f;
         button = made;
     };

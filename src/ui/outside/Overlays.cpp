@@ -74,7 +74,7 @@ void BuildConsentLayer(GameObject& root, const Platform::ConsentQuestion& questi
 void BuildPage(GameObject& root, const Platform::Page& page) {
     RectTransform::Of(root);
     const PopupParts popup = Popup(root, Plain(page.Title), 1300);
-    Text(Well(popup.Body).Stretch({0, 10, 0, 170}), Plain(page.Text)).Stretch(Insets::All(36));
+    Text(Well(popup.Body).Stretch({0, 10, 0, 170}), Plain(page.Text), Theme::Prose(46)).Stretch(Insets::All(36));
     const auto done = TextButton(popup.Body, Plain(page.Close), Theme::Plain).Named("Done").At(Anchor::Bottom);
     for (Button* button : std::initializer_list<Button*>{&*done, &*popup.Close, &*popup.Outside})
         button->Clicked.Subscribe(&root, &GameObject::Destroy);
