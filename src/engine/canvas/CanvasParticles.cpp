@@ -56,7 +56,8 @@ void CanvasParticles::OnUpdate() {
 void CanvasParticles::Emit(int count) {
     const auto between = [this](Vec2 range) { return _random.Range(range.x, range.y); };
     for (int i = 0; i < count; ++i) {
-        const float heading = glm::radians(Direction + _random.Range(-0.5f, 0.5f) * Spread);
+        // Each has its own slice of the spread, so that a small burst is not lopsided.
+        const float heading = glm::radians(Direction + ((float(i) + _random.Value()) / float(count) - 0.5f) * Spread);
         const float spin = between(Spin);
         _particles.push_back({.Position = _random.InsideUnitCircle() * Radius,
                               .Velocity = Vec2(std::sin(heading), std::cos(heading)) * between(Speed),
