@@ -138,6 +138,11 @@ TEST_F(FeelTest, AFlameBurnsUntilItIsStoppedAndUnknownLevelsAreSilent) {
     Feel.PlayGunShotSound(9, {});
     StepSeconds(5);
     EXPECT_THAT(Playing(), ElementsAre("gun_flame"));
+    Time::SetScale(0);
+    Step(2);
+    EXPECT_EQ(PeakOf(Listen([&] { Step(5); })), 0);
+    Time::SetScale(1);
+    EXPECT_GT(PeakOf(Listen([&] { Step(5); })), 0);
     Feel.StopGunSound(9);
     Feel.StopGunSound(21);
     Feel.PlayGunShotSound(0, {});

@@ -1,6 +1,7 @@
 #include "services/feedback/FeelManager.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/Time.h"
 #include "engine/canvas/Label.h"
 #include "services/feedback/FeedbackPool.h"
 #include "services/feedback/FeedbackSteps.h"
@@ -25,6 +26,16 @@ void FeelManager::OnCreated() {
     for (const Ref<FeedbackPlayer>& player : _gunSounds)
         if (auto* sound = player->Find<SoundFeedback>())
             _soundData.emplace_back(sound, sound->Volume);
+}
+
+// A burning flame waits with the game.
+void FeelManager::OnUpdate() {
+    const bool isPaused = Time::Scale() == 0;
+    if (std::exchange(_isGamePaused, isPaused) == isPaused)
+        return;
+    for (const Ref<FeedbackPlayer>& player : _gunSounds)
+        for (SoundFeedback* sound : player->FindAll<SoundFeedback>())
+            sound->SetPaused(isPaused);
 }
 
 FeedbackPlayer* FeelManager::PlayerOf(FeelEvent feelEvent) const {

@@ -53,6 +53,7 @@ private:
     using Registry = std::vector<std::pair<Step*, Value>>;
 
     void OnCreated() override;
+    void OnUpdate() override;
     FeedbackPlayer* PlayerOf(FeelEvent feelEvent) const;
     FeedbackPlayer* GunSoundOf(int level) const;
     /// The first step of that kind of the event's player, or null.
@@ -66,6 +67,7 @@ private:
     Registry<SoundFeedback, float> _musicData;
     Registry<SoundFeedback, Vec2> _soundData;
     Registry<HapticFeedback, Platform::HapticPreset> _hapticData;
+    bool _isGamePaused = false;
 };
 
 } // namespace QuorvexGames::Valdrune

@@ -23,6 +23,7 @@ public:
     void Stop() override { _voice.Stop(FadeOut); }
     /// Also for what is sounding.
     void SetVolume(Vec2 volume);
+    void SetPaused(bool isPaused) { _voice.SetPaused(isPaused); }
     bool IsSounding() const { return _voice.IsPlaying(); }
 
 private:
