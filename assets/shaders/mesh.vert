@@ -17,7 +17,7 @@ out vec3 vSunlit; // what the sun adds to it
 
 #ifdef SHADOW
 uniform mat4 uWorldToShadow;
-uniform float uShadowTexel;
+uniform vec2 uShadowLift; // off the surface, towards the sun
 out vec3 vShadow;
 #endif
 
@@ -68,7 +68,7 @@ void main() {
 
 #ifdef SHADOW
     // Looking the shadow up a little off the surface keeps the surface from shading itself.
-    vec3 lifted = world.xyz + (normal * (1.9 - facing) + uToSun * 0.6) * uShadowTexel;
+    vec3 lifted = world.xyz + normal * ((1.9 - facing) * uShadowLift.x) + uToSun * uShadowLift.y;
     vShadow = (uWorldToShadow * vec4(lifted, 1.0)).xyz;
 #endif
 }

@@ -13,6 +13,7 @@ namespace QuorvexGames::Engine {
 namespace {
 
 constexpr int ImageUnit = 0, ShadowUnit = 1;
+constexpr int GuardBand = 1; ///< Viewports, on each side.
 
 Vec3 Rgb(Color color) {
     return {color.R, color.G, color.B};
@@ -28,20 +29,23 @@ bool IsDrawnBefore(const DrawList::MeshItem& a, const DrawList::MeshItem& b) {
     return rank(a) < rank(b);
 }
 
-} // namespace
-
-DrawList& ScenePass::Begin(const Viewpoint& viewpoint) {
-    _list.Reset(viewpoint);
-    _worldToClip = viewpoint.Projection * viewpoint.View;
-    return _list;
-}
-
-void ScenePass::SetTranslucentState() {
+void EnableBlending() {
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
+}
+
+} // namespace
+
+DrawList& ScenePass::Begin(const Viewpoint& viewpoint) {
+    _list.Reset(viewpoint);
+    return _list;
+}
+
+void ScenePass::SetTranslucentState() {
+    EnableBlending();
     glDisable(GL_SCISSOR_TEST);
     glActiveTexture(GL_TEXTURE0);
 }
@@ -57,7 +61,6 @@ void ScenePass::Draw(RenderTarget& target, Renderer::Statistics& stats) {
     PROFILE_SCOPE("Renderer.Scene");
     target.Bind();
     const IVec2 corner = _list.Seen.Pixels.Min, size = _list.Seen.Pixels.Size();
-    glViewport(corner.x, corner.y, size.x, size.y);
     glScissor(corner.x, corner.y, size.x, size.y);
     (size == target.Size ? glDisable : glEnable)(GL_SCISSOR_TEST);
     const std::optional<Color>& background = _list.Seen.Background;
@@ -66,15 +69,22 @@ void ScenePass::Draw(RenderTarget& target, Renderer::Statistics& stats) {
         glClearColor(color.x, color.y, color.z, background->A);
     }
     glClear(GL_DEPTH_BUFFER_BIT | (background ? GL_COLOR_BUFFER_BIT : 0));
-    glDisable(GL_SCISSOR_TEST);
+
+    // Clipping triangles at the edges is slow in software: they are drawn into a far larger viewport instead, of which
+    // the scissor keeps the middle.
+    const IVec2 band = size * GuardBand;
+    glViewport(corner.x - band.x, corner.y - band.y, size.x + 2 * band.x, size.y + 2 * band.y);
+    _worldToClip = Placement({}, {}, {Vec2(1.0f / (1 + 2 * GuardBand)), 1}) * _list.Seen.Projection * _list.Seen.View;
 
     _current = nullptr;
     std::ranges::stable_sort(_list.Opaque, IsDrawnBefore);
     for (const DrawList::MeshItem& item : _list.Opaque)
         DrawMesh(item, stats);
     DrawTranslucent(stats);
+
     glBindVertexArray(0);
-    glActiveTexture(GL_TEXTURE0);
+    glViewport(corner.x, corner.y, size.x, size.y);
+    SetTranslucentState();
 }
 
 Shader& ScenePass::UseMeshShader(bool patterned) {
@@ -96,7 +106,7 @@ Shader& ScenePass::UseMeshShader(bool patterned) {
     if (_hasShadows) {
         shader.Set("uShadowMap", ShadowUnit);
         shader.Set("uWorldToShadow", _shadows.WorldToMap);
-        shader.Set("uShadowTexel", _shadows.TexelSize);
+        shader.Set("uShadowLift", _shadows.Lift);
         _shadows.Bind(ShadowUnit);
     }
     return shader;
@@ -121,7 +131,7 @@ void ScenePass::DrawTranslucent(Renderer::Statistics& stats) {
     auto& items = _list.Translucent;
     std::ranges::stable_sort(items, {}, [](const auto& item) { return std::pair(item.Order, -item.Distance); });
     UploadQuads();
-    SetTranslucentState();
+    EnableBlending();
 
     int firstQuad = 0;
     for (auto item = items.begin(); item != items.end();) {

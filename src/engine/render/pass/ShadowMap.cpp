@@ -13,6 +13,8 @@ namespace {
 
 /// Texels kept clear around the edge, so that whatever lies beyond the map reads as lit.
 constexpr int Border = 2;
+/// Casters are drawn coarsely once what that loses is no more than this many texels.
+constexpr float TexelsOfDetail = 8;
 
 /// In the sun's space: a box around the part of the view that is near enough and lies at the heights of what is seen.
 Bounds ReceivingVolume(const DrawList& list, const Mat4& worldToSun) {
@@ -85,7 +87,9 @@ bool ShadowMap::Draw(const DrawList& list, Renderer::Statistics& stats) {
     const Vec2 to = from + texel * float(size);
     const Mat4 worldToClip = glm::ortho(from.x, to.x, from.y, to.y, casting.Min.z - 1, casting.Max.z + 1) * worldToSun;
     WorldToMap = Placement(Vec3(0.5f), {}, Vec3(0.5f)) * worldToClip;
-    TexelSize = std::max(texel.x, texel.y);
+    const float texelSize = std::max(texel.x, texel.y);
+    const bool isCoarse = texelSize * TexelsOfDetail > Mesh::CoarseDetail;
+    Lift = {texelSize, 0.6f * (texelSize + (isCoarse ? Mesh::CoarseDetail : 0))};
 
     BindFramebuffer(size);
     glDisable(GL_SCISSOR_TEST);
@@ -95,8 +99,10 @@ bool ShadowMap::Draw(const DrawList& list, Renderer::Statistics& stats) {
     _shader.Use();
     for (const DrawList::MeshItem* item : casters) {
         _shader.Set("uModelToClip", worldToClip * item->Pose);
-        item->Shape->Draw(item->Pose);
-        stats.ShadowTriangles += item->Shape->Triangles();
+        const bool isEnlarged = SqrLength(Vec3(item->Pose[0])) > 2;
+        const Mesh& shape = isCoarse && !isEnlarged ? item->Shape->Coarse() : *item->Shape;
+        shape.Draw(item->Pose);
+        stats.ShadowTriangles += shape.Triangles();
         ++stats.ShadowDrawCalls;
     }
     return true;

@@ -11,7 +11,7 @@ class DrawList;
 class ShadowMap {
 public:
     Mat4 WorldToMap;     ///< Onto 0..1 on each axis.
-    float TexelSize = 0; ///< World units.
+    Vec2 Lift; ///< How far off a surface, and towards the sun, to look so that the surface does not shade itself.
 
     /// Answers false, having drawn nothing, when no shadow can be seen. Leaves its own framebuffer bound.
     bool Draw(const DrawList& list, Renderer::Statistics& stats);
