@@ -3,7 +3,7 @@
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
-layout(location = 3) in vec4 aTraits; // glow, paint, gloss, shade
+layout(location = 3) in vec4 aTraits; // glow, role (1 paint, 0.5 trim), gloss, shade
 layout(location = 4) in vec2 aUv;
 
 uniform mat4 uWorldToClip, uModel;
@@ -22,6 +22,7 @@ out vec3 vShadow;
 #endif
 
 #ifdef PATTERN
+uniform vec4 uTrim;
 uniform vec3 uPatternPlace; // offset, 1 / size
 out vec2 vUv;
 out vec4 vPatternShaded; // the light on the pattern; w is the light on its glowing parts
@@ -58,10 +59,11 @@ void main() {
 
     vec3 color = aColor.rgb * uTint.rgb;
 #ifdef PATTERN
-    color *= 1.0 - aTraits.y;
+    float paint = step(0.75, aTraits.y);
+    color = mix(color, uTrim.rgb * uTint.rgb, step(0.25, aTraits.y) * uTrim.a) * (1.0 - paint);
     vUv = aUv * uPatternPlace.z + uPatternPlace.xy;
-    vPatternShaded = vec4(fill * uTint.rgb, 1.0) * (aTraits.y * kept);
-    vPatternSunlit = sun * uTint.rgb * (aTraits.y * kept);
+    vPatternShaded = vec4(fill * uTint.rgb, 1.0) * (paint * kept);
+    vPatternSunlit = sun * uTint.rgb * (paint * kept);
 #endif
     vShaded = vec4((color * fill + rim) * kept + cover, alpha * uFinish.z);
     vSunlit = (color * sun + uSun * highlight) * kept;

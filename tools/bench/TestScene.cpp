@@ -52,7 +52,7 @@ void BuildScenery(GameObject& root) {
             scenery.Add(slab, Placement(middle - Axis::Up), grass, SceneryBuilder::Shadow::None);
             if (std::abs(glm::length(middle) - RingRadius) > Tile && (row * row + 3 * column) % 7 < 2)
                 scenery.Add(Model::Named(props[(row + column) % props.size()]),
- Placement(middle, AngleAxis(90.0f * float(Random::Range(0, 4)), Axis::Up)));
+                            Placement(middle, AngleAxis(90.0f * float(Random::Range(0, 4)), Axis::Up)));
         }
     scenery.AddTo(root);
 }

@@ -17,8 +17,9 @@ struct Material {
 
     /// Replaces the colours that a model's palette marks as paint.
     TexturePtr Pattern;
-    float PatternSize = 6; ///< Units of the model that one repeat covers.
-    Vec2 PatternOffset;    ///< In repeats.
+    float PatternSize = 6;       ///< Units of the model that one repeat covers.
+    Vec2 PatternOffset;          ///< In repeats.
+    Color Trim = Color::Clear(); ///< Beside a pattern, it covers the colours that are marked as trim.
 
     /// The shared material of that name in assets/materials/; "default" changes nothing. Throws when there is none.
     static std::shared_ptr<Material> Named(std::string_view name);

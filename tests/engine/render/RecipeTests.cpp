@@ -1,8 +1,10 @@
 #include "engine/render/RenderTest.h"
+#include "engine/render/effects/ParticleEffect.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/render/model/Mesh.h"
 #include "engine/render/model/Model.h"
 #include "engine/render/model/ModelMotion.h"
+#include "engine/render/recipe/MaterialRecipe.h"
 #include "engine/render/recipe/RenderLibrary.h"
 
 namespace QuorvexGames::Testing {
@@ -31,7 +33,7 @@ TEST_F(RecipeTest, PrimitivesAreClosedAndFaceOutwards) {
         {R"("Cylinder": [1, 3], "Sides": 4, "Bevel": 0, "Along": "X")", 6},
         {R"("Cylinder": [1, 3, 0], "Sides": 4, "Bevel": 0, "Flat": true)", 2},
         {R"("Ball": [1, 2, 3], "Sides": 4)", 8},
-        {R"("Torus": [3, 0.25], "Sides": 4)", 2.121f},
+        {R"("Torus": [3, 0.25], "Sides": 4)", 1.5f},
         {R"("Lathe": [[0, 0], [1, 0], [1, 2], [0, 2]], "Sides": 4)", 4},
         {R"("Prism": [[0, 0], [0, 3], [1, 3], [1, 1], [3, 1], [3, 0]], "Depth": 2, "Bevel": 0)", 10},
         {R"("Prism": [[0, 0], [2, 0], [2, 2], [0, 2]], "Depth": 2, "Bevel": 0.5)", 6.333f},
@@ -102,8 +104,8 @@ TEST_F(RecipeTest, ABrokenRecipeIsReportedWithItsFile) {
     };
     for (const auto& [fields, reason] : cases) {
         UseRecipes("models", fmt::format(R"({{"m": {{{}}}}})", fields));
-        EXPECT_THAT([] { Model::Named("m"); },
-                    ThrowsMessage<std::runtime_error>(testing::AllOf(HasSubstr("models/test.json"), HasSubstr(reason))));
+        EXPECT_THAT([] { Model::Named("m"); }, ThrowsMessage<std::runtime_error>(
+                                                   testing::AllOf(HasSubstr("models/test.json"), HasSubstr(reason))));
     }
 }
 

@@ -9,7 +9,7 @@ struct MeshVertex {
     Vec3 Position;
     std::array<std::int8_t, 4> Normal;
     Rgba8 Tint;   ///< Straight alpha.
-    Rgba8 Traits; ///< Glow, paint, gloss and shade; see `Swatch`.
+    Rgba8 Traits; ///< Glow, role (1 is paint, a half is trim), gloss and shade; see `Swatch`.
     Vec2 Uv;      ///< Units of the model.
 };
 

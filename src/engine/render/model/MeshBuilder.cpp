@@ -56,6 +56,7 @@ void MeshBuilder::Add(const Geometry& geometry, const Mat4& pose, const Swatch& 
     const glm::mat3 turn = NormalMatrix(pose);
     const bool mirrored = Mirrors(pose);
     const Color color = swatch.Glows ? swatch.Shaded() : swatch.Base;
+    const float role = swatch.IsPaint ? 1 : swatch.IsTrim ? 0.5f : 0;
 
     // A painted vertex is needed once for each axis along which its triangles project the pattern.
     Mesh& mesh = Target();
@@ -72,7 +73,7 @@ void MeshBuilder::Add(const Geometry& geometry, const Mat4& pose, const Swatch& 
                 index = std::uint32_t(mesh.Vertices.size());
                 const Vec3 point = placed[corner];
                 const float lowness = height > 0.01f ? (box.Max.y - point.y) / height : 0;
-                const Color traits{float(swatch.Glows), float(swatch.IsPaint), float(swatch.IsGlossy),
+                const Color traits{float(swatch.Glows), role, float(swatch.IsGlossy),
                                    swatch.Shade * (1 - footShade * lowness)};
                 mesh.Vertices.push_back({point, Packed(turn * geometry.Normals[corner]), Rgba8::From(color),
                                          Rgba8::From(traits), Projected(point, axis)});

@@ -121,6 +121,7 @@ void ScenePass::DrawMesh(const DrawList::MeshItem& item, Renderer::Statistics& s
     shader.Set("uFinish", Vec3(material.Unlit, material.Gloss, !material.Additive));
     if (material.Pattern) {
         shader.Set("uPatternPlace", Vec3(material.PatternOffset, 1 / material.PatternSize));
+        shader.Set("uTrim", material.Trim);
         material.Pattern->Bind(ImageUnit);
     }
     item.Shape->Draw(item.Pose);

@@ -56,8 +56,8 @@ Neighbours NearestSeeds(Vec2 point, float period, float scatter, float oddRowShi
 }
 
 Sample Patches(Vec2 p) {
-    const auto blot = [&](int salt) { return 0.75f * Noise(p, 4, salt) + 0.25f * Noise(p, 9, salt); };
-    return {blot(1) > 0.56f ? Mark : blot(2) > 0.55f ? Second : Ground};
+    const auto blot = [&](int salt) { return 0.8f * Noise(p, 6, salt) + 0.2f * Noise(p, 13, salt); };
+    return {blot(3) > 0.6f ? Mark : blot(2) > 0.55f ? Second : Ground};
 }
 
 Sample Weave(Vec2 p) {
@@ -114,7 +114,7 @@ Sample SampleOf(PatternKind kind, Vec2 p) {
     switch (kind) {
     case PatternKind::Weave: return Weave(p);
     case PatternKind::Patches: return Patches(p);
-    case PatternKind::Pixels: return Patches(glm::floor(p * 16.0f) / 16.0f);
+    case PatternKind::Pixels: return Patches(glm::floor(p * 20.0f) / 20.0f);
     case PatternKind::Scales: return Scales(p);
     case PatternKind::Honeycomb: return Cells(NearestSeeds(p, 4, 0, 0.5f), 0.13f);
     case PatternKind::Rosettes: return Rosettes(p);
@@ -159,7 +159,8 @@ MaterialPtr MaterialRecipe::Build(std::string_view name) const {
         pattern = std::make_shared<Texture>(
             PatternPixels, [kind = Pattern, colors = Colors] { return PaintPattern(kind, colors); },
             Texture::Sampling::Tiled);
-    return std::make_shared<Material>(std::string(name), Tint, Flash, Gloss, Unlit, Additive, pattern, PatternSize);
+    return std::make_shared<Material>(std::string(name), Tint, Flash, Gloss, Unlit, Additive, pattern, PatternSize,
+                                      Vec2(), Trim);
 }
 
 } // namespace QuorvexGames::Engine

@@ -17,8 +17,9 @@ struct MaterialRecipe {
     PatternKind Pattern = PatternKind::None;
     std::vector<std::string> Colors; ///< Of the pattern: its ground, its marks, and a second tone. They may glow.
     float PatternSize = 6;
+    Color Trim = Color::Clear();
 
-    RECORD(MaterialRecipe, (), Tint, Flash, Gloss, Unlit, Additive, Pattern, Colors, PatternSize)
+    RECORD(MaterialRecipe, (), Tint, Flash, Gloss, Unlit, Additive, Pattern, Colors, PatternSize, Trim)
 
     void Validate() const;
     MaterialPtr Build(std::string_view name) const;

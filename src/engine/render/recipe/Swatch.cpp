@@ -39,6 +39,8 @@ Swatch Swatch::Parse(std::string_view text, const Palette& palette, const Palett
             swatch.Glows = true;
         else if (word == "paint")
             swatch.IsPaint = true;
+        else if (word == "trim")
+            swatch.IsTrim = true;
         else if (word == "gloss")
             swatch.IsGlossy = true;
         else if (word == "dark")

@@ -18,9 +18,10 @@ struct Swatch {
     bool Glows = false;   ///< Ignores the light.
     bool IsPaint = false; ///< A material's pattern replaces it.
     bool IsGlossy = false;
+    bool IsTrim = false; ///< A material's trim colour replaces it.
 
-    /// From "#RRGGBB" or a name in `palette` (or else in `fallback`), followed by any of "glow", "paint", "gloss",
-    /// "dark", "light" and an opacity such as "0.5". Throws on anything else.
+    /// From "#RRGGBB" or a name in `palette` (or else in `fallback`), followed by any of "glow", "paint", "trim",
+    /// "gloss", "dark", "light" and an opacity such as "0.5". Throws on anything else.
     static Swatch Parse(std::string_view text, const Palette& palette = {}, const Palette& fallback = {});
 
     Color Shaded() const { return Base * Color{Shade, Shade, Shade, 1}; }
