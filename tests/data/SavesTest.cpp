@@ -1,0 +1,207 @@
+#include "data/DataManagerFiles.h"
+#include "data/GameDataContainer.h"
+#include "data/UnlockedGameModes.h"
+#include "data/currencies/Treasury.h"
+#include "engine/storage/Preferences.h"
+#include "support/engine/EngineTest.h"
+
+namespace QuorvexGames::Testing {
+
+using namespace Valdrune;
+using enum MoneyType;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// The save facade alone, on an engine whose writes are counted and can be refused.
+class SavesTest : public EngineTest {
+protected:
+    SavesTest() { Reopen(); }
+
+    void Reopen() {
+        TheRuntime->Shutdown();
+        Data.reset();
+        Start();
+        Files().System.Create = [this, create = Files().System.Create](const char* path) {
+            errno = ENOSPC;
+            return IsDiskFull ? -1 : (++Writes, create(path));
+        };
+        Data.emplace();
+    }
+
+    void ReopenWith(std::string_view name, std::string_view content) {
+        Files().Replace(name, content);
+        Reopen();
+    }
+
+    static DataFolder& Files() { return DataFolder::Instance(); }
+    static std::string File(std::string_view name) { return Files().Read(name).value_or("(none)"); }
+    Treasury& Money() { return Data->GetTreasury(); }
+
+    int Writes = 0;
+    bool IsDiskFull = false;
+    std::optional<DataManager> Data;
+};
+
+TEST_F(SavesTest, ABurstOfChangesIsOneWriteOnTheNextFrameAndAMereReadIsNone) {
+    EXPECT_EQ(Money().Get(Gems), 0);
+    Money().Add(Gems, 0);
+    Step(2);
+    EXPECT_EQ(Writes, 0);
+
+    std::vector<std::string> announced;
+    Money().Changed.Subscribe(&Owner, [&](MoneyType, BigInteger balance) { announced.push_back(balance.ToString()); });
+    Money().Add(Cash, 100);
+    EXPECT_FALSE(Money().TrySpend(Cash, 101));
+    EXPECT_TRUE(Money().TrySpend(Cash, 100));
+    Money().Spend(Cash, 50);
+    EXPECT_THAT(announced, ElementsAre("100", "0", "-50"));
+    EXPECT_EQ(Writes, 0);
+    Step(3);
+    EXPECT_EQ(Writes, 1);
+    EXPECT_EQ(File("player_currency.json"),
+              R"({"_entries":[{"_id":1,"_value":0,"_rawValue":""},{"_id":0,"_value":0,"_rawValue":"-50"}]})");
+}
+
+TEST_F(SavesTest, ARecordChangedByATaskOnEveryFrameIsStillWritten) {
+    Owner.Run([](Treasury* money) -> Task<> {
+        for (;;) {
+            co_await NextFrame();
+            money->Add(Cash, 1);
+        }
+    }(&Money()));
+    Step(20);
+    EXPECT_GE(Writes, 9);
+    EXPECT_LE(Writes, 20);
+}
+
+TEST_F(SavesTest, WhatIsPendingIsWrittenWhenTheFocusGoesAndAtQuit) {
+    Data->Get<GameDataContainer>()->SetPlace(3);
+    TheRuntime->SetFocus(false);
+    EXPECT_EQ(File("gameplay_data.json"), R"({"_playedMatches":1,"_levelCount":0,"_robotIndex":0,"_place":3,)"
+                                          R"("_gameMode":0,"_levelArena":"","_boostersAmount":0,"_skin":0,)"
+                                          R"("_battlePassLevel":0})");
+    const BigInteger fortune = BigInteger::Parse("123456789012345678901234567890");
+    Money().Add(Cash, fortune);
+    Data->Get<UnlockedGameModes>()->Unlock(GameMode::ResourceBrawl);
+    Reopen();
+    EXPECT_EQ(Money().Get(Cash), fortune);
+    EXPECT_EQ(File("UnlockedGameModesSave.json"), R"({"Data":[0,20]})");
+}
+
+TEST_F(SavesTest, AFullDiskLosesNothingSavedAndTheNextChangeWritesEverything) {
+    Money().Add(Cash, 5);
+    Step();
+    const std::string saved = File("player_currency.json");
+    IsDiskFull = true;
+    Money().Add(Cash, 1);
+    Step(5);
+    EXPECT_EQ(Logged.Count("Couldn't Save data at _path="), 1);
+    EXPECT_EQ(File("player_currency.json"), saved);
+    EXPECT_THROW(Data->Write(NewSkinsSave, {}), std::system_error);
+
+    IsDiskFull = false;
+    Money().Add(Gems, 2);
+    Step();
+    EXPECT_THAT(File("player_currency.json"), testing::AllOf(HasSubstr(R"("6")"), HasSubstr(R"("2")")));
+}
+
+TEST_F(SavesTest, OldAndOddBalancesAreRead) {
+    ReopenWith("player_currency.json", R"({"_entries":[{"_currency":1,"_value":4294967295},)"
+                                       R"({"_id":0,"_rawValue":"abc"},{"_id":1,"_rawValue":"7"}]})");
+    BigInteger announced;
+    Money().Changed.Subscribe(&Owner, [&](MoneyType, BigInteger balance) { announced = balance; });
+    EXPECT_EQ(Money().Get(Cash), 0);
+    EXPECT_EQ(Money().Get(Gems), 4294967295u);
+    EXPECT_EQ(announced, 4294967295u);
+    Step();
+    EXPECT_EQ(File("player_currency.json"), R"({"_entries":[{"_id":1,"_value":0,"_rawValue":"4294967295"},)"
+                                            R"({"_id":0,"_value":0,"_rawValue":"abc"}]})");
+}
+
+TEST_F(SavesTest, ABrokenRecordStartsAnewAndItsFileIsKeptAside) {
+    const char* broken = R"({"_levelCount":9,"_place":1e40})";
+    ReopenWith("gameplay_data.json", broken);
+    EXPECT_EQ(Logged.Count("Couldn't load data:\ngameplay_data.json: _place"), 1);
+    EXPECT_EQ(Data->Get<GameDataContainer>()->LevelCount(), 0);
+    Data->Get<GameDataContainer>()->SetSkin(1);
+    Step();
+    EXPECT_EQ(File("gameplay_data.json.unreadable"), broken);
+
+    ReopenWith("gameplay_data.json", "");
+    EXPECT_EQ(Logged.Count("Couldn't load data"), 1);
+    EXPECT_EQ(Data->Get<GameDataContainer>()->PlayedMatches(), 1u);
+}
+
+/// Drops an entry from inside the entry's own setter.
+class Chores final : public DataContainer<std::string, Common::Currencies::CurrencyData<std::string, bool>> {
+    void OnItemChanged(std::string id) override {
+        Remove(id);
+        DataContainer::OnItemChanged(id);
+    }
+
+    RECORD(Chores, (DataContainer))
+};
+
+TEST_F(SavesTest, ARecordIsRegisteredOnceAndMayRemoveItsEntries) {
+    EXPECT_EQ(Data->Get<Chores>(), nullptr);
+    EXPECT_EQ(Logged.Count("Could not Get provider of type QuorvexGames::Testing::Chores"), 1);
+    Chores& chores = Data->Register<Chores>("chores");
+    EXPECT_THROW(Data->Register<Chores>("others"), std::runtime_error);
+    EXPECT_EQ(Data->Get<Chores>(), &chores);
+
+    chores.Get("oil");
+    auto& sweep = chores.Get("sweep");
+    sweep.SetValue(true);
+    EXPECT_TRUE(sweep.Value());
+    Step();
+    EXPECT_EQ(File("chores.json"), R"({"_entries":[{"_id":"oil","_value":false}]})");
+}
+
+TEST_F(SavesTest, ModuleFilesAreReadAndWrittenWholeAndABrokenOneCountsAsMissing) {
+    EXPECT_FALSE(Data->Read(SkinsForRewardFile));
+    Data->Write(SkinsForRewardFile, {{"camo", 1, 3}});
+    EXPECT_THAT(File("skins_for_reward_data.json"), testing::StartsWith("[\n  {\n    \"HashName\": \"camo\",\n"));
+    EXPECT_EQ(Data->Read(SkinsForRewardFile).value().at(0).TargetAdAmount, 3);
+    Data->Write(UnlockedSkinsSave, {{"a"}});
+    EXPECT_EQ(File("UnlockedSkinsSave.json"), R"({"Data":["a"]})");
+
+    Files().Replace("NewSkinsSave.json", "[");
+    EXPECT_FALSE(Data->Read(NewSkinsSave));
+    EXPECT_EQ(File("NewSkinsSave.json.unreadable"), "[");
+    EXPECT_THAT([&] { Data->GetLastMatchData(); },
+                testing::ThrowsMessage<std::runtime_error>("Last match data doesnt exists"));
+}
+
+TEST_F(SavesTest, PreferenceValuesClampCacheAndAnnounce) {
+    int experienceEvents = 0, incomeEvents = 0;
+    Data->OnExperienceChanged.Subscribe(&Owner, [&] { ++experienceEvents; });
+    Data->OnIncomeLevelChange.Subscribe(&Owner, [&] { ++incomeEvents; });
+    for (int time = 0; time < 2; ++time) {
+        Data->Experience = 7;
+        Data->IncomeLevel = -3;
+    }
+    EXPECT_EQ(experienceEvents, 1);
+    EXPECT_EQ(incomeEvents, 2);
+    EXPECT_EQ(Data->IncomeLevel.Get(), 0);
+    EXPECT_EQ(Data->GetPlayerRobotIndex(), 2);
+    EXPECT_EQ(Data->PlayerNickname.Get(), "Player");
+    EXPECT_FALSE(Preferences::Has("PlayerNickname"));
+
+    Data->GunLoopLevel = 2;
+    Data->TempSmoothAddingGems = -10;
+    Data->IsLeaderboardUnlocked = false;
+    Reopen();
+    EXPECT_EQ(Preferences::GetInt("GunsLoopLevel"), 2);
+    EXPECT_EQ(Preferences::GetString("TempSmoothAddingGems"), "0");
+    EXPECT_TRUE(Data->IsLeaderboardUnlocked.Get());
+
+    Money().Add(Cash, 9);
+    EXPECT_EQ(Data->Experience.Get(), 7);
+    Data->DeleteData();
+    EXPECT_EQ(Data->Experience.Get(), 7);
+    Reopen();
+    EXPECT_EQ(Data->Experience.Get(), 0);
+    EXPECT_EQ(Money().Get(Cash), 9);
+}
+
+} // namespace QuorvexGames::Testing

@@ -1,0 +1,29 @@
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/Serialize.h"
+#include "nicknames/NicknamesLoader.h"
+
+#include <fmt/core.h>
+
+int main(int argc, char** argv) try {
+    using namespace QuorvexGames;
+    if (argc != 3) {
+        fmt::print(stderr, "usage: valdrune-nicknames HOST FILE\n"
+                           "Fills FILE (assets/config/ConfigRobotNicknames.json) from the sheet that its _sheetId "
+                           "names on HOST (https://...).\n");
+        return 2;
+    }
+    const std::filesystem::path file = std::filesystem::absolute(argv[2]);
+    const std::string name = file.filename();
+    DataFolder folder(file.parent_path());
+
+    Valdrune::ConfigRobotNicknames config;
+    FromJson(config, folder.Read(name).value_or(""), name, Reading::Config);
+    if (!Valdrune::NicknamesLoader(config, argv[1]).DownloadData())
+        return 1;
+    folder.Replace(name, ToJson(config, JsonForm::Indented) + '\n');
+    fmt::print("{} nicknames\n", config._nicknamesFromDoc.size());
+    return 0;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "valdrune-nicknames: {}\n", error.what());
+    return 1;
+}
