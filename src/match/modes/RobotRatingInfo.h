@@ -9,6 +9,7 @@ class Robot;
 /// One robot's statistics within a match.
 struct RobotRatingInfo {
     Ref<Valdrune::Robot> Robot;
+    bool IsPlayer = false;
     int _score = 0;         ///< Kills, or the batteries it carries.
     float _damageDealt = 0; ///< Counted in the team modes only.
     int _deaths = 0;

@@ -28,6 +28,7 @@ class HealthPackSpawn final : public Component {
 public:
     Ref<Valdrune::HealthPack> HealthPack; ///< The one it received last.
 
+    /// Not while that pack is in use, wherever it now is.
     bool IsFree() const { return !HealthPack || !HealthPack->IsUsed(); }
 
     void SpawnHealthPack(Valdrune::HealthPack& pack) {

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/base/OrderedMap.h"
+#include "engine/scene/Component.h"
+
+namespace QuorvexGames::Valdrune {
+
+class FeedbackPlayer;
+enum class AnnouncerTypes;
+
+/// A banner for each of the player's feats, each an object whose feedback animates it from start to end.
+class AnnouncersView final : public Component {
+public:
+    OrderedMap<AnnouncerTypes, Ref<FeedbackPlayer>> Banners;
+
+    static AnnouncersView& Build(GameObject& root);
+};
+
+class AnnouncersViewModel {
+public:
+    explicit AnnouncersViewModel(AnnouncersView& announcersView) : _announcersView(announcersView) {}
+
+    /// Replaces the banner on the screen. Throws for a type without one.
+    void ShowAnnouncer(AnnouncerTypes type);
+    void DisableView();
+    bool IsKillStreakViewActive() const;
+
+private:
+    Ref<AnnouncersView> _announcersView;
+};
+
+} // namespace QuorvexGames::Valdrune

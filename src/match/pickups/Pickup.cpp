@@ -1,0 +1,28 @@
+#include "match/pickups/Pickup.h"
+
+#include "combat/GameLayers.h"
+#include "combat/robot/Robot.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/effects/SpriteRenderer.h"
+#include "engine/render/model/Model.h"
+
+namespace QuorvexGames::Valdrune {
+
+GameObject& Pickup::Build(GameObject& root, std::string_view model, Color glow) {
+    root.SetLayer(GameLayers::Pickup);
+    root.AddComponent<SphereCollider>(3.5f, Vec3(0, 3, 0)).SetTrigger();
+    Model::Named(model).CreateUnder(root);
+
+    GameObject& light = root.CreateChild("Light");
+    light.GetTransform().SetLocalPosition({0, 0.3f, 0});
+    auto& patch = light.AddComponent<SpriteRenderer>();
+    patch.Color = glow.WithAlpha(0.6f);
+    return light;
+}
+
+Robot* Pickup::RobotOf(const Collider& collider) {
+    Robot* robot = collider.Root().GetComponent<Robot>();
+    return robot && !robot->IsDead ? robot : nullptr;
+}
+
+} // namespace QuorvexGames::Valdrune
