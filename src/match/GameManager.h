@@ -14,7 +14,7 @@ class GameDataContainer;
 class GameModeController;
 class HealthPack;
 class IPartsBuilder;
-class ITarget;
+class KillsInMatchDataProvider;
 class PoolsService;
 class Robot;
 class RobotFactory;
@@ -33,6 +33,11 @@ public:
     Event<> OnPlayerAssist;
     Event<float> OnMostDamageInMatch; ///< With the damage, when nobody dealt more than the player.
 
+    // For the features above the match, which the composition connects.
+    Event<const Arena&> OnPlayStarted; ///< When the countdown has ended.
+    Event<> OnEquipmentReportDue;      ///< A moment into a match, once the hangar is known: skin and boosters are reported.
+    Event<> OnReset;                   ///< When a match has been cleared away, and on every `Home`.
+
     Message CurrentGameState = Message::Home; ///< The last message, whatever it was.
     bool IsGameplay = false;                  ///< From the end of the countdown to the end of the match.
     bool IsNotDamagedInMatch = true;          ///< Both are about the player's robot, which clears them.
@@ -48,11 +53,24 @@ public:
     IPool<HealthPack>* _healthPacksPool = nullptr;
     IPool<Battery>* _batteriesPacksPool = nullptr;
     Valdrune::GameDataContainer* GameDataContainer = nullptr;
+    KillsInMatchDataProvider* _killsInMatchDataProvider = nullptr;
 
     GameManager();
     ~GameManager() override;
 
     void Reaction(Message message, const Parameters& parameters) override;
+
+    /// Places the arena and starts a match in it.
+    void SetGameMode(GameMode mode, const Template<Arena>& arena);
+    /// Does nothing unless a match is in play, so a match ends once.
+    void MatchEnd();
+    /// Clears the match away, with everything that it has pending.
+    void Reset();
+    /// Of the current or last match; null before the first.
+    GameModeController* CurrentController() const { return _currentGameModeController.get(); }
+
+    /// The levels of one bot: near the player's, and in total the same or one less.
+    RobotPartLevelsData AutoLevelRobot() const;
 
     // What is in the match.
     /// In the order they were made, the player's included.
@@ -73,8 +91,25 @@ public:
     void IncreaseAssistForPlayer();
 
 private:
-    void OnCreated() override;
+    static constexpr float SkinsAndBoosterEventsDelay = 1; ///< Seconds.
 
+    void OnCreated() override;
+    void OnUpdate() override;
+
+    void SetupMatch();
+    float GetMatchDuration() const;
+    Task<> StartAsync(CancellationToken token);
+    void Preinit();
+    void StopRobotsAndShowResult();
+    void ReportMostDamage();
+    void SendLevelAnalyticsStart();
+    void SendLevelAnalyticsFinish();
+    void SendLevelAnalyticsQuit();
+    void ClearMatchObjects();
+    void ClearPools();
+
+    std::unique_ptr<GameModeController> _currentGameModeController;
+    CancellationSource _matchCanceller; ///< Ends whatever the match has pending.
     std::unique_ptr<TeamMatchConfigManager> _teamRules;
     std::vector<Ref<Robot>> _currentRobots;
     std::vector<const Robot*> _damagedEnemiesInMatch;

@@ -47,6 +47,7 @@ void GemsService::CreateChest(Arena::Points points) {
     _chest->GetTransform().SetPosition(_chestPosition);
     _chest->GetTransform().SetEuler({0, RandomExtensions::GetValueFromRange(_settings.ChestRotationRange), 0});
     _chest->SetupDestructibleLikeChest();
+    _chest->Destroyed.Subscribe(this, &GemsService::SpawnGemsFromChest);
 }
 
 bool GemsService::IsRobotInPoint(Vec3 point) const {

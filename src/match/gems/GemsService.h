@@ -23,7 +23,6 @@ public:
     int CollectedCount() const { return _collectedCount; }
 
     void CreateStartingEntities(const Arena& arena);
-    void SpawnGemsFromChest();
     void FadeOutGemsView() { _gemsViewModel.FadeOutGemsView(); }
     /// Clears the match's gems away. Harmless when there are none.
     void Dispose() override;
@@ -39,6 +38,7 @@ private:
     bool IsRobotInPoint(Vec3 point) const;
     /// `point` is an index of `_pointsData`; a gem from the chest has none.
     Gem& Spawn(std::optional<std::size_t> point, Vec3 position);
+    void SpawnGemsFromChest();
     void OnPicked();
     void OnReleased(std::optional<std::size_t> point);
     void RespawnGem();

@@ -15,14 +15,13 @@
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
 #include "engine/navigation/NavAgent.h"
-#include "hangar/skins/ConfigSkinManager.h"
+#include "hangar/skins/ConfigSkin.h"
 #include "match/GameManager.h"
 #include "match/arenas/Arena.h"
 #include "match/gems/GemsService.h"
 #include "match/hud/GameplayWindow.h"
 #include "match/modes/GameModeConfigBase.h"
 #include "services/feedback/FeelManager.h"
-#include "ui/windows/UIManager.h"
 
 namespace QuorvexGames::Valdrune {
 
@@ -40,7 +39,7 @@ void GameModeController::Reset() {
 void GameModeController::GameSetup() {
     SpawnRobots();
     GameplayWindow::Current().ShowGameplay();
-    UIManager::Instance().UpdateMatchTime(_matchDuration - 1);
+    GameplayWindow::Current().UpdateMatchTime(_matchDuration - 1);
 }
 
 void GameModeController::GameStart() {
@@ -83,20 +82,17 @@ std::vector<std::string> GameModeController::ShuffledNicknames() {
 }
 
 bool GameModeController::SkinBudget::DrawWhetherBotsWearSkins() {
-    return ConfigSkinManager::Instance()._botSkinChance > Random::Value() * 100;
+    return float(ConfigSkinManager::Instance()._botsSkinsChance) > Random::Value() * 100;
 }
 
 GameModeController::SkinBudget::SkinBudget(bool botsWearSkins, int robots)
-    : Left(botsWearSkins ? int(ConfigSkinManager::Instance()._botSkinPercent * float(robots) / 100) : 0) {}
+    : Left(botsWearSkins ? ConfigSkinManager::Instance()._botsSkinsPercent * robots / 100 : 0) {}
 
 const ConfigSkin& GameModeController::SkinBudget::Take(bool isPlayer) {
     const ConfigSkinManager& skins = ConfigSkinManager::Instance();
-    const ConfigSkin* skin = nullptr;
     if (isPlayer)
-        skin = skins.GetCurrentPlayerSkin();
-    else if (Left-- > 0)
-        skin = Random::Pick(skins._skinConfigs).Get();
-    return skin ? *skin : *skins._defaultSkin;
+        return skins.GetCurrentPlayerSkin();
+    return Left-- > 0 ? *Random::Pick(skins._skinConfigs) : *skins._defaultSkin;
 }
 
 Robot& GameModeController::CreateRobot(const RobotOrder& order, const ConfigSkin& skin) {

@@ -2,6 +2,7 @@
 
 #include "core/text/LocalizationExtensions.h"
 #include "engine/base/Time.h"
+#include "match/hud/GameplayWindow.h"
 #include "match/modes/ConfigGameModes.h"
 #include "ui/windows/UIManager.h"
 
@@ -9,9 +10,9 @@ namespace QuorvexGames::Valdrune {
 
 bool MatchClock::Tick() {
     TimeLeft -= Time::Delta();
-    UIManager::Instance().UpdateMatchTime(TimeLeft);
+    GameplayWindow::Current().UpdateMatchTime(TimeLeft);
     if (_countdown && TimeLeft <= *_countdown) {
-        UIManager::Instance().Countdown(*std::exchange(_countdown, {}), Localize(ConfigGameModes::Instance().MatchEndLocKey), MatchCountDownType::End, "");
+        UIManager::Instance().Countdown(*std::exchange(_countdown, {}), Localize(ConfigGameModes::Instance().MatchEndLocKey), MatchCountDownType::End);
         return false;
     }
     return TimeLeft <= 0;

@@ -15,8 +15,11 @@ GameObject& Pickup::Build(GameObject& root, std::string_view model, Color glow) 
 
     GameObject& light = root.CreateChild("Light");
     light.GetTransform().SetLocalPosition({0, 0.3f, 0});
+    light.GetTransform().SetLocalEuler({90, 0, 0});
     auto& patch = light.AddComponent<SpriteRenderer>();
-    patch.Color = glow.WithAlpha(0.6f);
+    patch.Shape = SpriteShape::Glow;
+    patch.Size = Vec2(15);
+    patch.Tint = glow.WithAlpha(0.8f);
     return light;
 }
 

@@ -6,7 +6,6 @@
 #include "match/hud/GameplayWindow.h"
 #include "match/hud/TeamKillCounter.h"
 #include "match/team/ConfigTeamDeathMatch.h"
-#include "ui/windows/UIManager.h"
 
 namespace QuorvexGames::Valdrune {
 
@@ -73,13 +72,13 @@ void BatteryPickupMatchHandler::HandleActiveHoldTimer() {
 
 void BatteryPickupMatchHandler::SetHoldTimerActive(bool isActive) {
     _isHoldTimerActive = isActive;
-    UIManager::Instance().UpdateHoldTimerVisibility(isActive);
+    GameplayWindow::Current().SetHoldTimerVisibility(isActive);
 }
 
 void BatteryPickupMatchHandler::ShowHoldTime() {
     const int seconds = int(std::ceil(_holdTimer));
     if (std::exchange(_prevHoldTimer, seconds) != seconds)
-        UIManager::Instance().UpdateHoldTimer(seconds);
+        GameplayWindow::Current().UpdateHoldTimer(seconds);
 }
 
 void BatteryPickupMatchHandler::UpdateTargetScoreState() const {

@@ -1,0 +1,92 @@
+#include "match/hud/GameplayWindow.h"
+
+#include "core/pools/ObjectsPool.h"
+#include "data/config/ConfigReferences.h"
+#include "engine/base/DateTime.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasTweens.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/Label.h"
+#include "engine/text/Markup.h"
+#include "match/hud/KillInfo.h"
+#include "match/hud/TeamKillCounter.h"
+#include "match/team/TeamMatchConfigManager.h"
+#include "services/feedback/FeedbackPlayer.h"
+#include "ui/windows/UIManager.h"
+
+namespace QuorvexGames::Valdrune {
+
+void GameplayWindow::OnCreate() {
+    _killInfoPool = ObjectsPoolHelper::CreatePool(Template<KillInfo>{"KillInfo", KillInfo::Build});
+}
+
+void GameplayWindow::OnVisibilityChanged(bool isVisible) {
+    if (!isVisible && _killInfoPool)
+        _killInfoPool->Clear();
+    Window::OnVisibilityChanged(isVisible);
+}
+
+void GameplayWindow::Setup(GameMode mode) {
+    for (TimePanelView& panel : _timePanelViews) {
+        panel.Root->SetActive(panel._gameMode == mode);
+        if (panel._gameMode == mode)
+            _currentTimePanelView = &panel;
+    }
+    SetHoldTimerVisibility(false);
+    _individualScoreContainer->SetActive(mode == GameMode::DeathMatch);
+    if (mode == GameMode::DeathMatch)
+        return;
+    const int markers = TeamMatchConfigManager::Instance().CurrentConfig->_amountForVictory;
+    const ConfigReferences& references = ConfigReferences::Instance();
+    KillCounterOf(1).Init(markers, references.TeamAKillMarkerTemplate, references.TeamAKillMarkerTemplateFirst, false);
+    KillCounterOf(2).Init(markers, references.TeamBKillMarkerTemplate, references.TeamBKillMarkerTemplateFirst, true);
+}
+
+void GameplayWindow::ShowGameplay() {
+    _fade.Kill();
+    _canvasGroup->Alpha = UIManager::Instance()._joystickCanvasGroup->Alpha = 1;
+    _canvasGroup->Interactable = _canvasGroup->BlocksRaycasts = true;
+}
+
+void GameplayWindow::FadeOut(float seconds) {
+    _canvasGroup->Interactable = _canvasGroup->BlocksRaycasts = false;
+    _fade = Sequence(*this).Append(Tweens::Fade(*_canvasGroup, 0, seconds)).Join(Tweens::Fade(*UIManager::Instance()._joystickCanvasGroup, 0, seconds));
+}
+
+void GameplayWindow::UpdateMatchTime(float seconds) {
+    const TimeSpan time = TimeSpan::FromSeconds(std::max(seconds, 0.0f));
+    if (_currentTimePanelView)
+        _currentTimePanelView->_timerLabel->SetText(fmt::format("{}:{:02}", time.Minutes(), time.Seconds()));
+}
+
+void GameplayWindow::UpdateHoldTimer(int seconds) {
+    if (!_currentTimePanelView || !_currentTimePanelView->_holdTimer)
+        return;
+    _currentTimePanelView->_holdTimerLabel->SetText(std::to_string(seconds));
+    _currentTimePanelView->_holdTimerFeedback->Play();
+}
+
+void GameplayWindow::SetHoldTimerVisibility(bool isVisible) {
+    if (_currentTimePanelView && _currentTimePanelView->_holdTimer)
+        _currentTimePanelView->_holdTimer->SetActive(isVisible);
+}
+
+void GameplayWindow::SetRatingRow(int row, int place, const std::string& nickname, int score, Color color) {
+    const RatingRow& labels = _ratingRows.at(row);
+    labels.Place->SetText(std::to_string(place));
+    labels.Name->SetText(Markup::Escape(nickname));
+    labels.Points->SetText(std::to_string(score));
+    labels.Name->Color = labels.Points->Color = color;
+}
+
+TeamKillCounter& GameplayWindow::KillCounterOf(int team) const {
+    return team == 1 ? *_currentTimePanelView->_teamAKillCounter : *_currentTimePanelView->_teamBKillCounter;
+}
+
+void GameplayWindow::AddKillInfo(const KillInfoModel& model) {
+    KillInfo& row = _killInfoPool->Take();
+    row.GetTransform().SetParent(&*_killInfoContainer, Keep::Local);
+    row.Display(model);
+}
+
+} // namespace QuorvexGames::Valdrune

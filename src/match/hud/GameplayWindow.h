@@ -1,0 +1,77 @@
+#pragma once
+
+#include "core/pools/IPool.h"
+#include "data/GameEnums.h"
+#include "engine/base/Single.h"
+#include "engine/tween/Tween.h"
+#include "ui/windows/Window.h"
+
+namespace QuorvexGames::Valdrune {
+
+class FeedbackPlayer;
+class KillInfo;
+class TeamKillCounter;
+struct KillInfoModel;
+
+/// The clock of one mode, with the team counters beside it in a team mode.
+struct TimePanelView {
+    GameMode _gameMode;
+    Ref<GameObject> Root;
+    Ref<Label> _timerLabel;
+    Ref<TeamKillCounter> _teamAKillCounter, _teamBKillCounter;
+
+    // Only in a mode with a hold timer.
+    Ref<GameObject> _holdTimer;
+    Ref<Label> _holdTimerLabel;
+    Ref<FeedbackPlayer> _holdTimerFeedback;
+};
+
+/// The battle screen: clock, scores, kill feed and the way out.
+class GameplayWindow final : public Window, private Single<GameplayWindow> {
+public:
+    static constexpr int RatingRows = 4;
+
+    Ref<CanvasGroup> _canvasGroup;
+
+    static GameplayWindow& Build(GameObject& root);
+    static GameplayWindow& Current() { return Instance(); }
+    GameplayWindow() : Window(WindowType::Gameplay) {}
+
+    /// Shows the clock and the scores of that mode. A team mode's rules must be in force.
+    void Setup(GameMode mode);
+    /// Opaque and touchable again, after `FadeOut`. Both cover the joystick too.
+    void ShowGameplay();
+    void FadeOut(float seconds);
+
+    /// In whole seconds, the fraction dropped.
+    void UpdateMatchTime(float seconds);
+    /// Both do nothing in a mode without a hold timer.
+    void UpdateHoldTimer(int seconds);
+    void SetHoldTimerVisibility(bool isVisible);
+
+    void SetRatingRow(int row, int place, const std::string& nickname, int score, Color color);
+    /// In a team mode; the player's team is 1.
+    TeamKillCounter& KillCounterOf(int team) const;
+    void AddKillInfo(const KillInfoModel& model);
+
+private:
+    friend class Single<GameplayWindow>;
+
+    struct RatingRow {
+        Ref<Label> Place, Name, Points;
+    };
+
+    void BuildRating(GameObject& root);
+    void OnCreate() override;
+    void OnVisibilityChanged(bool isVisible) override;
+
+    std::vector<TimePanelView> _timePanelViews;
+    TimePanelView* _currentTimePanelView = nullptr;
+    Ref<GameObject> _individualScoreContainer;
+    std::vector<RatingRow> _ratingRows;
+    Ref<Transform> _killInfoContainer;
+    std::unique_ptr<IPool<KillInfo>> _killInfoPool;
+    Tween _fade;
+};
+
+} // namespace QuorvexGames::Valdrune

@@ -1,0 +1,22 @@
+#include "match/results/MatchPayout.h"
+
+#include "data/DataManager.h"
+#include "match/modes/GameModeConfigBase.h"
+#include "match/modes/RobotRatingInfo.h"
+
+namespace QuorvexGames::Valdrune {
+
+BigInteger MatchPayout::GetCash(const std::vector<MatchRewardData>& table, int place) {
+    const DataManager& data = DataManager::Instance();
+    const int maxPartLevel = std::max({data.PlayerBottom.Get(), data.PlayerGun.Get(), data.PlayerTop.Get()});
+    const BigInteger price;
+    return MatchRewards::Multiply(price, MatchRewards::GetMultiplierByPlaceAndMaxPartLevel(table, place, maxPartLevel));
+}
+
+int MatchPayout::AddExperience(const RobotRatingInfo&) {
+    return 0;
+}
+
+void MatchPayout::AddCups(int) {}
+
+} // namespace QuorvexGames::Valdrune
