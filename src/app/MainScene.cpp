@@ -1,5 +1,6 @@
 #include "app/Scenes.h"
 
+#include "app/composition/Composition.h"
 #include "combat/player/CameraManager.h"
 #include "combat/player/InputManager.h"
 #include "combat/player/Player.h"

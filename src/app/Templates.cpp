@@ -5,6 +5,7 @@
 #include "engine/scene/Template.h"
 #include "services/consent/GDPRWindowController.h"
 #include "ui/widgets/RewardAttractionView.h"
+#include "match/MatchContent.h"
 
 namespace QuorvexGames::Valdrune {
 
@@ -16,6 +17,7 @@ void RegisterTemplates() {
                               [](GameObject& root) { RewardAttractionView::Build(root, MoneyType::Cash); });
     Templates::Instance().Add("GemsAttraction",
                               [](GameObject& root) { RewardAttractionView::Build(root, MoneyType::Gems); });
+    RegisterMatchTemplates();
 }
 
 } // namespace QuorvexGames::Valdrune

@@ -2,6 +2,7 @@
 
 #include "data/DataManager.h"
 #include "data/GameDataContainer.h"
+#include "match/arenas/GameModeExtensions.h"
 #include "match/modes/GameModeController.h"
 #include "services/analytics/AnalyticsEventsExtensions.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -14,7 +15,7 @@ using Common::Analytics::AnalyticsManager;
 void GameManager::SendLevelAnalyticsStart() {
     _currentGameModeController->AnalyticsMatchStart();
     if (GameDataContainer->LevelCount() == 1)
-        AnalyticsEventsExtensions::SendMapUnlockedEvent(AnalyticsManager::Instance(), "dm_map_1");
+        AnalyticsEventsExtensions::SendMapUnlockedEvent(AnalyticsManager::Instance(), GameModeExtensions::GetMapPrefix(GameMode::DeathMatch, 1));
     if (DataManager::Instance().HangarIntroduceState == 1)
         ExecuteWithDelay([this] { OnEquipmentReportDue.Raise(); }, SkinsAndBoosterEventsDelay);
 }

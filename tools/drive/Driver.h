@@ -62,6 +62,10 @@ public:
 
     /// Accepts whatever the start asks, if anything, and runs until the loading scene has gone.
     void AcceptConsent();
+    /// Plays the current battle as a plain player would, until it has ended and its result shows.
+    void Fight();
+    /// One moment of that, for whoever runs the frames: it only moves the joystick.
+    void SteerAsPlayer();
 
     /// Random taps and drags, mostly on things that can be pressed.
     void Monkey(int count);

@@ -83,6 +83,8 @@ void RunStep(Driver& driver, Words& words, std::ostream& output) {
         driver.Steer(degrees, words.Number());
     } else if (step == "consent") {
         driver.AcceptConsent();
+    } else if (step == "fight") {
+        driver.Fight();
     } else if (step == "monkey") {
         driver.Monkey(int(words.Number()));
     } else if (step == "away") {

@@ -24,6 +24,10 @@ BOOST_DESCRIBE_STRUCT(MasterConfig, (), (
     _configSkinManager,
 
     /* Matches */
+    ConfigGameModes,
+    _configDeathMatch,
+    _configsTeamDeathMatch,
+    ConfigKillStreakAnnouncer,
 
     /* Arenas */
 

@@ -42,6 +42,8 @@ public:
     std::optional<Place> Nearest(Vec3 point) const;
     /// Ends as near to `to` as can be reached.
     Path FindPath(const Place& from, const Place& to) const;
+    /// The first that is not under the feet of someone at `from`.
+    std::optional<Vec3> FirstCorner(Vec3 from, const Path& path) const;
     /// From `from` along the corners of a corridor.
     float Length(Vec3 from, const dtPathCorridor& corridor) const;
 

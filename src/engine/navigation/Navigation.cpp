@@ -41,6 +41,13 @@ bool Navigation::CanReach(Vec3 from, Vec3 to) {
     return start && end && mesh->FindPath(*start, *end).IsComplete;
 }
 
+Vec3 Navigation::NextCorner(Vec3 from, Vec3 to) {
+    const NavMesh* mesh = Instance().Mesh();
+    const auto start = mesh ? mesh->Nearest(from) : std::nullopt;
+    const auto end = mesh ? mesh->Nearest(to) : std::nullopt;
+    return start && end ? mesh->FirstCorner(start->Point, mesh->FindPath(*start, *end)).value_or(to) : to;
+}
+
 NavMesh* Navigation::Mesh() {
     if (_mesh)
         _mesh->FollowScenery();

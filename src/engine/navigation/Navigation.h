@@ -36,6 +36,8 @@ public:
     static std::optional<Vec3> Sample(Vec3 point, float range);
     /// Whether a path leads all the way from the walkable point nearest one to that nearest the other.
     static bool CanReach(Vec3 from, Vec3 to);
+    /// Where the way from one to the other first turns, or ends. Without a way, `to`.
+    static Vec3 NextCorner(Vec3 from, Vec3 to);
 
 private:
     friend class NavAgent;

@@ -65,7 +65,7 @@ GameplayWindow& GameplayWindow::Build(GameObject& root) {
     GemsView::Build(Ui::Group(root, "Gems").Size(200, TopRow).CenterAt(Anchor::TopLeft, 256, -Theme::Margin - TopRow / 2).GetObject());
 
     window._timePanelViews = {BuildTimePanel(root, GameMode::DeathMatch, "DeathMatch"),
-                              BuildTeamPanel(root, GameMode::TeamDeathMatch, "TeamDeathMatch", "skull"),
+                              BuildTeamPanel(root, GameMode::TeamDeathMatch, "TeamDeathMatch", "target"),
                               BuildTeamPanel(root, GameMode::ResourceBrawl, "ResourceBrawl", "battery")};
     AddHoldTimer(window._timePanelViews.back());
     window.BuildRating(root);

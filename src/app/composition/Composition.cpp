@@ -1,0 +1,49 @@
+#include "app/composition/Composition.h"
+
+#include "app/boot/InitializeDependenciesCommand.h"
+#include "data/DataManager.h"
+#include "data/GameDataContainer.h"
+#include "data/config/ConfigManager.h"
+#include "engine/base/Log.h"
+#include "match/GameManager.h"
+#include "ui/windows/UIManager.h"
+
+namespace QuorvexGames::Valdrune {
+
+Composition::~Composition() {
+    while (!_owned.empty())
+        _owned.pop_back();
+}
+
+Task<> Composition::Start() {
+    auto& boot = Loading::InitializeDependenciesCommand::Instance();
+    co_await boot.ExecuteAsync({});
+    if (!boot.Dependencies)
+        Fail("The game cannot be composed: its start-up failed");
+    SetupServices(*boot.Dependencies);
+}
+
+void Composition::SetupServices(const IDependancyContainer& container) {
+    if (std::exchange(_isInitialized, true))
+        return;
+    Log::Info("GameManager.SetupServices");
+    _data = container.Get<DataManager>();
+    _config = &ConfigManager::Master();
+    _game = &GameManager::Instance();
+    _ui = &UIManager::Instance();
+    _game->GameDataContainer = _data->Get<GameDataContainer>();
+
+    // The order of registration is also that of updates and of focus changes.
+    TrackUnlockedModes();
+    CreatePools();
+    CreateRobotFactory();
+    TrackAbandonedMatches();
+    _ui->Init();
+    BindGems();
+
+    BindAnnouncers();
+
+    BindAnalytics();
+}
+
+} // namespace QuorvexGames::Valdrune
