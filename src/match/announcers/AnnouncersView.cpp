@@ -1,6 +1,7 @@
 #include "match/announcers/AnnouncersView.h"
 
 #include "engine/canvas/CanvasTweens.h"
+#include "engine/storage/EnumNames.h"
 #include "match/announcers/ConfigKillStreakAnnouncer.h"
 #include "services/feedback/FeedbackPlayer.h"
 #include "services/feedback/FeelManager.h"
