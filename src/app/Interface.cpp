@@ -2,6 +2,7 @@
 
 #include "combat/player/CustomJoystick.h"
 #include "engine/canvas/Canvas.h"
+#include "match/MatchContent.h"
 #include "ui/navigation/NavigationView.h"
 #include "ui/rate_us/RateUsView.h"
 #include "ui/settings/SettingsView.h"
@@ -17,6 +18,7 @@ void BuildInterface() {
     GameObject& joystick = ui.AddChild("Joystick");
     ui.joystick = CustomJoystick::Build(joystick);
     ui._joystickCanvasGroup = joystick.AddComponent<CanvasGroup>();
+    BuildMatchWindows(ui);
 
     // Arenas.
 

@@ -48,10 +48,11 @@ void BuildMainScene() {
     AddManager<EventManager>();
     AddAppServices();
     AddManager<LevelManager>();
-    AddManager<GameManager>();
+    GameManager& game = AddManager<GameManager>();
     AddCombatManagers();
     AddManager<TweenManager>();
     BuildInterface();
+    game.GetObject().AddComponent<Composition>();
 }
 
 } // namespace QuorvexGames::Valdrune

@@ -3,9 +3,9 @@
 #include "combat/CombatTemplates.h"
 #include "combat/GameLayers.h"
 #include "engine/scene/Template.h"
+#include "match/MatchContent.h"
 #include "services/consent/GDPRWindowController.h"
 #include "ui/widgets/RewardAttractionView.h"
-#include "match/MatchContent.h"
 
 namespace QuorvexGames::Valdrune {
 

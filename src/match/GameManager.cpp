@@ -78,7 +78,8 @@ void GameManager::Reset() {
     _killsInMatchDataProvider->Dispose();
     services.Get<AnnouncersService>().DisposeMatchData();
     OnReset.Raise();
-    if (auto* navigation = services.TryGet<NavigationService>(); navigation && DataManager::Instance().BaseTutorialState == 1)
+    if (auto* navigation = services.TryGet<NavigationService>();
+        navigation && DataManager::Instance().BaseTutorialState == 1)
         navigation->SetNavigationTabsVisibleStatus(true);
 }
 

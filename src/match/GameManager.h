@@ -35,8 +35,8 @@ public:
 
     // For the features above the match, which the composition connects.
     Event<const Arena&> OnPlayStarted; ///< When the countdown has ended.
-    Event<> OnEquipmentReportDue;      ///< A moment into a match, once the hangar is known: skin and boosters are reported.
-    Event<> OnReset;                   ///< When a match has been cleared away, and on every `Home`.
+    Event<> OnEquipmentReportDue; ///< A moment into a match, once the hangar is known: skin and boosters are reported.
+    Event<> OnReset;              ///< When a match has been cleared away, and on every `Home`.
 
     Message CurrentGameState = Message::Home; ///< The last message, whatever it was.
     bool IsGameplay = false;                  ///< From the end of the countdown to the end of the match.

@@ -15,7 +15,8 @@ using Common::Analytics::AnalyticsManager;
 void GameManager::SendLevelAnalyticsStart() {
     _currentGameModeController->AnalyticsMatchStart();
     if (GameDataContainer->LevelCount() == 1)
-        AnalyticsEventsExtensions::SendMapUnlockedEvent(AnalyticsManager::Instance(), GameModeExtensions::GetMapPrefix(GameMode::DeathMatch, 1));
+        AnalyticsEventsExtensions::SendMapUnlockedEvent(AnalyticsManager::Instance(),
+                                                        GameModeExtensions::GetMapPrefix(GameMode::DeathMatch, 1));
     if (DataManager::Instance().HangarIntroduceState == 1)
         ExecuteWithDelay([this] { OnEquipmentReportDue.Raise(); }, SkinsAndBoosterEventsDelay);
 }
@@ -25,7 +26,8 @@ void GameManager::SendLevelAnalyticsFinish() {
     _currentGameModeController->AnalyticsMatchEnd();
     data.NeedToSendAnalyticsAfterClosingGame = 0;
     if (data.FirstMatchAfterTutorial == 0) {
-        TutorialAnalyticsExtensions::SendTutorialEvent(AnalyticsManager::Instance(), 17, "tutorial_completed", TutorialType::Booster);
+        TutorialAnalyticsExtensions::SendTutorialEvent(AnalyticsManager::Instance(), 17, "tutorial_completed",
+                                                       TutorialType::Booster);
         data.FirstMatchAfterTutorial = 1;
     }
 }

@@ -17,7 +17,9 @@ RobotPartLevelsData GameManager::AutoLevelRobot() const {
     for (int attempt = 0; attempt < settings._maxNumberOfAttempts + 2; ++attempt) {
         Levels drawn = player;
         for (int& level : drawn)
-            level = std::max((BigInteger(level) + Random::Range(-settings._botsPartsOffset, settings._botsPartsOffset + 1)).ToInt(), 1);
+            level = std::max(
+                (BigInteger(level) + Random::Range(-settings._botsPartsOffset, settings._botsPartsOffset + 1)).ToInt(),
+                1);
         if (const auto shortfall = total(player) - total(drawn); shortfall == 0 || shortfall == 1) {
             bot = drawn;
             break;

@@ -44,7 +44,9 @@ const ConfigTeamDeathMatch* TeamRulesOf(GameMode mode) {
 
 /// How many a pull of the trigger puts in the air.
 int ProjectileCount(const ConfigGun& gun) {
-    const int barrels = gun._gunsLayout == GunsLayoutType::Triple ? 3 : gun._gunsLayout == GunsLayoutType::Double ? 2 : 1;
+    const int barrels = gun._gunsLayout == GunsLayoutType::Triple   ? 3
+                        : gun._gunsLayout == GunsLayoutType::Double ? 2
+                                                                    : 1;
     return barrels * (gun._gunAttackType == GunAttackType::SingleProjectile ? 1 : gun._amountOfProjectiles);
 }
 
@@ -72,11 +74,13 @@ void GameManager::SetupMatch() {
     GameDataContainer->SetLevelCount(GameDataContainer->LevelCount() + 1);
     ServicesProcessor::Instance().Get<GemsService>().FadeOutGemsView();
 
-    const MatchContext context{*LevelManager::Instance().Arena, *_robotFactory, *_healthPacksPool, *_batteriesPacksPool, GetMatchDuration()};
+    const MatchContext context{*LevelManager::Instance().Arena, *_robotFactory, *_healthPacksPool, *_batteriesPacksPool,
+                               GetMatchDuration()};
     if (const ConfigTeamDeathMatch* teamRules = _teamRules->CurrentConfig)
         _currentGameModeController = std::make_unique<TeamDeathMatchController>(*teamRules, context);
     else
-        _currentGameModeController = std::make_unique<DeathMatchController>(*ConfigManager::Master()._configDeathMatch, context);
+        _currentGameModeController =
+            std::make_unique<DeathMatchController>(*ConfigManager::Master()._configDeathMatch, context);
     Common::Ads::AdManager::Instance().SetBanner(true);
     Run(StartAsync(_matchCanceller.Renew()));
 }
@@ -94,8 +98,11 @@ Task<> GameManager::StartAsync(CancellationToken token) {
     OnMatchStart.Raise();
     Preinit();
 
-    if (const ConfigSettings& settings = ConfigSettings::Instance(); settings._useMatchCountdown && !token.IsCancelled()) {
-        UIManager::Instance().Countdown(settings._matchCountdownDuration, Localize(ConfigGameModes::Instance().MatchBeginLocKey), MatchCountDownType::Start);
+    if (const ConfigSettings& settings = ConfigSettings::Instance();
+        settings._useMatchCountdown && !token.IsCancelled()) {
+        UIManager::Instance().Countdown(settings._matchCountdownDuration,
+                                        Localize(ConfigGameModes::Instance().MatchBeginLocKey),
+                                        MatchCountDownType::Start);
         co_await Delay(settings._matchCountdownDuration, token);
     }
     if (token.IsCancelled()) {
@@ -114,7 +121,8 @@ void GameManager::Preinit() {
     OrderedMap<IPoolBase*, int> sizes{{PoolsService->RobotDestroyParticlesPool.get(), int(_currentRobots.size())}};
     for (const Ref<Robot>& robot : _currentRobots) {
         const ConfigGun* gun = robot->PartLevelsData.Gun.Config;
-        if (gun->_shootingMechanicType != ShootingMechanicTypes::Default || gun->_gunAttackType == GunAttackType::Hitscan)
+        if (gun->_shootingMechanicType != ShootingMechanicTypes::Default ||
+            gun->_gunAttackType == GunAttackType::Hitscan)
             continue;
         sizes[PoolsService->BaseProjectilesPool.get()] += ProjectileCount(*gun);
         sizes[&(*PoolsService->ProjectileVisualPool)[gun]] += ProjectileCount(*gun);

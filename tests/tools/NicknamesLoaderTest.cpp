@@ -22,7 +22,8 @@ protected:
         listen(server, 1);
         getsockname(server, reinterpret_cast<sockaddr*>(&address), &size);
 
-        const std::string answer = fmt::format("HTTP/1.1 {}\r\nContent-Length: {}\r\n\r\n{}", status, body.size(), body);
+        const std::string answer =
+            fmt::format("HTTP/1.1 {}\r\nContent-Length: {}\r\n\r\n{}", status, body.size(), body);
         auto request = std::async([&] {
             const int client = accept(server, nullptr, nullptr);
             char text[4096];
@@ -32,7 +33,8 @@ protected:
             return std::string(text, std::max(length, 0L));
         });
         setenv("no_proxy", "127.0.0.1", true);
-        Succeeded = Valdrune::NicknamesLoader(Config, fmt::format("http://127.0.0.1:{}", ntohs(address.sin_port))).DownloadData();
+        Succeeded = Valdrune::NicknamesLoader(Config, fmt::format("http://127.0.0.1:{}", ntohs(address.sin_port)))
+                        .DownloadData();
         shutdown(server, SHUT_RDWR);
         request.wait();
         close(server);

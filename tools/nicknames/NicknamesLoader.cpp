@@ -11,7 +11,8 @@ namespace {
 constexpr long TimeoutSeconds = 60;
 
 std::string Escape(const std::string& text) {
-    const std::unique_ptr<char, void (*)(void*)> escaped(curl_easy_escape(nullptr, text.data(), int(text.size())), curl_free);
+    const std::unique_ptr<char, void (*)(void*)> escaped(curl_easy_escape(nullptr, text.data(), int(text.size())),
+                                                         curl_free);
     return escaped.get();
 }
 
@@ -52,7 +53,8 @@ std::vector<std::string> SplitLines(std::string_view text) {
 } // namespace
 
 bool NicknamesLoader::DownloadData() {
-    const std::string address = fmt::format("{}/spreadsheets/d/{}/export?format=csv", _host, Escape(_configRobotNicknames._sheetId));
+    const std::string address =
+        fmt::format("{}/spreadsheets/d/{}/export?format=csv", _host, Escape(_configRobotNicknames._sheetId));
     try {
         _configRobotNicknames._nicknamesFromDoc = SplitLines(DownloadRawCvsTable(address));
     } catch (const std::exception& error) {

@@ -8,7 +8,8 @@ namespace QuorvexGames::Valdrune {
 class NicknamesLoader {
 public:
     /// `host` is the spreadsheet service, such as "https://sheets.example".
-    NicknamesLoader(ConfigRobotNicknames& config, std::string host) : _configRobotNicknames(config), _host(std::move(host)) {}
+    NicknamesLoader(ConfigRobotNicknames& config, std::string host)
+        : _configRobotNicknames(config), _host(std::move(host)) {}
 
     /// Each line of the sheet, commas and quotes included, becomes a nickname. A failure is logged, answers false and
     /// leaves the list as it was.

@@ -17,16 +17,19 @@ using Common::Analytics::AnalyticsManager;
 
 void Composition::TrackUnlockedModes() {
     _data->Get<UnlockedGameModes>()->OnGameModeUnlock.Subscribe(this, [](GameMode mode) {
-        AnalyticsEventsExtensions::SendMapUnlockedEvent(AnalyticsManager::Instance(), GameModeExtensions::GetMapPrefix(mode));
+        AnalyticsEventsExtensions::SendMapUnlockedEvent(AnalyticsManager::Instance(),
+                                                        GameModeExtensions::GetMapPrefix(mode));
     });
 }
 
 void Composition::TrackAbandonedMatches() {
-    GetObject().AddComponent<AppRestartAnalyticsHelper>([this] { return _game->IsGameplay; }, [this] { _game->CurrentController()->SaveDataForGameOpenAfterQuit(); });
+    GetObject().AddComponent<AppRestartAnalyticsHelper>(
+        [this] { return _game->IsGameplay; }, [this] { _game->CurrentController()->SaveDataForGameOpenAfterQuit(); });
 }
 
 void Composition::BindAnalytics() {
-    Create<Common::Analytics::AdAnalytics>(Common::Ads::AdManager::Instance(), AnalyticsManager::Instance(), *_game->GameDataContainer);
+    Create<Common::Analytics::AdAnalytics>(Common::Ads::AdManager::Instance(), AnalyticsManager::Instance(),
+                                           *_game->GameDataContainer);
 }
 
 } // namespace QuorvexGames::Valdrune

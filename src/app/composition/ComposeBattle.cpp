@@ -39,13 +39,15 @@ void Composition::CreateRobotFactory() {
 
 void Composition::BindGems() {
     const ConfigSettings& settings = *_config->_configSettings;
-    Register<GemsService>(LevelManager::Instance(), GemsViewModel(_ui->GetView<GemsView>()), settings, Own(CreatePool(settings.Gem)), Player::Instance());
+    Register<GemsService>(LevelManager::Instance(), GemsViewModel(_ui->GetView<GemsView>()), settings,
+                          Own(CreatePool(settings.Gem)), Player::Instance());
 }
 
 void Composition::BindAnnouncers() {
     const ConfigKillStreakAnnouncer& config = *_config->ConfigKillStreakAnnouncer;
     _game->_killsInMatchDataProvider = &Create<KillsInMatchDataProvider>(config);
-    Register<AnnouncersService>(*_game, AnnouncersViewModel(_ui->GetView<AnnouncersView>()), config, *_game->_killsInMatchDataProvider);
+    Register<AnnouncersService>(*_game, AnnouncersViewModel(_ui->GetView<AnnouncersView>()), config,
+                                *_game->_killsInMatchDataProvider);
 }
 
 } // namespace QuorvexGames::Valdrune

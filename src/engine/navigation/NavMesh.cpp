@@ -212,7 +212,8 @@ NavMesh::Path NavMesh::FindPath(const Place& from, const Place& to) const {
 std::optional<Vec3> NavMesh::FirstCorner(Vec3 from, const Path& path) const {
     std::array<Vec3, 4> corners;
     int count = 0;
-    _query.findStraightPath(&from.x, &path.End.Point.x, path.Polygons.data(), int(path.Polygons.size()), &corners[0].x, nullptr, nullptr, &count, int(corners.size()));
+    _query.findStraightPath(&from.x, &path.End.Point.x, path.Polygons.data(), int(path.Polygons.size()), &corners[0].x,
+                            nullptr, nullptr, &count, int(corners.size()));
     for (const Vec3 corner : std::span(corners).first(count))
         if (SqrDistance(corner, from) > _cellSize * _cellSize)
             return corner;

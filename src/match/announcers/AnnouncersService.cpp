@@ -9,8 +9,12 @@
 
 namespace QuorvexGames::Valdrune {
 
-AnnouncersService::AnnouncersService(GameManager& gameManager, AnnouncersViewModel viewModel, const ConfigKillStreakAnnouncer& config, KillsInMatchDataProvider& killsProvider)
-    : _gameManager(gameManager), _announcersViewModel(viewModel), _configKillStreakAnnouncer(config), _killsInMatchDataProvider(killsProvider) {}
+AnnouncersService::AnnouncersService(GameManager& gameManager, AnnouncersViewModel viewModel,
+                                     const ConfigKillStreakAnnouncer& config, KillsInMatchDataProvider& killsProvider)
+    : _gameManager(gameManager),
+      _announcersViewModel(viewModel),
+      _configKillStreakAnnouncer(config),
+      _killsInMatchDataProvider(killsProvider) {}
 
 void AnnouncersService::Initialize() {
     UpdatableType = UpdatableTypes::EveryFrame;
@@ -25,7 +29,8 @@ void AnnouncersService::Initialize() {
 void AnnouncersService::SetupMatchData(GameModeController& controller) {
     _controller = controller;
     controller.PlayerTeamDominating.Subscribe(this, [this](int leader, int runnerUp) {
-        if (leader - runnerUp == _configKillStreakAnnouncer.GetTargetDifferenceBetweenTeamKillByGameMode(_gameManager->_gameMode))
+        if (leader - runnerUp ==
+            _configKillStreakAnnouncer.GetTargetDifferenceBetweenTeamKillByGameMode(_gameManager->_gameMode))
             Queue(AnnouncerTypes::Dominating);
     });
     _announcersViewModel.DisableView();

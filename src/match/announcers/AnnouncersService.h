@@ -17,7 +17,8 @@ class AnnouncersService final : public IService {
 public:
     Event<AnnouncerTypes> OnKillStreak; ///< With what has just been shown.
 
-    AnnouncersService(GameManager& gameManager, AnnouncersViewModel viewModel, const ConfigKillStreakAnnouncer& config, KillsInMatchDataProvider& killsProvider);
+    AnnouncersService(GameManager& gameManager, AnnouncersViewModel viewModel, const ConfigKillStreakAnnouncer& config,
+                      KillsInMatchDataProvider& killsProvider);
 
     void Initialize() override;
     void UpdateService(float) override;

@@ -17,17 +17,23 @@ struct KillStreakData {
 
 class ConfigKillStreakAnnouncer final : public ConfigAsset {
 public:
-    float _killStreakDuration = 0; ///< The longest gap within a streak, in seconds.
+    float _killStreakDuration = 0;               ///< The longest gap within a streak, in seconds.
     std::vector<KillStreakData> _killStreakData; ///< A row for each value from the first to the last.
     int _dmDifferenceBetweenTeamKillsForDominating = 0;
     int _tdmDifferenceBetweenTeamKillsForDominating = 0;
 
-    bool IsValidKillStreak(int value) const { return !_killStreakData.empty() && value >= _killStreakData.front()._killStreakValue; }
+    bool IsValidKillStreak(int value) const {
+        return !_killStreakData.empty() && value >= _killStreakData.front()._killStreakValue;
+    }
     /// A streak beyond the table takes its last row.
     AnnouncerTypes GetKillStreakTypeByValue(int value) const;
-    int GetTargetDifferenceBetweenTeamKillByGameMode(GameMode mode) const { return mode == GameMode::DeathMatch ? _dmDifferenceBetweenTeamKillsForDominating : _tdmDifferenceBetweenTeamKillsForDominating; }
+    int GetTargetDifferenceBetweenTeamKillByGameMode(GameMode mode) const {
+        return mode == GameMode::DeathMatch ? _dmDifferenceBetweenTeamKillsForDominating
+                                            : _tdmDifferenceBetweenTeamKillsForDominating;
+    }
 
-    RECORD(ConfigKillStreakAnnouncer, (), _killStreakDuration, _killStreakData, _dmDifferenceBetweenTeamKillsForDominating, _tdmDifferenceBetweenTeamKillsForDominating)
+    RECORD(ConfigKillStreakAnnouncer, (), _killStreakDuration, _killStreakData,
+           _dmDifferenceBetweenTeamKillsForDominating, _tdmDifferenceBetweenTeamKillsForDominating)
 };
 
 } // namespace QuorvexGames::Valdrune

@@ -33,7 +33,8 @@ void KillsInMatchDataProvider::OnRobotDestroyed(Robot& victim, Robot& killer) {
 
     _robotsKillStreaksData.at(&victim).KillStreakValue = 0;
     RobotsKillStreaksData& streak = _robotsKillStreaksData.at(&killer);
-    if (std::exchange(streak.LastKillTime, Time::Now()) < Time::Now() - _configKillStreakAnnouncer._killStreakDuration) {
+    if (std::exchange(streak.LastKillTime, Time::Now()) <
+        Time::Now() - _configKillStreakAnnouncer._killStreakDuration) {
         streak.KillStreakValue = 1;
         return;
     }

@@ -34,7 +34,13 @@ void DeathMatchController::SpawnRobots() {
     SkinBudget skins(SkinBudget::DrawWhetherBotsWearSkins(), count);
     for (int i = 0; i < count; ++i) {
         const bool isPlayer = i == playerSlot;
-        CreateRobot({.Team = i + 1, .IsPlayer = isPlayer, .IsFriendly = isPlayer, .Nickname = nicknames.at(i), .AvoidancePriority = i + 1, .Start = *points[i]}, skins.Take(isPlayer));
+        CreateRobot({.Team = i + 1,
+                     .IsPlayer = isPlayer,
+                     .IsFriendly = isPlayer,
+                     .Nickname = nicknames.at(i),
+                     .AvoidancePriority = i + 1,
+                     .Start = *points[i]},
+                    skins.Take(isPlayer));
     }
 }
 
@@ -69,7 +75,8 @@ const Transform& DeathMatchController::GetRespawnPoint(const Robot& robot) {
     const float radius = ConfigSettings::Instance()._respawnClearRadius;
     const auto safe = std::ranges::find_if(points, [&](const Ref<Transform>& point) {
         return std::ranges::all_of(GameManager::Instance().CurrentRobots(), [&](const Ref<Robot>& other) {
-            return other == &robot || other->IsDead || SqrDistance(other->Position(), point->Position()) >= radius * radius;
+            return other == &robot || other->IsDead ||
+                   SqrDistance(other->Position(), point->Position()) >= radius * radius;
         });
     });
     return safe == points.end() ? *points.at(0) : **safe;
@@ -83,7 +90,9 @@ void DeathMatchController::OnRobotsRatingUpdated() const {
         // The last row is the player's, unless the player is on the board anyway.
         const int place = row == rows - 1 ? std::max(rows, GetPlayerTeamPlace()) : row + 1;
         const RobotRatingInfo& record = _robotRating[place - 1];
-        GameplayWindow::Current().SetRatingRow(row, place, record.Robot->_nickname, record._score, ConfigSettings::Instance().GetKillFeedColorByPlayerState(record.IsPlayer));
+        GameplayWindow::Current().SetRatingRow(
+            row, place, record.Robot->_nickname, record._score,
+            ConfigSettings::Instance().GetKillFeedColorByPlayerState(record.IsPlayer));
     }
 }
 

@@ -28,9 +28,13 @@ void DeathMatchWinScreenWindow::Exit(std::optional<int> multiplier) {
     BaseWinScreenWindow::Exit(multiplier);
 }
 
-void DeathMatchWinScreenIntroducer::IntroduceWinScreen(const ConfigDeathMatch& config, const std::vector<RobotRatingInfo>& ranking, int playerPlace, const MatchEarnings& earned) {
+void DeathMatchWinScreenIntroducer::IntroduceWinScreen(const ConfigDeathMatch& config,
+                                                       const std::vector<RobotRatingInfo>& ranking, int playerPlace,
+                                                       const MatchEarnings& earned) {
     DeathMatchWinScreenWindow& window = *UIManager::Instance().Get<DeathMatchWinScreenWindow>();
-    const auto cupsOf = [&](int place) { return DataManager::Instance().IsLeaderboardUnlocked ? config.GetCupsAmountByPlace(place) : 0; };
+    const auto cupsOf = [&](int place) {
+        return DataManager::Instance().IsLeaderboardUnlocked ? config.GetCupsAmountByPlace(place) : 0;
+    };
     for (std::size_t i = 0; i < window._matchEndRobotInfo.size(); ++i) {
         MatchEndRobotInfo& row = *window._matchEndRobotInfo[i];
         if (i >= ranking.size()) {
@@ -39,10 +43,19 @@ void DeathMatchWinScreenIntroducer::IntroduceWinScreen(const ConfigDeathMatch& c
         }
         const RobotRatingInfo& record = ranking[i];
         const int place = int(i) + 1;
-        row.Show({.Place = place, .Nickname = record.Robot->_nickname, .IsPlayer = record.IsPlayer, .HasWon = true, .Kills = record._score, .Deaths = record._deaths, .Third = record.Robot->GetAmountOfDamageDealt(), .Cups = cupsOf(place)});
+        row.Show({.Place = place,
+                  .Nickname = record.Robot->_nickname,
+                  .IsPlayer = record.IsPlayer,
+                  .HasWon = true,
+                  .Kills = record._score,
+                  .Deaths = record._deaths,
+                  .Third = record.Robot->GetAmountOfDamageDealt(),
+                  .Cups = cupsOf(place)});
     }
     MatchPayout::AddCups(cupsOf(playerPlace));
-    window.Initialize({.Earned = earned, .Title = config.GetPlaceInMatchTitleByPlaceValue(playerPlace), .IsVictory = playerPlace <= 3});
+    window.Initialize({.Earned = earned,
+                       .Title = config.GetPlaceInMatchTitleByPlaceValue(playerPlace),
+                       .IsVictory = playerPlace <= 3});
 }
 
 } // namespace QuorvexGames::Valdrune

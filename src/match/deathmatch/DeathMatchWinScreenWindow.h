@@ -21,7 +21,8 @@ private:
 namespace DeathMatchWinScreenIntroducer {
 
 /// Fills the table from the ranking, credits the player's cups and shows the window.
-void IntroduceWinScreen(const ConfigDeathMatch& config, const std::vector<RobotRatingInfo>& ranking, int playerPlace, const MatchEarnings& earned);
+void IntroduceWinScreen(const ConfigDeathMatch& config, const std::vector<RobotRatingInfo>& ranking, int playerPlace,
+                        const MatchEarnings& earned);
 
 } // namespace DeathMatchWinScreenIntroducer
 

@@ -14,8 +14,13 @@
 
 namespace QuorvexGames::Valdrune {
 
-GemsService::GemsService(LevelManager& levelManager, GemsViewModel gemsViewModel, const GemSettings& settings, IPool<Gem>& gemsPool, Player& player)
-    : _levelManager(levelManager), _gemsViewModel(gemsViewModel), _settings(settings), _gemsPool(gemsPool), _player(player) {}
+GemsService::GemsService(LevelManager& levelManager, GemsViewModel gemsViewModel, const GemSettings& settings,
+                         IPool<Gem>& gemsPool, Player& player)
+    : _levelManager(levelManager),
+      _gemsViewModel(gemsViewModel),
+      _settings(settings),
+      _gemsPool(gemsPool),
+      _player(player) {}
 
 void GemsService::CreateStartingEntities(const Arena& arena) {
     _collectedCount = 0;
@@ -39,7 +44,8 @@ void GemsService::CreateGems(Arena::Points points) {
 
 void GemsService::CreateChest(Arena::Points points) {
     RandomExtensions::Shuffle(points);
-    const auto free = std::ranges::find_if(points, [this](const auto& point) { return !IsRobotInPoint(point->Position()); });
+    const auto free =
+        std::ranges::find_if(points, [this](const auto& point) { return !IsRobotInPoint(point->Position()); });
     if (free == points.end())
         return;
     _chestPosition = (*free)->Position();
@@ -106,7 +112,9 @@ void GemsService::SpawnGemsFromChest() {
     const int count = Random::Range(_settings.MinGemsCountFromChest, _settings.MaxGemsCountFromChest + 1);
     for (int i = 0; i < count; ++i) {
         Gem& gem = Spawn(std::nullopt, _chestPosition + Vec3(i, 0, i));
-        gem.SetupBounceSequence(TweenManager::GemBounceTween(gem.GetTransform(), _settings.MovementDistance, _settings.JumpPower, _settings.JumpsCount, _settings.JumpDuration, _settings.JumpAnimationEase, i, count));
+        gem.SetupBounceSequence(TweenManager::GemBounceTween(
+            gem.GetTransform(), _settings.MovementDistance, _settings.JumpPower, _settings.JumpsCount,
+            _settings.JumpDuration, _settings.JumpAnimationEase, i, count));
     }
 }
 

@@ -17,7 +17,8 @@ struct GemSettings;
 class GemsService final : public IService {
 public:
     /// The pool must outlive it.
-    GemsService(LevelManager& levelManager, GemsViewModel gemsViewModel, const GemSettings& settings, IPool<Gem>& gemsPool, Player& player);
+    GemsService(LevelManager& levelManager, GemsViewModel gemsViewModel, const GemSettings& settings,
+                IPool<Gem>& gemsPool, Player& player);
 
     /// Of the current or last match.
     int CollectedCount() const { return _collectedCount; }

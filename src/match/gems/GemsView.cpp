@@ -22,7 +22,9 @@ void GemsViewModel::SetNumberOfGems(int value) {
 
 void GemsViewModel::SetNumberOfGemsInGameplay(int value) {
     const GemSettings& settings = ConfigSettings::Instance();
-    TweenManager::Instance().TweenGemsInGameplay(*_gemsView->_canvasGroup, settings.FadeDuration, settings.BounceScaleMultiplier, settings.BounceDuration, settings.DelayBeforeDisappear);
+    TweenManager::Instance().TweenGemsInGameplay(*_gemsView->_canvasGroup, settings.FadeDuration,
+                                                 settings.BounceScaleMultiplier, settings.BounceDuration,
+                                                 settings.DelayBeforeDisappear);
     SetNumberOfGems(value);
 }
 

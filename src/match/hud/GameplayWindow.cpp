@@ -50,7 +50,9 @@ void GameplayWindow::ShowGameplay() {
 
 void GameplayWindow::FadeOut(float seconds) {
     _canvasGroup->Interactable = _canvasGroup->BlocksRaycasts = false;
-    _fade = Sequence(*this).Append(Tweens::Fade(*_canvasGroup, 0, seconds)).Join(Tweens::Fade(*UIManager::Instance()._joystickCanvasGroup, 0, seconds));
+    _fade = Sequence(*this)
+                .Append(Tweens::Fade(*_canvasGroup, 0, seconds))
+                .Join(Tweens::Fade(*UIManager::Instance()._joystickCanvasGroup, 0, seconds));
 }
 
 void GameplayWindow::UpdateMatchTime(float seconds) {

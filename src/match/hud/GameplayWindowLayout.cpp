@@ -11,8 +11,8 @@ namespace QuorvexGames::Valdrune {
 
 namespace {
 
-constexpr float TopRow = 100;  ///< The height of the clock and of what is beside it.
-constexpr float TeamRow = 96;  ///< And that of the team counters below.
+constexpr float TopRow = 100; ///< The height of the clock and of what is beside it.
+constexpr float TeamRow = 96; ///< And that of the team counters below.
 constexpr float TeamRowTop = Theme::Margin + TopRow + Theme::Gap;
 constexpr float FeedTop = TeamRowTop + TeamRow + Theme::Gap;
 
@@ -33,19 +33,22 @@ TimePanelView BuildTeamPanel(GameObject& parent, GameMode mode, const char* name
 }
 
 void AddHoldTimer(TimePanelView& view) {
-    const auto plate = Ui::Panel(view.Root, Theme::Main).Size(300, TopRow).At(Anchor::TopRight, -Theme::Margin, -Theme::Margin);
+    const auto plate =
+        Ui::Panel(view.Root, Theme::Main).Size(300, TopRow).At(Anchor::TopRight, -Theme::Margin, -Theme::Margin);
     view._holdTimer = plate.Named("HoldTimer").Hidden();
     Ui::Heading(plate, "battle.hold", 44).Stretch({20, 0, 110, 6});
     view._holdTimerLabel = Ui::Heading(plate, {}, 70).Size(110, TopRow).CenterAt(Anchor::Right, -66, 3);
     Transform& digits = view._holdTimerLabel->GetTransform();
-    view._holdTimerFeedback = plate.GetObject().AddComponent<FeedbackPlayer>().AddSound("tick").AddTween([&digits] { return Tweens::PunchScale(digits, Vec3(0.35f), 0.3f, 1); });
+    view._holdTimerFeedback = plate.GetObject().AddComponent<FeedbackPlayer>().AddSound("tick").AddTween(
+        [&digits] { return Tweens::PunchScale(digits, Vec3(0.35f), 0.3f, 1); });
 }
 
 } // namespace
 
 void GameplayWindow::BuildRating(GameObject& root) {
     constexpr float rowHeight = 52;
-    const auto board = Ui::Glass(root).Size(372, RatingRows * rowHeight + 20).At(Anchor::TopRight, -Theme::Margin, -Theme::Margin);
+    const auto board =
+        Ui::Glass(root).Size(372, RatingRows * rowHeight + 20).At(Anchor::TopRight, -Theme::Margin, -Theme::Margin);
     _individualScoreContainer = board.Named("Rating");
     const auto rows = Ui::Column(board, 0).Filling().Stretch(Insets::Symmetric(16, 10));
     for (int i = 0; i < RatingRows; ++i) {
@@ -60,9 +63,14 @@ GameplayWindow& GameplayWindow::Build(GameObject& root) {
     auto& window = root.AddComponent<GameplayWindow>();
     window._canvasGroup = root.AddComponent<CanvasGroup>();
 
-    const auto leave = Ui::IconButton(root, "exit", Theme::Plain, TopRow).At(Anchor::TopLeft, Theme::Margin, -Theme::Margin).Named("Leave");
+    const auto leave = Ui::IconButton(root, "exit", Theme::Plain, TopRow)
+                           .At(Anchor::TopLeft, Theme::Margin, -Theme::Margin)
+                           .Named("Leave");
     leave->Clicked.Subscribe(&window, [] { EventManager::Instance().Event(Message::GameRestart); });
-    GemsView::Build(Ui::Group(root, "Gems").Size(200, TopRow).CenterAt(Anchor::TopLeft, 256, -Theme::Margin - TopRow / 2).GetObject());
+    GemsView::Build(Ui::Group(root, "Gems")
+                        .Size(200, TopRow)
+                        .CenterAt(Anchor::TopLeft, 256, -Theme::Margin - TopRow / 2)
+                        .GetObject());
 
     window._timePanelViews = {BuildTimePanel(root, GameMode::DeathMatch, "DeathMatch"),
                               BuildTeamPanel(root, GameMode::TeamDeathMatch, "TeamDeathMatch", "target"),
@@ -70,7 +78,11 @@ GameplayWindow& GameplayWindow::Build(GameObject& root) {
     AddHoldTimer(window._timePanelViews.back());
     window.BuildRating(root);
 
-    window._killInfoContainer = Ui::Column(root, 8).Aligned(Anchor::TopLeft).Size(900, 320).At(Anchor::TopLeft, Theme::Margin, -FeedTop).Named("KillFeed");
+    window._killInfoContainer = Ui::Column(root, 8)
+                                    .Aligned(Anchor::TopLeft)
+                                    .Size(900, 320)
+                                    .At(Anchor::TopLeft, Theme::Margin, -FeedTop)
+                                    .Named("KillFeed");
     AnnouncersView::Build(Ui::Group(root, "Announcers").Size(760, 200).CenterAt(Anchor::Top, 0, -570).GetObject());
     return window;
 }

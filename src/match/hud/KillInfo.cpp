@@ -23,7 +23,8 @@ KillInfo& KillInfo::Build(GameObject& root) {
 
 void KillInfo::Display(const KillInfoModel& model) {
     const auto name = [&](const std::string& nickname, KillViewType whenPlayer) {
-        return Markup::Colored(Markup::Escape(nickname), ConfigSettings::Instance().GetKillFeedColorByPlayerState(model.Type == whenPlayer));
+        return Markup::Colored(Markup::Escape(nickname),
+                               ConfigSettings::Instance().GetKillFeedColorByPlayerState(model.Type == whenPlayer));
     };
     std::string killers = name(model.Killer, KillViewType::PlayerOnTheLeft);
     if (model.Assistant)

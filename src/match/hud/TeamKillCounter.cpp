@@ -21,13 +21,15 @@ TeamKillCounter& TeamKillCounter::Build(GameObject& root, bool isEnemy, const Sp
     Ui::Icon(bar, icon, 60).At(outer, isEnemy ? -8 : 8);
 
     const auto tile = Ui::Shape(root, Theme::PanelShape(isEnemy ? Theme::Foe : Theme::Friend)).Size(110, 96).At(inner);
-    counter._highlightObject = Ui::Shape(root, Theme::RoundedOutline(Theme::Corner + 6, 8), Theme::Main).Stretch(Insets::All(-10));
+    counter._highlightObject =
+        Ui::Shape(root, Theme::RoundedOutline(Theme::Corner + 6, 8), Theme::Main).Stretch(Insets::All(-10));
     Ui::Pulse(*counter._highlightObject, 0.03f);
     counter._textCounter = Ui::Heading(tile, {}, 62).Stretch(Insets::All(6)).Named("Score");
     return counter;
 }
 
-void TeamKillCounter::Init(int count, const Template<TeamKillMarker>& marker, const Template<TeamKillMarker>& firstMarker, bool isReversed) {
+void TeamKillCounter::Init(int count, const Template<TeamKillMarker>& marker,
+                           const Template<TeamKillMarker>& firstMarker, bool isReversed) {
     for (const auto& old : std::exchange(_currentKillMarkers, {})) {
         old->GetObject().SetActive(false);
         old->GetObject().Destroy();

@@ -28,7 +28,8 @@ public:
     static TeamKillCounter& Build(GameObject& root, bool isEnemy, const Sprite& icon);
 
     /// Reversed, the bar fills from its right end.
-    void Init(int count, const Template<TeamKillMarker>& marker, const Template<TeamKillMarker>& firstMarker, bool isReversed);
+    void Init(int count, const Template<TeamKillMarker>& marker, const Template<TeamKillMarker>& firstMarker,
+              bool isReversed);
     void SetScoreAmount(int amount);
     void SetHighlightObjectState(bool isShown) { _highlightObject->SetActive(isShown); }
 

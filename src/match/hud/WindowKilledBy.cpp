@@ -14,7 +14,8 @@ WindowKilledBy& WindowKilledBy::Build(GameObject& root) {
     Ui::Ribbon(panel, "battle.killedBy", Theme::Danger).Size(620, 120).CenterAt(Anchor::Top);
     Ui::Icon(panel, "robot_foe", 130).At(Anchor::Left, 44, 10);
     window._textEnemyNickname = Ui::Heading(panel, {}, 64).Size(480, 90).At(Anchor::Right, -40, 10).Named("Killer");
-    window._textCountDown = Ui::Text(panel).Size(640, 60).At(Anchor::Bottom, 0, 36).Colored(Theme::Muted).Named("Respawn");
+    window._textCountDown =
+        Ui::Text(panel).Size(640, 60).At(Anchor::Bottom, 0, 36).Colored(Theme::Muted).Named("Respawn");
     return window;
 }
 

@@ -26,8 +26,12 @@
 namespace QuorvexGames::Valdrune {
 
 GameModeController::GameModeController(const GameModeConfigBase& config, const MatchContext& context)
-    : _arena(context.Arena), _matchDuration(context.Duration), _config(config), _robotFactory(context.Factory),
-      _healthPacksPool(context.HealthPacks), _batteriesPool(context.Batteries) {}
+    : _arena(context.Arena),
+      _matchDuration(context.Duration),
+      _config(config),
+      _robotFactory(context.Factory),
+      _healthPacksPool(context.HealthPacks),
+      _batteriesPool(context.Batteries) {}
 
 void GameModeController::Reset() {
     _playTime = 0;
@@ -46,9 +50,11 @@ void GameModeController::GameStart() {
     _playTime = 0;
     const CancellationToken token = _inPlay.Renew();
     if (_config._spawnHealthPacks)
-        Run(RepeatWhileInPlay(ConfigSettings::Instance()._healthPackSpawnDurationRange, &GameModeController::SpawnHealthPack, token));
+        Run(RepeatWhileInPlay(ConfigSettings::Instance()._healthPackSpawnDurationRange,
+                              &GameModeController::SpawnHealthPack, token));
     if (_config._canSpawnBatteries)
-        Run(RepeatWhileInPlay(_config._configBatteryPickups->_batterySpawnDurationRange, &GameModeController::LaunchBattery, token));
+        Run(RepeatWhileInPlay(_config._configBatteryPickups->_batterySpawnDurationRange,
+                              &GameModeController::LaunchBattery, token));
     for (const Ref<Robot>& robot : GameManager::Instance().CurrentRobots())
         robot->SetControllable(true);
     ServicesProcessor::Instance().Get<GemsService>().CreateStartingEntities(*_arena);
@@ -100,8 +106,8 @@ Robot& GameModeController::CreateRobot(const RobotOrder& order, const ConfigSkin
     const bool isPlayer = order.IsPlayer;
     Robot& robot = _robotFactory.Create(
         isPlayer, isPlayer ? DataManager::Instance().PlayerNickname.Get() : order.Nickname,
-        isPlayer ? ConfigMergeSettings::Instance().GetPlayerRobotConfig() : game.AutoLevelRobot(), skin, order.IsFriendly,
-        isPlayer ? 0 : order.AvoidancePriority, _arena.Get(), _config._canSpawnBatteries);
+        isPlayer ? ConfigMergeSettings::Instance().GetPlayerRobotConfig() : game.AutoLevelRobot(), skin,
+        order.IsFriendly, isPlayer ? 0 : order.AvoidancePriority, _arena.Get(), _config._canSpawnBatteries);
     game.RegisterRobot(robot);
     robot.Destroyed.Subscribe(this, [this, &robot](IDamageSource* killer, const Assistants& assists) {
         OnRobotDestroyed(robot, killer ? Robot::Of(*killer) : robot, assists);
@@ -111,7 +117,8 @@ Robot& GameModeController::CreateRobot(const RobotOrder& order, const ConfigSkin
         robot.GetObject().AddComponent<RobotAI>().Initialize(*_config._botLogics);
     _robotRating.push_back({.Robot = robot, .IsPlayer = isPlayer});
     if (_config._selfHealForRobots)
-        robot.GetObject().AddComponent<AutoHealController>().Init(robot, ConfigSettings::Instance()._selfHealPercentPerSecond);
+        robot.GetObject().AddComponent<AutoHealController>().Init(robot,
+                                                                  ConfigSettings::Instance()._selfHealPercentPerSecond);
     robot.Agent().Warp(order.Start.Position());
     robot.GetTransform().SetRotation(order.Start.Rotation());
 

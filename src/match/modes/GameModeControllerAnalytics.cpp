@@ -14,7 +14,9 @@ using Common::Analytics::AnalyticsManager;
 
 void GameModeController::AnalyticsMatchStart() const {
     const GameDataContainer& data = *GameManager::Instance().GameDataContainer;
-    AnalyticsEventsExtensions::SendLevelStartEvent(AnalyticsManager::Instance(), data.PlayedMatches(), data.LevelCount(), data.RobotIndex(), data.GameMode(), data.LevelArena(), data.Skin(), _boostersAmount);
+    AnalyticsEventsExtensions::SendLevelStartEvent(AnalyticsManager::Instance(), data.PlayedMatches(),
+                                                   data.LevelCount(), data.RobotIndex(), data.GameMode(),
+                                                   data.LevelArena(), data.Skin(), _boostersAmount);
 }
 
 void GameModeController::AnalyticsMatchEnd() const {

@@ -13,7 +13,8 @@
 
 namespace QuorvexGames::Valdrune {
 
-Task<> GameModeController::RepeatWhileInPlay(Vec2 interval, void (GameModeController::*spawn)(), CancellationToken token) {
+Task<> GameModeController::RepeatWhileInPlay(Vec2 interval, void (GameModeController::*spawn)(),
+                                             CancellationToken token) {
     while (GameManager::Instance().IsGameplay) {
         co_await Delay(RandomExtensions::GetValueFromRange(interval), token);
         (this->*spawn)();
@@ -29,7 +30,8 @@ void GameModeController::StopSpawning() {
 void GameModeController::SpawnHealthPack() {
     auto spawns = _arena->_healthSpawns;
     RandomExtensions::Shuffle(spawns);
-    if (const auto free = std::ranges::find_if(spawns, [](const auto& spawn) { return spawn->IsFree(); }); free != spawns.end())
+    if (const auto free = std::ranges::find_if(spawns, [](const auto& spawn) { return spawn->IsFree(); });
+        free != spawns.end())
         (*free)->SpawnHealthPack(_healthPacksPool.Take());
 }
 
@@ -51,7 +53,8 @@ void GameModeController::LaunchBattery() {
 
 void GameModeController::DropBatteries(const Robot& victim) {
     const float radius = _config._configBatteryPickups->_batteryRespawnDistance;
-    for (const Vec3 position : BatterySpawnHelper::GenerateDynamicSquareBatteryPositions(victim.Position(), victim.NumberOfBatteries(), radius)) {
+    for (const Vec3 position : BatterySpawnHelper::GenerateDynamicSquareBatteryPositions(
+             victim.Position(), victim.NumberOfBatteries(), radius)) {
         Battery& battery = _batteriesPool.Take();
         GameManager::Instance().AddNewBattery(battery);
         battery.SetParticleState(false);

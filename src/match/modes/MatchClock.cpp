@@ -12,7 +12,8 @@ bool MatchClock::Tick() {
     TimeLeft -= Time::Delta();
     GameplayWindow::Current().UpdateMatchTime(TimeLeft);
     if (_countdown && TimeLeft <= *_countdown) {
-        UIManager::Instance().Countdown(*std::exchange(_countdown, {}), Localize(ConfigGameModes::Instance().MatchEndLocKey), MatchCountDownType::End);
+        UIManager::Instance().Countdown(*std::exchange(_countdown, {}),
+                                        Localize(ConfigGameModes::Instance().MatchEndLocKey), MatchCountDownType::End);
         return false;
     }
     return TimeLeft <= 0;

@@ -30,10 +30,13 @@ void BatterySpawnTower::SpawnBattery(Battery& battery, Vec3 targetPoint, const C
     const auto fly = [&battery, start, targetPoint, height = config._arcHeight](float t) {
         battery.GetTransform().SetPosition(Lerp(start, targetPoint, t) + Axis::Up * (4 * height * t * (1 - t)));
     };
-    Tweens::Value(battery, 0, 1, config._travelDuration, fly).SetEase(Ease::Linear).OnComplete([&battery] { battery.SetParticleState(false); });
+    Tweens::Value(battery, 0, 1, config._travelDuration, fly).SetEase(Ease::Linear).OnComplete([&battery] {
+        battery.SetParticleState(false);
+    });
 }
 
-std::vector<Vec3> BatterySpawnHelper::GenerateDynamicSquareBatteryPositions(Vec3 center, int numberOfBatteries, float spacing) {
+std::vector<Vec3> BatterySpawnHelper::GenerateDynamicSquareBatteryPositions(Vec3 center, int numberOfBatteries,
+                                                                            float spacing) {
     std::vector<Vec3> positions;
     for (int i = 0; i < numberOfBatteries; ++i)
         positions.push_back(center + YawDirection(90 - 360.0f * float(i) / float(numberOfBatteries)) * spacing);

@@ -4,14 +4,16 @@
 #include "combat/robot/Robot.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/effects/SpriteRenderer.h"
-#include "engine/render/model/Model.h"
+#include "engine/render/model/ModelMotion.h"
 
 namespace QuorvexGames::Valdrune {
 
 GameObject& Pickup::Build(GameObject& root, std::string_view model, Color glow) {
     root.SetLayer(GameLayers::Pickup);
     root.AddComponent<SphereCollider>(3.5f, Vec3(0, 3, 0)).SetTrigger();
-    Model::Named(model).CreateUnder(root);
+    Transform& body = Model::Named(model).CreateUnder(root).GetTransform();
+    body.SetLocalPosition({0, 1.6f, 0});
+    root.AddComponent<ModelMotion>().Add(body, {{.Rate = 0.6f, .Slide = {0, 0.7f, 0}, .Spin = {0, 150, 0}}});
 
     GameObject& light = root.CreateChild("Light");
     light.GetTransform().SetLocalPosition({0, 0.3f, 0});

@@ -16,7 +16,8 @@ constexpr float TitleSeconds = 1.2f; ///< For which the title stands alone.
 
 MatchResultHeaderView BaseWinScreenWindow::BuildHeader(GameObject& parent, bool hasTeamScores, float titleSize) {
     MatchResultHeaderView header;
-    header._matchResultLabel = Ui::Ribbon(parent, {}, Theme::Main).Size(titleSize * 9.6f, titleSize * 1.9f).At(Anchor::Top).Named("Title");
+    header._matchResultLabel =
+        Ui::Ribbon(parent, {}, Theme::Main).Size(titleSize * 9.6f, titleSize * 1.9f).At(Anchor::Top).Named("Title");
     header._matchResultLabel->Style = Theme::Lettering(titleSize);
     if (hasTeamScores) {
         const auto scores = Ui::Row(parent, 28).Size(600, 110).At(Anchor::Top, 0, -titleSize * 1.9f).Named("Scores");
@@ -58,7 +59,8 @@ GameObject& BaseWinScreenWindow::BuildFrame(bool hasTeamScores) {
 
     _resultPanel = Ui::Group(root, "Result").Size(1016, 1780);
     _resultWindowMatchResultHeaderView = BuildHeader(*_resultPanel, hasTeamScores, 84);
-    GameObject& table = Ui::Group(_resultPanel, "Table").Size(1016, 1000).At(Anchor::Top, 0, hasTeamScores ? -320 : -270).GetObject();
+    GameObject& table =
+        Ui::Group(_resultPanel, "Table").Size(1016, 1000).At(Anchor::Top, 0, hasTeamScores ? -320 : -270).GetObject();
     BuildEarnings(*_resultPanel);
 
     CanvasParticles& confetti = *Ui::Confetti(root);
@@ -74,7 +76,8 @@ Tween BaseWinScreenWindow::Introduce() {
     FeelManager::Instance().Play(_result.IsVictory ? FeelEvent::Victory : FeelEvent::GameOver);
     _celebration->SetActive(_result.IsVictory);
     for (const auto* header : {&_transitionWindowMatchResultHeaderView, &_resultWindowMatchResultHeaderView})
-        header->_matchResultLabel->GetObject().GetComponentInParent<Image>()->Sprite = Theme::RibbonShape(_result.IsVictory ? Theme::Main : Theme::Plain);
+        header->_matchResultLabel->GetObject().GetComponentInParent<Image>()->Sprite =
+            Theme::RibbonShape(_result.IsVictory ? Theme::Main : Theme::Plain);
 
     Transform& title = _transitionPanel->GetTransform();
     _transitionPanel->SetActive(true);
@@ -97,7 +100,8 @@ Tween BaseWinScreenWindow::Introduce() {
         row->SetLocalScale({1, 0, 1});
         sequence.Insert(time += 0.05f, Tweens::Scale(*row, 1, 0.25f).SetEase(Ease::OutBack));
     }
-    return sequence.InsertCallback(TitleSeconds + ConfigSettings::Instance()._winScreenSkipRewardButtonDelay, [this] { _noThanksButton->GetObject().SetActive(true); });
+    return sequence.InsertCallback(TitleSeconds + ConfigSettings::Instance()._winScreenSkipRewardButtonDelay,
+                                   [this] { _noThanksButton->GetObject().SetActive(true); });
 }
 
 } // namespace QuorvexGames::Valdrune

@@ -21,7 +21,9 @@ void Finish(Label& label, const FontPreset& preset) {
 } // namespace
 
 Image& MatchEndRobotInfo::BuildHeader(GameObject& root, Kind kind) {
-    const auto icon = [&](const char* sprite, float x) { return Ui::Icon(root, sprite, 64).CenterAt(Anchor::Right, x); };
+    const auto icon = [&](const char* sprite, float x) {
+        return Ui::Icon(root, sprite, 64).CenterAt(Anchor::Right, x);
+    };
     icon("skull", Columns[1]);
     icon(kind == Kind::DeathMatch ? "damage" : "mode_team", Columns[2]);
     icon("cup", -CupsWidth / 2);
@@ -30,7 +32,9 @@ Image& MatchEndRobotInfo::BuildHeader(GameObject& root, Kind kind) {
 
 MatchEndRobotInfo& MatchEndRobotInfo::Build(GameObject& root, Kind kind) {
     auto& row = root.AddComponent<MatchEndRobotInfo>();
-    row._defaultBgColor = kind == Kind::Foe ? Color::Hex(0x6E2A48) : kind == Kind::Friend ? Color::Hex(0x28478F) : Theme::Raised;
+    row._defaultBgColor = kind == Kind::Foe      ? Color::Hex(0x6E2A48)
+                          : kind == Kind::Friend ? Color::Hex(0x28478F)
+                                                 : Theme::Raised;
     row._defaultBgEndColor = Theme::Darker(row._defaultBgColor, 0.3f);
     row._notToChangeColorForNegativeCups = kind == Kind::Foe;
 
@@ -44,9 +48,15 @@ MatchEndRobotInfo& MatchEndRobotInfo::Build(GameObject& root, Kind kind) {
 
     const TextStyle style{.Face = Font::Bold, .MinSize = 30};
     const bool hasMedals = kind != Kind::DeathMatch;
-    row._textNickname = Ui::Text(root, {}, style).Left().Stretch({PlaceWidth + 20, 0, ColumnWidth / 2 - Columns[0], hasMedals ? 40.0f : 0}).Named("Nickname");
+    row._textNickname = Ui::Text(root, {}, style)
+                            .Left()
+                            .Stretch({PlaceWidth + 20, 0, ColumnWidth / 2 - Columns[0], hasMedals ? 40.0f : 0})
+                            .Named("Nickname");
     const auto column = [&](int index, const char* name) {
-        return Ui::Text(root, {}, style).Size(index == 2 ? 140 : ColumnWidth, Height).CenterAt(Anchor::Right, Columns[index]).Named(name);
+        return Ui::Text(root, {}, style)
+            .Size(index == 2 ? 140 : ColumnWidth, Height)
+            .CenterAt(Anchor::Right, Columns[index])
+            .Named(name);
     };
     row._textKills = column(0, "Kills");
     row._textDeath = column(1, "Deaths");
@@ -55,7 +65,8 @@ MatchEndRobotInfo& MatchEndRobotInfo::Build(GameObject& root, Kind kind) {
 
     if (hasMedals) {
         using enum MedalTypes;
-        const auto medals = Ui::Row(root, 4).Aligned(Anchor::Left).Size(260, 44).At(Anchor::BottomLeft, PlaceWidth + 16, 3);
+        const auto medals =
+            Ui::Row(root, 4).Aligned(Anchor::Left).Size(260, 44).At(Anchor::BottomLeft, PlaceWidth + 16, 3);
         for (const MedalTypes type : {Mvp, Kills, Damage, KillStreak, Deaths})
             row._medals[type] = Ui::Icon(medals, {}, 44).Hidden();
     }
@@ -93,7 +104,9 @@ void MatchEndRobotInfo::SetPlace(const Line& line) {
     const ConfigSettings& settings = ConfigSettings::Instance();
     const auto& presets = settings._fontMaterialPresetsOfPlaces;
     _textPlace->SetText(std::to_string(line.Place));
-    Finish(*_textPlace, line.HasWon && line.Place <= int(presets.size()) ? presets[line.Place - 1] : settings.GetFontMaterialPresetByPlayerStatus(line.IsPlayer));
+    Finish(*_textPlace, line.HasWon && line.Place <= int(presets.size())
+                            ? presets[line.Place - 1]
+                            : settings.GetFontMaterialPresetByPlayerStatus(line.IsPlayer));
 
     const bool isDecorated = line.HasWon && line.Place <= DecoratedPlaces;
     _numberPlaceObject->GetObject().SetActive(isDecorated);

@@ -26,7 +26,9 @@ std::unique_ptr<TeamMatchHandler> CreateHandler(const ConfigTeamDeathMatch& conf
 } // namespace
 
 TeamDeathMatchController::TeamDeathMatchController(const ConfigTeamDeathMatch& config, const MatchContext& context)
-    : GameModeController(config, context), _config(config), _teamMatchHandler(CreateHandler(config, context.Duration)) {}
+    : GameModeController(config, context),
+      _config(config),
+      _teamMatchHandler(CreateHandler(config, context.Duration)) {}
 
 void TeamDeathMatchController::GameSetup() {
     GameModeController::GameSetup();
@@ -49,14 +51,21 @@ void TeamDeathMatchController::SpawnRobots() {
         SkinBudget skins(botsWearSkins, size);
         for (int i = 0; i < size; ++i, ++spawned) {
             const bool isPlayer = isFriendly && i == 0;
-            CreateRobot({.Team = team, .IsPlayer = isPlayer, .IsFriendly = isFriendly, .Nickname = nicknames.at(spawned), .AvoidancePriority = spawned, .Start = *points[i]}, skins.Take(isPlayer));
+            CreateRobot({.Team = team,
+                         .IsPlayer = isPlayer,
+                         .IsFriendly = isFriendly,
+                         .Nickname = nicknames.at(spawned),
+                         .AvoidancePriority = spawned,
+                         .Start = *points[i]},
+                        skins.Take(isPlayer));
         }
     }
 }
 
 Robot& TeamDeathMatchController::CreateRobot(const RobotOrder& order, const ConfigSkin& skin) {
     Robot& robot = GameModeController::CreateRobot(order, skin);
-    robot.DamageDealt.Subscribe(this, [this, &robot](float damage) { GetRatingInfoByRobot(robot)._damageDealt += damage; });
+    robot.DamageDealt.Subscribe(this,
+                                [this, &robot](float damage) { GetRatingInfoByRobot(robot)._damageDealt += damage; });
     robot.NumberOfBatteriesChanged.Subscribe(this, [this, &robot](int batteries) {
         if (batteries != 0)
             _teamMatchHandler->AddScores(GetRatingInfoByRobot(robot));

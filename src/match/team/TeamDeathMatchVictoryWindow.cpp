@@ -23,7 +23,8 @@ TeamDeathMatchVictoryWindow& TeamDeathMatchVictoryWindow::Build(GameObject& root
     window.BuildPersonalPage(window._personalStatsPanel->GetObject());
 
     const auto pageButton = [&](const char* key, const char* icon, const char* name, bool isPersonal) {
-        const auto button = Ui::TextButton(table, key, Theme::Plain, icon).Size(360, 104).At(Anchor::TopLeft, 0, 24).Named(name);
+        const auto button =
+            Ui::TextButton(table, key, Theme::Plain, icon).Size(360, 104).At(Anchor::TopLeft, 0, 24).Named(name);
         button->Clicked.Subscribe(&window, [&window, isPersonal] { window.ShowPage(isPersonal); });
         return button;
     };
@@ -38,7 +39,8 @@ void TeamDeathMatchVictoryWindow::BuildTeamPage(GameObject& page) {
     _scoreImgs.emplace_back(MatchEndRobotInfo::BuildHeader(Ui::Group(table, "Header").Height(88).GetObject(), Friend));
     for (const auto kind : {Friend, Foe}) {
         for (int place = 1; place <= TeamSize; ++place) {
-            const auto row = Ui::Group(table, fmt::format("{}{}", kind == Friend ? "A" : "B", place)).Height(MatchEndRobotInfo::Height);
+            const auto row = Ui::Group(table, fmt::format("{}{}", kind == Friend ? "A" : "B", place))
+                                 .Height(MatchEndRobotInfo::Height);
             (kind == Friend ? _infoTeamA : _infoTeamB).emplace_back(MatchEndRobotInfo::Build(row.GetObject(), kind));
             _rows.push_back(row);
         }
@@ -50,12 +52,17 @@ void TeamDeathMatchVictoryWindow::BuildTeamPage(GameObject& page) {
 void TeamDeathMatchVictoryWindow::BuildPersonalPage(GameObject& page) {
     using enum MedalTypes;
     const auto list = Ui::Column(page, 16).Filling().Stretch({0, 100, 0, 20});
-    for (const auto& [type, key] : {std::pair{Mvp, "result.inTeam"}, {Kills, "result.score"}, {Damage, "result.damage"}, {KillStreak, "result.streak"}, {Deaths, "result.deaths"}}) {
+    for (const auto& [type, key] : {std::pair{Mvp, "result.inTeam"},
+                                    {Kills, "result.score"},
+                                    {Damage, "result.damage"},
+                                    {KillStreak, "result.streak"},
+                                    {Deaths, "result.deaths"}}) {
         const auto row = Ui::Panel(list).Height(160);
         PersonalStats[type] = {
             ._medalIcon = Ui::Icon(row, {}, 136).At(Anchor::Left, 28, 3),
             ._medalEmptyIcon = Ui::Icon(row, {}, 136).At(Anchor::Left, 28, 3).Colored(Color::White().WithAlpha(0.5f)),
-            ._infoLabel = Ui::Heading(row, {}, 76).Right().Size(280, 120).At(Anchor::Right, -44, 3).Colored(Theme::Main),
+            ._infoLabel =
+                Ui::Heading(row, {}, 76).Right().Size(280, 120).At(Anchor::Right, -44, 3).Colored(Theme::Main),
             ._descriptionLabel = Ui::Heading(row, key).Left().Stretch({196, 0, 330, 6}),
         };
     }

@@ -33,22 +33,27 @@ float StatisticOf(const RobotRatingInfo& robot, MedalTypes type) {
 
 } // namespace
 
-int TeamDeathMatchWinScreenIntroducer::GetPlaceInTeam(const RobotRatingInfo& robot, const Records& team, const ConfigTeamDeathMatch& config) {
+int TeamDeathMatchWinScreenIntroducer::GetPlaceInTeam(const RobotRatingInfo& robot, const Records& team,
+                                                      const ConfigTeamDeathMatch& config) {
     const float rating = GetRobotKda(robot, config);
     const auto isBeaten = [&](const RobotRatingInfo* other) {
         const float otherRating = GetRobotKda(*other, config);
         const bool winsOnScore = robot.IsPlayer ? robot._score >= other->_score : robot._score > other->_score;
-        return other != &robot && (rating > otherRating || (RoundToInt(rating) == RoundToInt(otherRating) && winsOnScore));
+        return other != &robot &&
+               (rating > otherRating || (RoundToInt(rating) == RoundToInt(otherRating) && winsOnScore));
     };
     return int(team.size() - std::ranges::count_if(team, isBeaten));
 }
 
-TeamDeathMatchWinScreenIntroducer::TeamDeathMatchWinScreenIntroducer(const TeamDeathMatchController& controller, const ConfigTeamDeathMatch& config)
+TeamDeathMatchWinScreenIntroducer::TeamDeathMatchWinScreenIntroducer(const TeamDeathMatchController& controller,
+                                                                     const ConfigTeamDeathMatch& config)
     : _controller(controller), _config(config), _window(*UIManager::Instance().Get<TeamDeathMatchVictoryWindow>()) {
     for (const RobotRatingInfo& record : controller.Ratings())
         (record.Robot->Team == PlayerTeam ? _teamA : _teamB).push_back(&record);
     for (Records* team : {&_teamA, &_teamB})
-        std::ranges::stable_sort(*team, {}, [&config, members = *team](const RobotRatingInfo* robot) { return GetPlaceInTeam(*robot, members, config); });
+        std::ranges::stable_sort(*team, {}, [&config, members = *team](const RobotRatingInfo* robot) {
+            return GetPlaceInTeam(*robot, members, config);
+        });
     _playerPlace = GetPlaceInTeam(controller.PlayerRating(), _teamA, config);
 }
 
@@ -70,18 +75,28 @@ void TeamDeathMatchWinScreenIntroducer::IntroduceWinScreen() {
     _window.SetScoreIcon(_config._scoreIcon);
 }
 
-void TeamDeathMatchWinScreenIntroducer::FillRows(const std::vector<Ref<MatchEndRobotInfo>>& rows, const Records& team, bool hasWon) const {
+void TeamDeathMatchWinScreenIntroducer::FillRows(const std::vector<Ref<MatchEndRobotInfo>>& rows, const Records& team,
+                                                 bool hasWon) const {
     for (const auto& row : rows)
         row->GetObject().SetActive(false);
     for (int place = 1; const RobotRatingInfo* robot : team) {
-        const int cups = DataManager::Instance().IsLeaderboardUnlocked ? _config.GetCupsAmountByPlace(place, hasWon) : 0;
+        const int cups =
+            DataManager::Instance().IsLeaderboardUnlocked ? _config.GetCupsAmountByPlace(place, hasWon) : 0;
         MatchEndRobotInfo& row = *rows.at(place - 1);
-        row.Show({.Place = place, .Nickname = robot->Robot->_nickname, .IsPlayer = robot->IsPlayer, .HasWon = hasWon, .Kills = robot->_score, .Deaths = robot->_deaths, .Third = robot->_assists, .Cups = cups});
+        row.Show({.Place = place,
+                  .Nickname = robot->Robot->_nickname,
+                  .IsPlayer = robot->IsPlayer,
+                  .HasWon = hasWon,
+                  .Kills = robot->_score,
+                  .Deaths = robot->_deaths,
+                  .Third = robot->_assists,
+                  .Cups = cups});
         if (robot->IsPlayer)
             MatchPayout::AddCups(cups);
 
         // The bots of a losing team come after all of the winners.
-        const int mvpPlace = robot->IsPlayer ? _playerPlace : place + (hasWon ? 0 : int(_controller.Ratings().size()) / 2);
+        const int mvpPlace =
+            robot->IsPlayer ? _playerPlace : place + (hasWon ? 0 : int(_controller.Ratings().size()) / 2);
         for (const auto& [type, view] : _window.PersonalStats) {
             const int medal = GetStatisticPlace(*robot, type, mvpPlace);
             row.SetMedal(type, medal <= MedalPlaces ? _config.GetMedalIconByTypeAndPlace(type, medal) : Sprite());
@@ -90,7 +105,8 @@ void TeamDeathMatchWinScreenIntroducer::FillRows(const std::vector<Ref<MatchEndR
     }
 }
 
-int TeamDeathMatchWinScreenIntroducer::GetStatisticPlace(const RobotRatingInfo& robot, MedalTypes type, int mvpPlace) const {
+int TeamDeathMatchWinScreenIntroducer::GetStatisticPlace(const RobotRatingInfo& robot, MedalTypes type,
+                                                         int mvpPlace) const {
     if (type == MedalTypes::Mvp)
         return mvpPlace;
     const auto merit = [&](const RobotRatingInfo& record) {
@@ -98,7 +114,8 @@ int TeamDeathMatchWinScreenIntroducer::GetStatisticPlace(const RobotRatingInfo& 
         // The player is compared by whole points of damage.
         return type == MedalTypes::Deaths ? -value : robot.IsPlayer ? std::trunc(value) : value;
     };
-    return 1 + int(std::ranges::count_if(_controller.Ratings(), [&](const auto& other) { return merit(other) > merit(robot); }));
+    return 1 + int(std::ranges::count_if(_controller.Ratings(),
+                                         [&](const auto& other) { return merit(other) > merit(robot); }));
 }
 
 void TeamDeathMatchWinScreenIntroducer::SetupPlayerPersonalStats() const {

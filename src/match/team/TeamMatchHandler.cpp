@@ -10,7 +10,8 @@
 namespace QuorvexGames::Valdrune {
 
 TeamMatchHandler::TeamMatchHandler(const ConfigTeamDeathMatch& config, float duration)
-    : _config(config), _clock(duration, config._isUseCountdown ? std::optional(config._countdownDuration) : std::nullopt) {}
+    : _config(config),
+      _clock(duration, config._isUseCountdown ? std::optional(config._countdownDuration) : std::nullopt) {}
 
 void TeamMatchHandler::UpdateMatchTime() {
     if (!_clock.Tick())
