@@ -20,23 +20,9 @@ IVec2 PortraitWithin(IVec2 window) {
     return glm::max(IVec2(std::min(window.x, (window.y * 9 + 8) / 16), window.y), 1);
 }
 
-/// Without a display SDL falls back on drivers that show nothing, which is only right when they were asked for.
-bool FellBackOnBlindDriver() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy");
-}
-
-/// Mesa's driver is unloaded with its last context, and loses the tables it keeps for the process each time.
-void KeepDriverLoaded() {
-    std::vector<std::string> libraries;
-    const auto note = [](dl_phdr_info* library, std::size_t, void* names) {
-        static_cast<std::vector<std::string>*>(names)->emplace_back(library->dlpi_name);
-        return 0;
-    };
-    dl_iterate_phdr(note, &libraries);
-    for (const std::string& library : libraries)
-        if (library.ends_with("_dri.so"))
-            dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+/// Left to itself SDL falls back on drivers that show nothing, and Wayland complains where it has no runtime folder.
+const char* VisibleDrivers() {
+    return std::getenv("XDG_RUNTIME_DIR") ? "x11,wayland,kmsdrm" : "x11,kmsdrm";
 }
 
 } // namespace
@@ -71,14 +57,14 @@ void Display::Open() {
     if (_headless) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, VisibleDrivers(), SDL_HINT_DEFAULT); // The environment wins.
     }
     _hasVideo = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     if (_headless)
         SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (!_hasVideo)
         Fail("There is no display to open a window on ({})", SDL_GetError());
-    if (!_headless && FellBackOnBlindDriver())
-        Fail("There is no display to open a window on");
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
