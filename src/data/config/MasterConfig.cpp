@@ -32,6 +32,10 @@ BOOST_DESCRIBE_STRUCT(MasterConfig, (), (
     /* Arenas */
 
     /* The merge grid */
+    _configIncomeLevels,
+    _configPartPrices,
+    _configPartSellPrices,
+    _configGridCellPrices,
 
     /* The hangar and its offers */
     _configHangarManager,
