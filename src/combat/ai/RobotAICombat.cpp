@@ -72,9 +72,10 @@ bool RobotAI::CheckCanHitTarget() const {
     const Ray ray{from, Normalized(line)};
     const float distance = glm::length(line);
     const QueryFilter scenery{Layers::Bit(GameLayers::Default)};
-    // The sphere is wider than a robot, so it is kept off both ends: a wall beside or behind either is no cover.
+    // The full sphere is wider than a robot, so a slimmer one serves at both ends: a wall beside or behind either robot
+    // is no cover.
     const float swept = distance - 3 * Clearance;
-    return !Physics::Raycast(ray, distance, scenery) &&
+    return !Physics::SphereCast(ray, Clearance / 2, distance, scenery) &&
            (swept <= 0 || !Physics::SphereCast({ray.At(1.5f * Clearance), ray.Direction}, Clearance, swept, scenery));
 }
 
