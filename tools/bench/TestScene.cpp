@@ -50,7 +50,7 @@ void BuildScenery(GameObject& root) {
             const Vec3 middle = Vec3(column - Columns / 2, 0, row - Rows / 2 + 2) * Tile + Vec3(Tile, 0, Tile) / 2.0f;
             const Swatch grass{Color::Hex((row + column) % 2 ? 0x8DCB5E : 0x82C056)};
             scenery.Add(slab, Placement(middle - Axis::Up), grass, SceneryBuilder::Shadow::None);
-            if (std::abs(glm::length(middle) - RingRadius) > Tile && (row * row + 3 * column) % 7 < 2)
+            if (std::abs(glm::length(middle) - RingRadius) > Tile && (row * row + 3 * column) % 14 < 5)
                 scenery.Add(Model::Named(props[(row + column) % props.size()]),
                             Placement(middle, AngleAxis(90.0f * float(Random::Range(0, 4)), Axis::Up)));
         }
