@@ -12,14 +12,14 @@ namespace QuorvexGames::Valdrune {
 
 Battery& Battery::Build(GameObject& root) {
     Battery& battery = root.AddComponent<Battery>();
-    battery._loopPS = Pickup::Build(root, "props/battery", Theme::Main);
+    battery._loopPS = Pickup::Build(root, "props/battery", Theme::Go);
     battery._trailPS = root.CreateChild("Trail");
     battery._trailPS->GetTransform().SetLocalPosition({0, 3, 0});
     auto& trail = battery._trailPS->AddComponent<TrailRenderer>();
     trail.StartWidth = 2.5f;
     trail.EndWidth = 0;
-    trail.StartColor = Theme::Main;
-    trail.EndColor = Theme::Main.WithAlpha(0);
+    trail.StartColor = Theme::Go;
+    trail.EndColor = Theme::Go.WithAlpha(0);
     trail.Additive = true;
     return battery;
 }

@@ -4,12 +4,11 @@
 #include "data/config/ConfigSettings.h"
 #include "match/pickups/Pickup.h"
 #include "services/feedback/FeelManager.h"
-#include "ui/theme/Theme.h"
 
 namespace QuorvexGames::Valdrune {
 
 HealthPack& HealthPack::Build(GameObject& root) {
-    Pickup::Build(root, "props/health_pack", Theme::Go);
+    Pickup::Build(root, "props/health_pack", Color::White());
     return root.AddComponent<HealthPack>();
 }
 

@@ -11,8 +11,10 @@ namespace QuorvexGames::Valdrune {
 GameObject& Pickup::Build(GameObject& root, std::string_view model, Color glow) {
     root.SetLayer(GameLayers::Pickup);
     root.AddComponent<SphereCollider>(3.5f, Vec3(0, 3, 0)).SetTrigger();
-    Transform& body = Model::Named(model).CreateUnder(root).GetTransform();
-    body.SetLocalPosition({0, 1.6f, 0});
+    GameObject& stand = root.CreateChild("Stand");
+    stand.GetTransform().SetLocalPosition({0, 1.6f, 0});
+    stand.GetTransform().SetLocalScale(1.25f);
+    Transform& body = Model::Named(model).CreateUnder(stand).GetTransform();
     root.AddComponent<ModelMotion>().Add(body, {{.Rate = 0.6f, .Slide = {0, 0.7f, 0}, .Spin = {0, 150, 0}}});
 
     GameObject& light = root.CreateChild("Light");

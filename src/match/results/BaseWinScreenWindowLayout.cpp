@@ -25,7 +25,7 @@ MatchResultHeaderView BaseWinScreenWindow::BuildHeader(GameObject& parent, bool 
         _scoreImgs.push_back(Ui::Icon(scores, "skull", 88));
         header._enemyTeamScoreLabel = Ui::Heading(scores, {}, 96).Size(200, 110).Left().Colored(Theme::Foe);
     } else {
-        Ui::Note(parent, "mode.deathmatch.name").Height(60).At(Anchor::Top, 0, -titleSize * 2);
+        Ui::Heading(parent, "mode.deathmatch.name", titleSize * 0.55f).Height(70).At(Anchor::Top, 0, -titleSize * 2);
     }
     return header;
 }
@@ -33,7 +33,7 @@ MatchResultHeaderView BaseWinScreenWindow::BuildHeader(GameObject& parent, bool 
 void BaseWinScreenWindow::BuildEarnings(GameObject& panel) {
     const auto row = Ui::Row(panel, 24).Size(1016, 130).At(Anchor::Bottom, 0, 290).Named("Earnings");
     const auto add = [&](const char* icon, Color color, Ref<Label>& label) {
-        const auto plate = Ui::Panel(row, Theme::Panel).Size(322, 130).Named(icon);
+        const auto plate = Ui::Panel(row).Size(322, 130).Named(icon);
         Ui::Icon(plate, icon, 104).At(Anchor::Left, 16, 3);
         label = Ui::Heading(plate, {}, 60).Stretch({124, 0, 16, 6}).Colored(color).Named("Amount");
         return plate;
@@ -57,11 +57,12 @@ GameObject& BaseWinScreenWindow::BuildFrame(bool hasTeamScores) {
     _celebration = Ui::Rays(_transitionPanel, 1300).CenterAt(Anchor::Top, 0, -100);
     _transitionWindowMatchResultHeaderView = BuildHeader(*_transitionPanel, hasTeamScores, 104);
 
-    _resultPanel = Ui::Group(root, "Result").Size(1016, 1780);
-    _resultWindowMatchResultHeaderView = BuildHeader(*_resultPanel, hasTeamScores, 84);
+    _resultPanel = Ui::Backdrop(root, Theme::Panel).Named("Result");
+    GameObject& content = Ui::Group(_resultPanel, "Content").Size(1016, 1780).GetObject();
+    _resultWindowMatchResultHeaderView = BuildHeader(content, hasTeamScores, 84);
     GameObject& table =
-        Ui::Group(_resultPanel, "Table").Size(1016, 1000).At(Anchor::Top, 0, hasTeamScores ? -320 : -270).GetObject();
-    BuildEarnings(*_resultPanel);
+        Ui::Group(content, "Table").Size(1016, 1000).At(Anchor::Top, 0, hasTeamScores ? -320 : -270).GetObject();
+    BuildEarnings(content);
 
     CanvasParticles& confetti = *Ui::Confetti(root);
     _feedbacksContainer = root.AddComponent<FeedbackPlayer>().AddTween([this, &confetti] {
@@ -90,7 +91,7 @@ Tween BaseWinScreenWindow::Introduce() {
     sequence.Append(Tweens::Scale(title, 1, 0.4f).SetEase(Ease::OutBack))
         .Join(Tweens::Fade(*_shade, 0.5f, 0.3f))
         .Insert(TitleSeconds - 0.2f, Tweens::Scale(title, 0, 0.2f).SetEase(Ease::InBack))
-        .Insert(TitleSeconds - 0.2f, Tweens::Fade(*_shade, 0.94f, 0.3f))
+        .Insert(TitleSeconds - 0.2f, Tweens::Fade(*_shade, 1, 0.2f))
         .InsertCallback(TitleSeconds, [this] {
             _transitionPanel->SetActive(false);
             _resultPanel->SetActive(true);

@@ -1,0 +1,175 @@
+#include "core/services/ServicesProcessor.h"
+#include "data/DataManager.h"
+#include "data/config/ConfigManager.h"
+#include "data/config/ConfigSettings.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/scene/Scene.h"
+#include "combat/scenery/Destructible.h"
+#include "match/announcers/AnnouncersService.h"
+#include "match/announcers/ConfigKillStreakAnnouncer.h"
+#include "match/arenas/Arena.h"
+#include "match/arenas/LevelManager.h"
+#include "match/gems/Gem.h"
+#include "match/gems/GemsService.h"
+#include "match/pickups/Battery.h"
+#include "match/pickups/HealthPack.h"
+#include "match/team/TeamMatchConfigManager.h"
+#include "support/game/MatchTest.h"
+
+namespace QuorvexGames::Testing {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+TEST_F(MatchTest, ADeathmatchRanksThePlayerAndThenTheLatestScorerFirstOnATie) {
+    DataManager::Instance().PlayerNickname = "<color=red>Me";
+    EnterQuietMatch(GameMode::DeathMatch);
+    Kill(Foe(4), Me());
+    EXPECT_THAT(Game.Dump(), testing::ContainsRegex("Killers.*<color=red>Me"));
+    for (const int bot : {0, 1}) {
+        Game.Step();
+        Kill(Foe(5 + bot), Foe(bot));
+    }
+    const auto& ranking = Rules().Ratings();
+    EXPECT_TRUE(ranking[0].IsPlayer);
+    EXPECT_EQ(ranking[1].Robot, &Foe(1));
+    EXPECT_EQ(ranking[2].Robot, &Foe(0));
+
+    // Every point but one has a robot on it.
+    const Vec3 free = Foe(4).Position();
+    for (const int bot : {5, 6})
+        Foe(bot).Respawn(Foe(bot).GetTransform());
+    ConfigManager::Master()._configSettings.Edit()._respawnClearRadius = 30;
+    Game.Until([] { return !Foe(4).IsDead; }, 5, "the respawn");
+    EXPECT_LT(glm::distance(Foe(4).Position(), free), 1);
+}
+
+TEST_F(MatchTest, StreaksRevengeAndAnExactLeadAreAnnounced) {
+    using enum AnnouncerTypes;
+    std::vector<AnnouncerTypes> shown;
+    ServicesProcessor::Instance().Get<AnnouncersService>().OnKillStreak.Subscribe(&Owner, [&](auto type) { shown.push_back(type); });
+    EnterQuietMatch(GameMode::DeathMatch);
+    Kill(Me(), Foe(0));
+    Game.Wait(10);
+    for (int bot = 0; bot < 5; ++bot) {
+        Kill(Foe(bot), Me());
+        Game.Step(2);
+    }
+    EXPECT_THAT(shown, ElementsAre(Revenge, DoubleKill, TripleKill, MultiKill, Dominating, MultiKill));
+    EXPECT_EQ(Rules().PlayerRating().KillStreak, 5);
+}
+
+TEST_F(MatchTest, ATiedTeamMatchGoesIntoOvertimeWhichTheFirstKillEnds) {
+    int assists = 0;
+    std::vector<int> places;
+    Match().OnPlayerAssist.Subscribe(&Owner, [&] { ++assists; });
+    Match().OnMatchEnd.Subscribe(&Owner, [&](int place) { places.push_back(place); });
+    Match().DebugMatchTime = 5;
+    EnterQuietMatch(GameMode::TeamDeathMatch);
+    Foe(0).DisableInvincibility();
+    Foe(0).TakeDamage(1, Me(), false, false);
+    Kill(Foe(0), Mate(0));
+    EXPECT_EQ(assists, 1);
+    EXPECT_EQ(Rules().PlayerRating()._assists, 1);
+    Kill(Me(), Foe(1));
+    Game.Wait(1);
+    EXPECT_EQ(TextOf("Killer"), Foe(1)._nickname);
+
+    Game.Wait(6);
+    EXPECT_FALSE(Game.IsOnScreen("Killer"));
+    ASSERT_TRUE(Match().IsGameplay);
+    Kill(Mate(1), Foe(1));
+    Kill(Mate(2), Foe(1));
+    EXPECT_THAT(places, ElementsAre(2));
+}
+
+TEST_F(MatchTest, InABrawlAWreckDropsItsBatteriesAndBothTeamsShareTheHoldTime) {
+    EnterQuietMatch(GameMode::ResourceBrawl);
+    const ConfigTeamDeathMatch& rules = *TeamMatchConfigManager::Instance().CurrentConfig;
+    const float holdTime = rules._configBatteryPickups->_batteryHoldDurationForWin;
+    const auto give = [&](Robot& robot) {
+        for (int i = 0; i < rules._amountForVictory; ++i)
+            robot.BatteryUp();
+    };
+    give(Mate(0));
+    Game.Wait(holdTime - 4);
+    EXPECT_EQ(TextOf("ResourceBrawl/Row/TeamA/Shape/Score"), std::to_string(rules._amountForVictory));
+
+    const std::size_t lying = Match().LiveBatteries().size();
+    Kill(Mate(0), Foe(0));
+    EXPECT_EQ(Match().LiveBatteries().size(), lying + rules._amountForVictory);
+    EXPECT_EQ(TextOf("ResourceBrawl/Row/TeamA/Shape/Score"), "0");
+    Game.Step(2);
+    EXPECT_FALSE(Game.IsOnScreen("HoldTimer"));
+
+    give(Foe(0));
+    Game.Wait(3.5f);
+    EXPECT_TRUE(Match().IsGameplay);
+    Game.Wait(1);
+    EXPECT_FALSE(Match().IsGameplay);
+}
+
+TEST_F(MatchTest, ABatteryTakenInFlightStopsFlyingAndFreesItsPoint) {
+    EnterQuietMatch(GameMode::ResourceBrawl);
+    Game.Until([] { return !Match().LiveBatteries().empty(); }, 10, "a battery");
+    Battery& battery = *Match().LiveBatteries().front();
+    battery.Apply(Me());
+    Game.Wait(2);
+    EXPECT_FALSE(battery.IsAlive());
+    EXPECT_EQ(Rules().PlayerRating()._score, 1);
+    EXPECT_TRUE(std::ranges::all_of(LevelManager::Instance().Arena->_spawnPointsBatteriesDatas, &BatterySpawnPointData::IsFree));
+}
+
+TEST_F(MatchTest, AHealthPackWaitsForAHurtRobot) {
+    EnterQuietMatch(GameMode::DeathMatch);
+    const HealthPackSpawn& spawn = *LevelManager::Instance().Arena->_healthSpawns.front();
+    Game.Until([&] { return !spawn.IsFree(); }, 15, "a health pack");
+    const auto walkOver = [&] {
+        for (const float x : {30.0f, 0.0f}) {
+            Me().Agent().Warp(spawn.GetTransform().Position() + Axis::Right * x);
+            Game.Step(4);
+        }
+    };
+    walkOver();
+    EXPECT_FALSE(spawn.IsFree());
+    Me().SetCurrentHp(Me().MaxHp * 0.25f);
+    walkOver();
+    EXPECT_TRUE(spawn.IsFree());
+    EXPECT_NEAR(Me().CurrentHp() / Me().MaxHp, 0.75f, 0.03f);
+}
+
+TEST_F(MatchTest, GemsAreThePlayersAloneComeBackAndFlyOutOfTheChest) {
+    ConfigSettings& settings = ConfigManager::Master()._configSettings.Edit();
+    settings.GemsOpeningMap = settings.ChestOpeningMap = 1;
+    settings.MinGemsCountFromChest = settings.MaxGemsCountFromChest = 4;
+    const GemsService& service = ServicesProcessor::Instance().Get<GemsService>();
+    const auto lying = [] { return Scene::Instance().FindAll<Gem>(); };
+    EnterQuietMatch(GameMode::DeathMatch);
+    ASSERT_EQ(int(lying().size()), settings.MaxGems);
+
+    const Vec3 place = lying().front()->GetTransform().Position();
+    for (Robot* robot : {&Foe(0), &Me()}) {
+        const Vec3 home = robot->Position();
+        robot->Agent().Warp(place);
+        Game.Step(4);
+        EXPECT_EQ(service.CollectedCount(), robot->IsPlayerRobot ? 1 : 0);
+        robot->Agent().Warp(home);
+    }
+    Game.Wait(float(settings.GemRespawnDuration) + 1);
+    EXPECT_EQ(int(lying().size()), settings.MaxGems);
+
+    Me().Agent().Warp({0, 0, -90});
+    Destructible& chest = *Scene::Instance().FindFirst<Destructible>();
+    chest.TakeDamage(chest.MaxHp, Me(), false, false);
+    Game.Wait(4);
+    EXPECT_EQ(service.CollectedCount(), 5);
+
+    Match().MatchEnd();
+    AwaitResult();
+    EXPECT_EQ(TextOf("gems/Amount"), "5");
+    Play("tap NoThanks\nwait 20");
+    EXPECT_THAT(lying(), testing::IsEmpty());
+    EXPECT_THAT(ReadFile("player_currency.json"), HasSubstr(R"({"_id":1,"_value":0,"_rawValue":"5"})"));
+}
+
+} // namespace QuorvexGames::Testing

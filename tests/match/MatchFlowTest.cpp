@@ -1,0 +1,144 @@
+#include "core/bus/EventManager.h"
+#include "data/DataManager.h"
+#include "data/GameDataContainer.h"
+#include "data/config/ConfigManager.h"
+#include "data/config/ConfigSettings.h"
+#include "data/currencies/Treasury.h"
+#include "engine/canvas/controls/Button.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/EnumNames.h"
+#include "match/arenas/Arena.h"
+#include "match/team/TeamMatchConfigManager.h"
+#include "platform/LocalServices.h"
+#include "support/game/MatchTest.h"
+#include "ui/windows/UIManager.h"
+
+namespace QuorvexGames::Testing {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+BigInteger Gems() {
+    return DataManager::Instance().GetTreasury().Get(MoneyType::Gems);
+}
+
+/// A press that gets through whatever covers the button.
+void ForcePress(const char* button) {
+    const GameObject& window = UIManager::Instance().GetWindow(WindowType::VictoryTeamDeathMatch)->GetObject();
+    window.FindChild(button)->RequireComponent<Button>().Clicked.Raise();
+}
+
+} // namespace
+
+class WholeMatchTest : public MatchTest, public testing::WithParamInterface<GameMode> {};
+
+TEST_P(WholeMatchTest, IsPlayedToItsEndByTouchAndLeadsHome) {
+    const bool isBrawl = GetParam() == GameMode::ResourceBrawl;
+    int place = 0;
+    Match().OnMatchEnd.Subscribe(&Owner, [&](int reached) { place = reached; });
+    Enter(GetParam());
+    std::set<int> teamsWithBatteries;
+    for (const Ref<Robot>& robot : Match().CurrentRobots())
+        robot->NumberOfBatteriesChanged.Subscribe(&Owner, [&, robot](int count) {
+            if (count > 0)
+                teamsWithBatteries.insert(robot->Team);
+        });
+    Play("fight");
+
+    ASSERT_EQ(Rules().Ratings().size(), 8u);
+    if (isBrawl)
+        EXPECT_THAT(teamsWithBatteries, ElementsAre(1, 2));
+    else
+        for (const Ref<Robot>& robot : Match().CurrentRobots())
+            EXPECT_GT(robot->GetAmountOfDamageDealt(), 0) << robot->_nickname;
+    const std::string score = fmt::format(R"("{}":{},)", isBrawl ? "batteries" : "kills", Rules().PlayerRating()._score);
+    EXPECT_THAT(Events("level_start"), ElementsAre(HasSubstr(R"("level_count":1)")));
+    EXPECT_THAT(Events("level_finish"), ElementsAre(AllOf(HasSubstr(fmt::format(R"("place":{},)", place)), HasSubstr(score), HasSubstr(R"("result":"win")"))));
+
+    Play("tap NoThanks\nwait 1");
+    EXPECT_EQ(Match().CurrentGameState, Message::Home);
+    EXPECT_THAT(Match().CurrentRobots(), testing::IsEmpty());
+    EXPECT_THAT(Scene::Instance().FindAll<Arena>(), testing::IsEmpty());
+    EXPECT_THAT(ReadFile("gameplay_data.json"),
+                AllOf(HasSubstr(R"("_playedMatches":2,"_levelCount":1,)"), HasSubstr(fmt::format(R"("_place":{},"_gameMode":{},)", place, int(GetParam())))));
+}
+
+INSTANTIATE_TEST_SUITE_P(, WholeMatchTest, testing::Values(GameMode::DeathMatch, GameMode::TeamDeathMatch, GameMode::ResourceBrawl),
+                         [](const auto& info) { return EnumName(info.param); });
+
+TEST_F(MatchTest, NothingOfAMatchThatWasLeftActsOnTheNext) {
+    EventManager::Instance().Event(Message::GameRestart);
+    EXPECT_THAT(Events("level_finish"), testing::IsEmpty());
+
+    // In the countdown.
+    Enter(GameMode::ResourceBrawl);
+    Play("wait 2\ntap Leave");
+    Enter(GameMode::DeathMatch);
+    EXPECT_EQ(TeamMatchConfigManager::Instance().CurrentConfig, nullptr);
+    Game.Wait(2);
+    EXPECT_FALSE(Match().IsGameplay);
+    EXPECT_THAT(Events("level_finish"), ElementsAre(HasSubstr(R"("result":"home_menu")")));
+
+    // In play, with a respawn pending that would be due in the next match.
+    Game.Wait(2);
+    Kill(Foe(0), Me());
+    Game.Tap("Leave");
+    ConfigManager::Master()._configSettings.Edit()._useMatchCountdown = false;
+    EnterQuietMatch(GameMode::DeathMatch);
+    int respawns = 0;
+    for (const Ref<Robot>& robot : Match().CurrentRobots())
+        robot->Respawned.Subscribe(&Owner, [&] { ++respawns; });
+    Game.Wait(4);
+    EXPECT_EQ(respawns, 0);
+
+    // In the delay before the result.
+    Match().MatchEnd();
+    Game.Step(10);
+    EventManager::Instance().Event(Message::GameRestart);
+    EnterQuietMatch(GameMode::TeamDeathMatch);
+    Game.Wait(5);
+    EXPECT_TRUE(Match().IsGameplay);
+    EXPECT_TRUE(Me().IsControllable());
+    EXPECT_EQ(Scene::Instance().FindAll<Arena>(Inactive::Include).size(), 1u);
+    Game.Tap("Leave");
+    EXPECT_FALSE(Match().IsGameplay);
+}
+
+TEST_F(MatchTest, AMatchLeftByClosingTheGameIsReportedAtTheNextStart) {
+    EnterQuietMatch(GameMode::DeathMatch);
+    Kill(Foe(0), Me());
+    Launch();
+    EXPECT_THAT(Events("level_finish"), ElementsAre(AllOf(HasSubstr(R"("kills":1)"), HasSubstr("game_closed"))));
+}
+
+TEST_F(MatchTest, AResultPaysOnceHoweverItsButtonsAndTheAdInterleave) {
+    const auto win = [this] {
+        EnterQuietMatch(GameMode::TeamDeathMatch);
+        Match().MatchEnd();
+        AwaitResult();
+    };
+    const ConfigTeamDeathMatch& rules = *ConfigManager::Master()._configsTeamDeathMatch.at(0);
+    win();
+    BigInteger before = Gems();
+    Play("tap ClaimWithAd\nwait 5");
+    ForcePress("NoThanks");
+    EXPECT_EQ(Gems() - before, rules._gemsForWin * rules._matchRewardMultiplierForAd);
+
+    // The ad's answer comes when the next result is showing.
+    ConfigManager::Master()._configSettings.Edit()._useMatchCountdown = false;
+    Platform::LocalServices::Instance().Ads.AdSeconds = 8;
+    win();
+    before = Gems();
+    ForcePress("ClaimWithAd");
+    ForcePress("NoThanks");
+    ForcePress("NoThanks");
+    win();
+    Game.Wait(8);
+    EXPECT_EQ(Gems() - before, rules._gemsForWin);
+    EXPECT_TRUE(Game.IsOnScreen("NoThanks"));
+}
+
+} // namespace QuorvexGames::Testing
