@@ -25,6 +25,7 @@ TEST_F(MatchTest, ADeathmatchRanksThePlayerAndThenTheLatestScorerFirstOnATie) {
     DataManager::Instance().PlayerNickname = "<color=red>Me";
     EnterQuietMatch(GameMode::DeathMatch);
     Kill(Foe(4), Me());
+    Game.Wait(0.5f);
     EXPECT_THAT(Game.Dump(), testing::ContainsRegex("Killers.*<color=red>Me"));
     for (const int bot : {0, 1}) {
         Game.Step();
