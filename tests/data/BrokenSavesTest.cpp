@@ -26,7 +26,8 @@ TEST_F(BrokenSavesTest, TheGameStartsSaysSoAndLeavesTheOtherFilesAlone) {
 
     for (const auto& [name, content] : sound) {
         const std::string huge = std::regex_replace(content, std::regex(R"(([:\[,]\s*)-?\d[\d.]*)"), "$011e999");
-        for (const std::string& broken : {std::string(), content.substr(0, content.size() / 2), std::string("7"), huge}) {
+        for (const std::string& broken :
+             {std::string(), content.substr(0, content.size() / 2), std::string("7"), huge}) {
             if (broken == content)
                 continue;
             SCOPED_TRACE(name + " holding " + broken);
@@ -37,7 +38,8 @@ TEST_F(BrokenSavesTest, TheGameStartsSaysSoAndLeavesTheOtherFilesAlone) {
 
             Launch();
             EXPECT_GT(Logged.Count(name), 0);
-            EXPECT_EQ(DataManager::Instance().GetTreasury().Get(MoneyType::TalentPoints), name == "player_currency.json" ? 0 : 77);
+            EXPECT_EQ(DataManager::Instance().GetTreasury().Get(MoneyType::TalentPoints),
+                      name == "player_currency.json" ? 0 : 77);
             Game.Quit();
             EXPECT_EQ(ReadFile(name + ".unreadable"), broken);
             if (name != witness)

@@ -1,10 +1,10 @@
+#include "combat/scenery/Destructible.h"
 #include "core/services/ServicesProcessor.h"
 #include "data/DataManager.h"
 #include "data/config/ConfigManager.h"
 #include "data/config/ConfigSettings.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/scene/Scene.h"
-#include "combat/scenery/Destructible.h"
 #include "match/announcers/AnnouncersService.h"
 #include "match/announcers/ConfigKillStreakAnnouncer.h"
 #include "match/arenas/Arena.h"
@@ -48,7 +48,8 @@ TEST_F(MatchTest, ADeathmatchRanksThePlayerAndThenTheLatestScorerFirstOnATie) {
 TEST_F(MatchTest, StreaksRevengeAndAnExactLeadAreAnnounced) {
     using enum AnnouncerTypes;
     std::vector<AnnouncerTypes> shown;
-    ServicesProcessor::Instance().Get<AnnouncersService>().OnKillStreak.Subscribe(&Owner, [&](auto type) { shown.push_back(type); });
+    ServicesProcessor::Instance().Get<AnnouncersService>().OnKillStreak.Subscribe(
+        &Owner, [&](auto type) { shown.push_back(type); });
     EnterQuietMatch(GameMode::DeathMatch);
     Kill(Me(), Foe(0));
     Game.Wait(10);
@@ -118,7 +119,8 @@ TEST_F(MatchTest, ABatteryTakenInFlightStopsFlyingAndFreesItsPoint) {
     Game.Wait(2);
     EXPECT_FALSE(battery.IsAlive());
     EXPECT_EQ(Rules().PlayerRating()._score, 1);
-    EXPECT_TRUE(std::ranges::all_of(LevelManager::Instance().Arena->_spawnPointsBatteriesDatas, &BatterySpawnPointData::IsFree));
+    EXPECT_TRUE(std::ranges::all_of(LevelManager::Instance().Arena->_spawnPointsBatteriesDatas,
+                                    &BatterySpawnPointData::IsFree));
 }
 
 TEST_F(MatchTest, AHealthPackWaitsForAHurtRobot) {

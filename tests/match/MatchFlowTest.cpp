@@ -54,19 +54,23 @@ TEST_P(WholeMatchTest, IsPlayedToItsEndByTouchAndLeadsHome) {
     else
         for (const Ref<Robot>& robot : Match().CurrentRobots())
             EXPECT_GT(robot->GetAmountOfDamageDealt(), 0) << robot->_nickname;
-    const std::string score = fmt::format(R"("{}":{},)", isBrawl ? "batteries" : "kills", Rules().PlayerRating()._score);
+    const std::string score =
+        fmt::format(R"("{}":{},)", isBrawl ? "batteries" : "kills", Rules().PlayerRating()._score);
     EXPECT_THAT(Events("level_start"), ElementsAre(HasSubstr(R"("level_count":1)")));
-    EXPECT_THAT(Events("level_finish"), ElementsAre(AllOf(HasSubstr(fmt::format(R"("place":{},)", place)), HasSubstr(score), HasSubstr(R"("result":"win")"))));
+    EXPECT_THAT(Events("level_finish"), ElementsAre(AllOf(HasSubstr(fmt::format(R"("place":{},)", place)),
+                                                          HasSubstr(score), HasSubstr(R"("result":"win")"))));
 
     Play("tap NoThanks\nwait 1");
     EXPECT_EQ(Match().CurrentGameState, Message::Home);
     EXPECT_THAT(Match().CurrentRobots(), testing::IsEmpty());
     EXPECT_THAT(Scene::Instance().FindAll<Arena>(), testing::IsEmpty());
     EXPECT_THAT(ReadFile("gameplay_data.json"),
-                AllOf(HasSubstr(R"("_playedMatches":2,"_levelCount":1,)"), HasSubstr(fmt::format(R"("_place":{},"_gameMode":{},)", place, int(GetParam())))));
+                AllOf(HasSubstr(R"("_playedMatches":2,"_levelCount":1,)"),
+                      HasSubstr(fmt::format(R"("_place":{},"_gameMode":{},)", place, int(GetParam())))));
 }
 
-INSTANTIATE_TEST_SUITE_P(, WholeMatchTest, testing::Values(GameMode::DeathMatch, GameMode::TeamDeathMatch, GameMode::ResourceBrawl),
+INSTANTIATE_TEST_SUITE_P(, WholeMatchTest,
+                         testing::Values(GameMode::DeathMatch, GameMode::TeamDeathMatch, GameMode::ResourceBrawl),
                          [](const auto& info) { return EnumName(info.param); });
 
 TEST_F(MatchTest, NothingOfAMatchThatWasLeftActsOnTheNext) {

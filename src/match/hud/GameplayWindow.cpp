@@ -37,6 +37,8 @@ void GameplayWindow::Setup(GameMode mode) {
     if (mode == GameMode::DeathMatch)
         return;
     const int markers = TeamMatchConfigManager::Instance().CurrentConfig->_amountForVictory;
+    const GameObject& panel = *_currentTimePanelView->Root;
+    Log::Info("Init: {} active:{}", panel.Name, panel.IsActiveInHierarchy() ? "True" : "False");
     const ConfigReferences& references = ConfigReferences::Instance();
     KillCounterOf(1).Init(markers, references.TeamAKillMarkerTemplate, references.TeamAKillMarkerTemplateFirst, false);
     KillCounterOf(2).Init(markers, references.TeamBKillMarkerTemplate, references.TeamBKillMarkerTemplateFirst, true);
