@@ -129,6 +129,7 @@ TEST_F(AnalyticsTest, AMatchLeftByClosingTheGameIsReportedOnce) {
     start();
     start();
     EXPECT_THAT(Sent(), ElementsAre(R"("level_finish","parameters":{"place":3,"result":"game_closed"}})"));
+    TheRuntime->Shutdown(); // It calls the helpers, which refer to `canStore`.
 }
 
 } // namespace
