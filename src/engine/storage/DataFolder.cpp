@@ -40,6 +40,9 @@ public:
     }
 
 private:
+    /// Between two rounds: while the file system commits, the next write has to wait for it.
+    static constexpr std::chrono::seconds Rest{1};
+
     void Work(std::stop_token stop) {
         std::unique_lock lock(_mutex);
         while (_wake.wait(lock, stop, [this] { return !_pending.empty(); })) {
@@ -53,6 +56,7 @@ private:
             for (const fs::path& folder : folders)
                 SyncToDisk(folder);
             lock.lock();
+            _wake.wait_for(lock, stop, Rest, [] { return false; });
         }
     }
 

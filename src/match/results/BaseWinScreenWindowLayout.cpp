@@ -4,6 +4,7 @@
 #include "engine/canvas/CanvasTweens.h"
 #include "services/feedback/FeedbackPlayer.h"
 #include "services/feedback/FeelManager.h"
+#include "ui/buttons/ButtonRewardedAdCheck.h"
 #include "ui/theme/Kit.h"
 
 namespace QuorvexGames::Valdrune {
@@ -44,6 +45,7 @@ void BaseWinScreenWindow::BuildEarnings(GameObject& panel) {
 
     _getForRewardButton = Ui::AdButton(panel, {}).Size(620, 160).At(Anchor::Bottom, 0, 104).Named("ClaimWithAd");
     _getForRewardButton->Clicked.Subscribe(this, &BaseWinScreenWindow::RequestRewardedAd);
+    _getForRewardButton->GetObject().AddComponent<ButtonRewardedAdCheck>();
     Ui::Pulse(_getForRewardButton->GetObject(), 0.03f);
     _noThanksButton = Ui::LinkButton(panel, "result.noThanks").CenterAt(Anchor::Bottom, 0, 40).Named("NoThanks");
     _noThanksButton->Clicked.Subscribe(this, [this] { Settle(std::nullopt); });
