@@ -125,6 +125,21 @@ TEST_F(WeaponsTest, AWallStopsEverythingButGrenadesAndATeammateIsNeverHurt) {
     }
 }
 
+TEST_F(WeaponsTest, AMuzzleInsideAWallFiresAlongItButNotThroughIt) {
+    AddBlock({-8.8f, 0, 0}, {10, 12, 20});
+    Robot& gunner = SpawnGunner({}, Cannon + 1);
+    const auto& hits = RecordHits(Spawn({0, 0, 30}, {2, 40}));
+    Game.Wait(1);
+    EXPECT_EQ(hits.size(), 3u);
+    gunner.Release();
+
+    AddBlock({60, 0, 7}, {30, 12, 10});
+    SpawnGunner({60, 0, 0}, Flame);
+    const auto& burns = RecordHits(Spawn({60, 0, 22}));
+    Game.Wait(2);
+    EXPECT_THAT(burns, IsEmpty());
+}
+
 TEST_F(WeaponsTest, OnlyThePlayersShellsHome) {
     for (const bool isPlayer : {false, true}) {
         Robot& gunner = Spawn({}, {1, Cannon, isPlayer, false});

@@ -88,8 +88,8 @@ Robot& Robot::Build(GameObject& root) {
     robot._anchorHealthBar = AddRow(labels, "Health", {0, 0}, {144, 28}).GetTransform();
     robot._anchorNickname = AddRow(labels, "Nickname", {0, 58}, {280, 40}).GetTransform();
     robot._anchorInvisibleStatus = AddRow(labels, "Hidden", {-104, 0}, {48, 48}).GetTransform();
-    robot._anchorFragMarker = AddRow(labels, "Frags", {0, 60}, {144, 32}).GetTransform();
-    robot._anchorFragMarker->GetObject().AddComponent<LayoutGroup>(Flow::Horizontal, -8.0f);
+    robot._anchorFragMarker = AddRow(labels, "Frags", {0, 60}, {190, 32}).GetTransform();
+    robot._anchorFragMarker->GetObject().AddComponent<LayoutGroup>(Flow::Horizontal);
     robot._anchorBatteryInfo = AddRow(canvas, "Batteries", {0, 106}, {110, 48}).GetTransform();
     robot._batteryUiGroup = robot._anchorBatteryInfo->GetObject().AddComponent<CanvasGroup>();
 

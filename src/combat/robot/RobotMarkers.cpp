@@ -2,6 +2,7 @@
 
 #include "data/config/ConfigReferences.h"
 #include "engine/base/Profiler.h"
+#include "engine/canvas/LayoutGroup.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "match/team/ConfigTeamDeathMatch.h"
 #include "match/team/TeamMatchConfigManager.h"
@@ -39,7 +40,12 @@ void Robot::SpawnAnimationEnd() {
 }
 
 void Robot::AddFragMarker() {
-    ConfigReferences::Instance()._fragMarkerTemplate.Instantiate(&*_anchorFragMarker);
+    GameObject& marker = ConfigReferences::Instance()._fragMarkerTemplate.Instantiate(&*_anchorFragMarker);
+    // They overlap more and more, so that the row never outgrows its place.
+    const float width = RectTransform::Of(marker).Size().x;
+    const float room = RectTransform::Of(*_anchorFragMarker).Size().x;
+    const float pitch = std::min(0.8f * width, room / float(_anchorFragMarker->Children().size()));
+    _anchorFragMarker->GetObject().RequireComponent<LayoutGroup>().Spacing = pitch - width;
 }
 
 void Robot::ReleaseFragMarkers() {

@@ -98,8 +98,9 @@ void FlameThrowerShootingMechanic::DamageEnemiesInFlameArea() {
 int FlameThrowerShootingMechanic::CountGunsReaching(const IDamageable& victim) const {
     return int(std::ranges::count_if(_gun.Parts(), [&](const Ref<PartGun>& gun) {
         const Ray line{gun->ShootAnchor().Position(), gun->ShootAnchor().Forward()};
-        const auto hit = Physics::Raycast(line, glm::distance(line.Origin, victim.Position()),
-                                          {_configFlamethrower._obstacleLayers.Mask});
+        // Unlike a ray, this notices a wall that the muzzle is poked into.
+        const auto hit = Physics::SphereCast(line, 0, glm::distance(line.Origin, victim.Position()),
+                                             {_configFlamethrower._obstacleLayers.Mask});
         return !hit || &hit->Target->Root() == &victim.SceneObject();
     }));
 }

@@ -103,7 +103,9 @@ void Projectile::OnUpdate() {
     RayHit buffer[4];
     for (const RayHit& hit :
          Physics::SphereCastAll(path, _radius, _speed * seconds, buffer, {GameLayers::StopsShots})) {
-        if (std::ranges::count(_ignoredObjects, Ref(&hit.Target->Root())) == 0) {
+        // A side gun reaches into a wall that its robot hugs; a shot that is on its way out of it flies on.
+        const bool isLeaving = glm::dot(hit.Normal, path.Direction) > 0;
+        if (!isLeaving && std::ranges::count(_ignoredObjects, Ref(&hit.Target->Root())) == 0) {
             transform.SetPosition(path.At(hit.Distance));
             return Hit(*hit.Target);
         }
