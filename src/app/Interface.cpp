@@ -3,6 +3,10 @@
 #include "combat/player/CustomJoystick.h"
 #include "engine/canvas/Canvas.h"
 #include "match/MatchContent.h"
+#include "progression/leaderboard/LeaderboardIntroduceWindow.h"
+#include "progression/leaderboard/LeaderboardReward.h"
+#include "progression/leaderboard/LeaderboardView.h"
+#include "progression/leaderboard/RankingInfoWindow.h"
 #include "ui/navigation/NavigationView.h"
 #include "ui/rate_us/RateUsView.h"
 #include "ui/settings/SettingsView.h"
@@ -31,6 +35,10 @@ void BuildInterface() {
     // The battle pass and achievements.
 
     // The leaderboard.
+    GlobalLeaderboard::Views::LeaderboardView::Build(ui.AddChild("Leaderboard"));
+    GlobalLeaderboard::LeaderboardReward::Build(ui.AddChild("LeaderboardReward"));
+    GlobalLeaderboard::RankingInfoWindow::Build(ui.AddChild("RankingInfoPopup"));
+    LeaderboardIntroduceWindow::Build(ui.AddChild("LeaderboardIntroduce"));
 
     // Shops.
 

@@ -11,6 +11,7 @@
 #include "data/config/ConfigManager.h"
 #include "data/config/ConfigReferences.h"
 #include "engine/render/effects/ParticleSystem.h"
+#include "ui/widgets/RewardAttractionView.h"
 
 namespace QuorvexGames::Valdrune {
 
@@ -31,6 +32,7 @@ std::array<const ConfigGrenadeLauncherMechanic*, 2> GrenadeLaunchers() {
 PoolsService::PoolsService(const TemplatesByKey<ParticleSystem>& footprintParticles) {
     CreateProjectilePool();
     CreateProjectileContactPool();
+    CreateRewardAttractionPools();
     CreateBallisticProjectilesPool();
     RobotDestroyParticlesPool = CreateWrapperPool<ParticleSystem, ParticleSystemWrapper>(
         ConfigReferences::Instance()._robotDestroyParticle, 0, " RobotDestroy");
@@ -70,6 +72,13 @@ void PoolsService::PlayContactEffect(const ConfigGun& gun, Vec3 position, Quat r
     Transform& effect = ProjectileContactParticleByLevelPool->Take(gun._level).GetTransform();
     effect.SetPosition(position);
     effect.SetRotation(rotation);
+}
+
+void PoolsService::CreateRewardAttractionPools() {
+    RewardAttractionViewByTypePool = std::make_unique<AutomatedPooler<MoneyType, RewardAttractionView>>(
+        [](MoneyType currency) { return ConfigReferences::Instance().GetAttractionView(currency); });
+    for (const MoneyType currency : {MoneyType::Cash, MoneyType::Gems})
+        (*RewardAttractionViewByTypePool)[currency].InitAsync(1);
 }
 
 void PoolsService::ClearPools() {

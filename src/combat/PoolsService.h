@@ -2,10 +2,13 @@
 
 #include "combat/Forward.h"
 #include "core/pools/IPool.h"
+#include "data/GameEnums.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/scene/Template.h"
 
 namespace QuorvexGames::Valdrune {
+
+class RewardAttractionView;
 
 /// The pools that a battle shares. Their effects play when they are taken, and give themselves back.
 class PoolsService {
@@ -18,6 +21,8 @@ public:
     std::unique_ptr<ICompositePool<const ConfigGun*, ProjectileVisual>> ProjectileVisualPool;
     /// By a gun configuration's level, or a grenade launcher's pool id.
     std::unique_ptr<ICompositePool<int, ParticleSystem>> ProjectileContactParticleByLevelPool;
+    /// Not for battles, and so not cleared with the others.
+    std::unique_ptr<ICompositePool<MoneyType, RewardAttractionView>> RewardAttractionViewByTypePool;
     std::unique_ptr<IPool<ParticleSystem>> RobotDestroyParticlesPool;
     std::unique_ptr<ICompositePool<int, ParticleSystem>> RobotFootprintParticlesPool;   ///< By map level.
     std::unique_ptr<ICompositePool<int, BallisticProjectile>> BallisticProjectilesPool; ///< By pool id.
@@ -33,6 +38,7 @@ private:
     void CreateProjectilePool();
     void CreateProjectileContactPool();
     void CreateBallisticProjectilesPool();
+    void CreateRewardAttractionPools();
 };
 
 } // namespace QuorvexGames::Valdrune

@@ -92,8 +92,8 @@ Task<> GameManager::StartAsync(CancellationToken token) {
     controller.Reset();
     controller.GameSetup();
     GameplayWindow::Current().UpdateMatchTime(GetMatchDuration());
-    if (auto* navigation = services.TryGet<NavigationService>())
-        navigation->SetNavigationTabsVisibleStatus(false);
+    services.Get<NavigationService>().SetNavigationTabsVisibleStatus(false);
+    PoolsService->RewardAttractionViewByTypePool->Clear();
     SendLevelAnalyticsStart();
     OnMatchStart.Raise();
     Preinit();

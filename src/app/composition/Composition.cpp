@@ -41,8 +41,14 @@ void Composition::SetupServices(const IDependancyContainer& container) {
     _ui->Init();
     BindGems();
 
-    BindAnnouncers();
+    BindSettings();
 
+    BindAnnouncers();
+    BindRateUs();
+
+    BindNavigation();
+
+    BindLeaderboard();
     BindAnalytics();
 }
 

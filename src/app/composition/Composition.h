@@ -29,8 +29,15 @@ private:
     void CreateRobotFactory();
     void TrackAbandonedMatches();
     void BindGems();
+    void BindSettings();
     void BindAnnouncers();
+    void BindRateUs();
+    void BindNavigation();
+    void BindLeaderboard();
     void BindAnalytics();
+
+    /// Whether popups that offer themselves have to wait.
+    bool IsTutorialActive() const;
 
     /// Things are destroyed in the reverse of the order they were given in.
     template <class T>

@@ -49,6 +49,7 @@ BOOST_DESCRIBE_STRUCT(MasterConfig, (), (
     /* Achievements */
 
     /* The leaderboard */
+    _leaderboardConfig,
 
     /* Shops */
 

@@ -3,6 +3,7 @@
 #include "data/DataManager.h"
 #include "match/modes/GameModeConfigBase.h"
 #include "match/modes/RobotRatingInfo.h"
+#include "progression/leaderboard/RatingManager.h"
 
 namespace QuorvexGames::Valdrune {
 
@@ -17,6 +18,8 @@ int MatchPayout::AddExperience(const RobotRatingInfo&) {
     return 0;
 }
 
-void MatchPayout::AddCups(int) {}
+void MatchPayout::AddCups(int cups) {
+    GlobalLeaderboard::RatingManager::Instance().AddCups(cups);
+}
 
 } // namespace QuorvexGames::Valdrune

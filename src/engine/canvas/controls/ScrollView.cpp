@@ -39,6 +39,11 @@ void ScrollView::OnBeginDrag(const PointerEvent& event) {
     _contentStartPosition = Content->AnchoredPosition();
 }
 
+void ScrollView::ShiftContent(Vec2 offset) {
+    Content->SetAnchoredPosition(Content->AnchoredPosition() + offset);
+    _contentStartPosition += offset;
+}
+
 void ScrollView::OnDrag(const PointerEvent& event) {
     if (!_isDragging)
         return;

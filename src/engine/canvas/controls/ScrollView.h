@@ -42,8 +42,8 @@ protected:
     void OnAttach() override;
     void OnDisable() override;
 
-    /// The content's anchored position when the drag began; shift it with the content to keep a drag smooth.
-    Vec2 _contentStartPosition;
+    /// Moves the content without disturbing a drag.
+    void ShiftContent(Vec2 offset);
 
 private:
     void OnLateUpdate() override;
@@ -54,7 +54,7 @@ private:
     void Coast(float seconds);
 
     Vec2 _pointerStart; ///< In the viewport's space.
-    Vec2 _lastPosition;
+    Vec2 _contentStartPosition, _lastPosition;
     bool _isDragging = false;
 };
 
