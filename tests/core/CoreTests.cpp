@@ -71,7 +71,7 @@ TEST_F(CoreTest, TheBusWalksItsLiveList) {
     };
     auto& bus = Add<EventManager>();
     std::array<Subscriber, 3> subscribers;
-    for (char name = 'a'; Subscriber& subscriber : subscribers) {
+    for (char name = 'a'; Subscriber & subscriber : subscribers) {
         subscriber.React = [&, name = name++](Message message) {
             Trace += fmt::format("{}{} ", name, int(message));
             if (name == 'a' && message == Message::Victory)
@@ -204,10 +204,10 @@ TEST_F(CoreTest, AWaitWithATimeoutTellsWhyItEnded) {
 
 TEST(Formatting, AmountsAreCutOffAndNeverRounded) {
     const std::tuple<const char*, int, const char*> cases[] = {
-        {"999", 1, "999"},       {"1000", 1, "1k"},           {"1999", 1, "1.9k"},     {"1999", 0, "1k"},
-        {"1050", 1, "1k"},       {"1050", 2, "1.05k"},        {"1500", 2, "1.50k"},    {"999999", 1, "999.9k"},
-        {"-5000", 1, "-5000"},   {"123456789", 2, "123.45m"}, {"2500000000", 1, "2.5b"},
-        {"123456789012345678901234", 1, "123456789012345.6b"}};
+        {"999", 1, "999"},           {"1000", 1, "1k"},         {"1999", 1, "1.9k"},
+        {"1999", 0, "1k"},           {"1050", 1, "1k"},         {"1050", 2, "1.05k"},
+        {"1500", 2, "1.50k"},        {"999999", 1, "999.9k"},   {"-5000", 1, "-5000"},
+        {"123456789", 2, "123.45m"}, {"2500000000", 1, "2.5b"}, {"123456789012345678901234", 1, "123456789012345.6b"}};
     for (const auto& [value, digits, text] : cases)
         EXPECT_EQ(FormatToK(BigInteger::Parse(value), digits), text) << value;
 }

@@ -60,7 +60,8 @@ TEST_F(PoolTest, KeysWithOneTemplateShareAPool) {
 TEST_F(PoolTest, AnEffectComesBackByItselfOnceAndOnlyOnce) {
     const std::map<int, Template<ParticleSystem>> effects{
         {1, {"Dust", [](GameObject& root) { root.AddComponent<ParticleSystem>("dust_burst"); }}}};
-    const auto pools = ObjectsPoolHelper::CreateCompositeWrapperPool<int, ParticleSystem, ParticleSystemWrapper>(effects);
+    const auto pools =
+        ObjectsPoolHelper::CreateCompositeWrapperPool<int, ParticleSystem, ParticleSystemWrapper>(effects);
     EXPECT_THROW(pools->Take(2), std::out_of_range);
 
     auto& wrapper = pools->Take(1).GetObject().RequireComponent<ParticleSystemWrapper>();

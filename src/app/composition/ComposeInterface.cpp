@@ -49,8 +49,8 @@ void Composition::BindRateUs() {
 
 void Composition::BindNavigation() {
     const ConfigNavigationTabs& config = *_config->_configNavigationTabs;
-    Register<NavigationService>(*_ui, *_data, Create<NavigationViewModel>(_ui->GetView<NavigationView>(), config), config,
-                                *_game->PoolsService->RewardAttractionViewByTypePool);
+    Register<NavigationService>(*_ui, *_data, Create<NavigationViewModel>(_ui->GetView<NavigationView>(), config),
+                                config, *_game->PoolsService->RewardAttractionViewByTypePool);
 }
 
 bool Composition::IsTutorialActive() const {

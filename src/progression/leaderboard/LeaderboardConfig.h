@@ -62,8 +62,8 @@ public:
     float _maxCupsForRankingPopup = 10;    ///< Up to here the explanation opens by itself.
     float _nextBlockDelay = 1;             ///< Seconds between its blocks.
     Sprite _notifUp, _notifDown;
-    float _positionChangeDuration = 0; ///< Seconds for which the tab's badge counts.
-    float _rewardMultiplier = 2;       ///< After a watched ad.
+    float _positionChangeDuration = 0;  ///< Seconds for which the tab's badge counts.
+    float _rewardMultiplier = 2;        ///< After a watched ad.
     std::vector<LeagueInfo> leagueData; ///< The lowest first.
     TransitionAnimations _animations;
 

@@ -17,7 +17,8 @@ LeaderboardIntroduceWindow& LeaderboardIntroduceWindow::Build(GameObject& root) 
     Ui::Text(popup.Body, "leaderboard.unlocked.text").Height(140).DockTop({20, 450, 20, 0});
     window.AddCloseButton(*popup.Close);
     window.AddCloseButton(*Ui::TextButton(popup.Body, "leaderboard.continue").At(Anchor::Bottom).Named("Continue"));
-    window.Closed.Subscribe(&window, [] { UIManager::Instance().ToggleWindow(WindowType::LeaderboardIntroduce, false); });
+    window.Closed.Subscribe(&window,
+                            [] { UIManager::Instance().ToggleWindow(WindowType::LeaderboardIntroduce, false); });
     return window;
 }
 

@@ -39,8 +39,8 @@ LeaderboardView& LeaderboardView::Build(GameObject& root) {
     view.RankingInfoButton = Ui::IconButton(root, "info", Theme::Plain, screen.Close.GetRect().Size().x)
                                  .At(Anchor::TopLeft, Theme::Margin, -Theme::HeaderHeight - 4)
                                  .Named("RankingInfo");
-    view.League =
-        LeagueView::Build(Ui::Group(screen.Body, "Header").Height(LeagueView::Height).DockTop({6, 24, 6, 0}).GetObject());
+    view.League = LeagueView::Build(
+        Ui::Group(screen.Body, "Header").Height(LeagueView::Height).DockTop({6, 24, 6, 0}).GetObject());
 
     const auto board = Ui::Group(screen.Body, "Board").Stretch({0, LeagueView::Height + 44, 0, 0});
     view.ScrollRect = Ui::Group(board, "List").GetObject().AddComponent<RecyclingScrollView>();

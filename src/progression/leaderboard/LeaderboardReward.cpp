@@ -40,15 +40,15 @@ void LeaderboardReward::TryClaimWithMultiplier() {
     _isWaitingForAd = true;
     ShowButtons();
     _adManager->ShowRewarded(RewardPlacement, std::function<void(bool)>([this](bool isWatched) {
-        _isWaitingForAd = false;
-        if (isWatched) {
-            for (Reward& reward : _rewards)
-                reward = reward * _multiplier;
-            ShowRewards();
-            GrantRewards();
-        }
-        ShowButtons();
-    }));
+                                 _isWaitingForAd = false;
+                                 if (isWatched) {
+                                     for (Reward& reward : _rewards)
+                                         reward = reward * _multiplier;
+                                     ShowRewards();
+                                     GrantRewards();
+                                 }
+                                 ShowButtons();
+                             }));
 }
 
 void LeaderboardReward::ShowRewards() {

@@ -88,7 +88,8 @@ Task<> TransitionState::StartShiftAsync() {
     const float offset = list.ScrollOffset(), depth = DepthOf(start, list);
     const float distance = float(_targetIndex - start) * list.CellHeight;
     for (float elapsed = 0; elapsed < timing._scrollDuration; co_await NextFrame()) {
-        const float travelled = distance * Evaluate(Ease::InOutSine, (elapsed += Time::Delta()) / timing._scrollDuration);
+        const float travelled =
+            distance * Evaluate(Ease::InOutSine, (elapsed += Time::Delta()) / timing._scrollDuration);
         list.ScrollTo(offset + travelled);
         row.SetAnchoredY(list.ScrollOffset() - offset - travelled - depth);
     }

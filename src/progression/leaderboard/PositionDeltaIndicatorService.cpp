@@ -16,8 +16,11 @@ namespace QuorvexGames::Valdrune::GlobalLeaderboard {
 PositionDeltaIndicatorService::PositionDeltaIndicatorService(GameManager& gameManager, DataManager& dataManager,
                                                              const LeaderboardConfig& config,
                                                              NavigationService& navigationService)
-    : _gameManager(gameManager), _leaderboardConfig(config), _navigationService(navigationService),
-      _player(*dataManager.Get<UserStats>()), _previousPlayerDeltaIndex(_player.DeltaIndex()) {
+    : _gameManager(gameManager),
+      _leaderboardConfig(config),
+      _navigationService(navigationService),
+      _player(*dataManager.Get<UserStats>()),
+      _previousPlayerDeltaIndex(_player.DeltaIndex()) {
     EventManager::Instance().AddSubscriber(this);
     const TabNotificationView& badge = *navigationService.GetTabDataByWindowType(WindowType::LeaderBoard).Notification;
     _amount = badge.AmountLabel;

@@ -13,7 +13,8 @@ RankingInfoViewModel::RankingInfoViewModel(DataManager& dataManager, UIManager& 
                                            const LeaderboardConfig& config)
     : _window(uiManager.Get<RankingInfoWindow>()),
       _progress(dataManager.Register<RankingInfoProgress>("ranking_info_progress")),
-      _playerStats(*dataManager.Get<UserStats>()), _config(config) {
+      _playerStats(*dataManager.Get<UserStats>()),
+      _config(config) {
     EventManager::Instance().AddSubscriber(this);
     ValidateCurrentBlockIndex();
     _window->VisibilityChanged.Subscribe(this, &RankingInfoViewModel::UpdateWindow);

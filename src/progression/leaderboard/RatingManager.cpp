@@ -11,7 +11,10 @@ namespace QuorvexGames::Valdrune::GlobalLeaderboard {
 
 RatingManager::RatingManager(const LeaderboardConfig& config, const ConfigRobotNicknames& configRobotNicknames,
                              DataManager& dataManager, UIManager& uiManager)
-    : _config(config), _configRobotNicknames(configRobotNicknames), _dataManager(dataManager), _uiManager(uiManager),
+    : _config(config),
+      _configRobotNicknames(configRobotNicknames),
+      _dataManager(dataManager),
+      _uiManager(uiManager),
       _player(dataManager.Register<UserStats>("league_data")),
       _fakeLeaderboard(dataManager.Register<FakeLeaderboard>("leaderboard_data")),
       _leaderboard(dataManager, _player, _fakeLeaderboard) {

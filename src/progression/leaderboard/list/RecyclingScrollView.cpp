@@ -40,7 +40,8 @@ void RecyclingScrollView::CreateCellPool() {
 void RecyclingScrollView::PlaceCells() {
     const Vec2 size{Viewport->Size().x / float(Segments), CellHeight};
     for (int slot = 0; const CellData& entry : _entries) {
-        entry.Position->PlaceCenter(Anchor::TopLeft, size * Vec2(slot % Segments + 0.5, -(slot / Segments) - 0.5), size);
+        entry.Position->PlaceCenter(Anchor::TopLeft, size * Vec2(slot % Segments + 0.5, -(slot / Segments) - 0.5),
+                                    size);
         ++slot;
     }
 }
@@ -67,7 +68,7 @@ void RecyclingScrollView::ScrollTo(float offset) {
     offset = std::clamp(offset, 0.0f, MaxScrollOffset());
     const float spare = (Content->Size().y - Viewport->Size().y) / 2;
     const int firstRow = std::clamp(int((offset - spare) / CellHeight), 0, std::max(0, ItemRows() - PoolRows()));
-    for (int index = firstRow * Segments; CellData& entry : _entries)
+    for (int index = firstRow * Segments; CellData & entry : _entries)
         Bind(entry, index++);
     StopMovement();
     Content->SetAnchoredY(offset - float(firstRow) * CellHeight);
