@@ -107,7 +107,12 @@ void UIManager::RegisterTweenWindow(WindowBase& window) {
 
 void UIManager::UnregisterTweenWindow(WindowBase& window) {
     std::erase(_tweeningWindows, &window);
-    uiBlock->SetActive(!_tweeningWindows.empty());
+    SetInputBlocked(_isInputBlocked);
+}
+
+void UIManager::SetInputBlocked(bool isBlocked) {
+    _isInputBlocked = isBlocked;
+    uiBlock->SetActive(isBlocked || !_tweeningWindows.empty());
 }
 
 void UIManager::EditCanvasSettingsForBPWindow(bool battlePassEntered) {

@@ -79,7 +79,9 @@ public:
     UIElement* GetUIElement(UIElementType uiElementType) const;
     void ToggleUIElement(UIElementType uiElementType, bool state);
 
-    /// Input is blocked while any window is registered.
+    /// For a tutorial between two of its steps.
+    void SetInputBlocked(bool isBlocked);
+    /// Input is also blocked while any window is registered.
     void RegisterTweenWindow(WindowBase& window);
     void UnregisterTweenWindow(WindowBase& window);
 
@@ -126,6 +128,7 @@ private:
     std::vector<Ref<WindowBase>> _windows, _tweeningWindows;
     std::vector<Ref<UIElement>> _uiElements;
     WindowType _currentWindow = WindowType::None;
+    bool _isInputBlocked = false;
     TaskHandle _countdown;
     Tween _counterSequence;
 };
