@@ -1,0 +1,196 @@
+#include "hangar/merge/MergeManager.h"
+
+#include "combat/parts/ConfigMergeSettings.h"
+#include "core/text/StringFormatExtensions.h"
+#include "data/DataManagerFiles.h"
+#include "data/config/ConfigReferences.h"
+#include "data/config/ConfigSettings.h"
+#include "data/currencies/Treasury.h"
+#include "engine/canvas/Label.h"
+#include "hangar/income/ConfigPrices.h"
+#include "hangar/merge/MergeDeskView.h"
+#include "hangar/merge/MergeGridCell.h"
+#include "hangar/merge/MergeScreenView.h"
+#include "hangar/merge/RobotPartRandomSpawner.h"
+#include "services/analytics/AnalyticsEventsExtensions.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "services/feedback/FeelManager.h"
+#include "ui/theme/ThemedButton.h"
+
+namespace QuorvexGames::Valdrune {
+
+using Common::Analytics::AnalyticsManager;
+
+namespace {
+
+/// The next cell to be sold, while the table has a price for it.
+std::optional<MergeCellData> CellOnSale() {
+    const auto price = ConfigGridCellPrices::Instance().GetPrice(DataManager::Instance().BuyGridCellLevel);
+    if (!price)
+        return std::nullopt;
+    return MergeCellData{MergeCellState::AvailableForPurchase, *price};
+}
+
+} // namespace
+
+MergeGridState MergeManager::GetDefaultSaveData() {
+    constexpr int OwnedCells = 8;
+    MergeGridState state{std::vector<MergeCellData>(OwnedCells)};
+    if (const auto cell = CellOnSale())
+        state.Data.push_back(*cell);
+    return state;
+}
+
+MergeGridLayout& MergeManager::Grid() const {
+    return *Desk->_mergeGrid;
+}
+
+void MergeManager::GenerateGridFromData() {
+    const auto saved = DataManager::Instance().Read(MergeGridSavedState);
+    ReplaceGrid(saved && !saved->Data.empty() ? *saved : GetDefaultSaveData());
+    ExecuteInOneFrame([this] { OnGridBuilt.Raise(); });
+}
+
+void MergeManager::ReplaceGrid(const MergeGridState& state) {
+    ResetCurrentDraggableItemToDefault();
+    for (const auto& cell : std::exchange(_currentCells, {})) {
+        cell->GetObject().SetActive(false);
+        cell->GetObject().Destroy();
+    }
+    _currentAvailableForPurchaseCell = _currentEnteredCell = nullptr;
+    for (const MergeCellData& data : state.Data)
+        AddCell(data, fmt::format("CELL {}", _currentCells.size()));
+}
+
+void MergeManager::AddCell(const MergeCellData& data, std::string name) {
+    MergeGridCell& cell = ConfigReferences::Instance()._mergeGridCellTemplate.Instantiate(&Grid().GetTransform());
+    cell.GetObject().Name = std::move(name);
+    cell.Init(data);
+    if (cell.IsOnSale())
+        _currentAvailableForPurchaseCell = cell;
+    _currentCells.emplace_back(cell);
+    Grid().Arrange(_currentCells);
+}
+
+void MergeManager::SaveCurrentGridState() {
+    MergeGridState state;
+    for (const auto& cell : _currentCells)
+        state.Data.push_back(cell->Data());
+    DataManager::Instance().Write(MergeGridSavedState, state);
+}
+
+MergeGridCell* MergeManager::GetFreeCell() const {
+    // A part that is being dragged may have to go back.
+    const auto found = std::ranges::find_if(_currentCells, [this](const auto& cell) {
+        return cell->IsFree() && !(_currentDraggedItem && _currentDraggedItem->_cell == cell);
+    });
+    return found == _currentCells.end() ? nullptr : found->Get();
+}
+
+int MergeManager::GetCellIndex(const MergeGridCell& cell) const {
+    const auto found = std::ranges::find(_currentCells, &cell, &Ref<MergeGridCell>::Get);
+    return found == _currentCells.end() ? -1 : int(found - _currentCells.begin());
+}
+
+std::vector<MergeGridCell*> MergeManager::GetCellsWithPart() const {
+    std::vector<MergeGridCell*> cells;
+    for (const auto& cell : _currentCells)
+        if (cell->Item() && !cell->OfferItem())
+            cells.push_back(cell.Get());
+    return cells;
+}
+
+void MergeManager::SpawnPartAtCell(MergeGridCell& cell, RobotPartType type, int level) {
+    cell.Init({._partType = type, ._level = level});
+}
+
+void MergeManager::SpawnPart(MergeGridCell& cell, RobotPartType type, int level) {
+    SpawnPartAtCell(cell, type, level);
+    SaveCurrentGridState();
+    UpdateBuyPartButton();
+    OnSpawnPart.Raise();
+}
+
+int MergeManager::SpawnPartRandom() {
+    MergeGridCell* cell = GetFreeCell();
+    if (!cell) {
+        Log::Error("No free cell to spawn random part");
+        return -1;
+    }
+    const auto [level, type] = _robotPartRandomSpawner->SpawnPartRandom();
+    SpawnPart(*cell, type, level);
+    return level;
+}
+
+void MergeManager::TryToSpawnPartFromExtra() {
+    DataManager& data = DataManager::Instance();
+    if (data.ExtraRobotPartsAmount <= 0)
+        return;
+    SpawnPartRandom();
+    data.ExtraRobotPartsAmount -= 1;
+}
+
+void MergeManager::BuyCell(MergeGridCell& cell) {
+    BlockTapForOneFrame();
+    DataManager& data = DataManager::Instance();
+    if (!data.GetTreasury().TrySpend(MoneyType::Cash, cell.Data()._purchasePrice))
+        return;
+    cell.Init({});
+    _currentAvailableForPurchaseCell = nullptr;
+    const int number = data.BuyGridCellLevel;
+    data.BuyGridCellLevel = number + 1;
+    AnalyticsEventsExtensions::SendBuyCellEvent(AnalyticsManager::Instance(), number);
+    FeelManager::Instance().Play(FeelEvent::MergeMenuBuyCell);
+
+    if (const auto next = CellOnSale())
+        AddCell(*next, "PURCHASED CELL");
+    SaveCurrentGridState();
+    UpdatePrices();
+    TryToSpawnPartFromExtra();
+}
+
+void MergeManager::UpdatePurchaseCell() {
+    if (MergeGridCell* cell = _currentAvailableForPurchaseCell.Get())
+        cell->SetAffordable(DataManager::Instance().GetTreasury().CanSpend(MoneyType::Cash, cell->Data()._purchasePrice));
+}
+
+BigInteger MergeManager::GetCurrentPartPrice() {
+    return GetPartPrice(DataManager::Instance().BuyPartLevel);
+}
+
+BigInteger MergeManager::GetPartPrice(int level) {
+    return ConfigPartPrices::Instance().GetPartPriceByLevel(*_partPriceCache, level);
+}
+
+int MergeManager::GetPartLoopLevelByPartTypeAndLevel(RobotPartType type, int level) {
+    return ConfigMergeSettings::Instance().GetPartLoop(type, level);
+}
+
+void MergeManager::BuyPart() {
+    DataManager& data = DataManager::Instance();
+    const BigInteger price = GetCurrentPartPrice();
+    if (!HasFreeCell() || !data.GetTreasury().TrySpend(MoneyType::Cash, price))
+        return;
+    if (price > 0)
+        data.BuyPartLevel += 1;
+    AnalyticsEventsExtensions::SendBuyPartEvent(AnalyticsManager::Instance(), SpawnPartRandom());
+    OnBuyPart.Raise();
+    UpdateBuyPartButton(); // A listener may have put an offer on the last free cell.
+}
+
+void MergeManager::UpdateBuyPartButton() {
+    const BigInteger price = GetCurrentPartPrice();
+    const bool hasRoom = HasFreeCell();
+    const bool canBuy = ConfigSettings::Instance()._buyPartsForFree || (hasRoom && DataManager::Instance().GetTreasury().CanSpend(MoneyType::Cash, price));
+    Screen->_buttonBuyPart->Value->SetText(FormatToK(price));
+    Screen->_buttonBuyPart->SetInteractable(canBuy);
+    Screen->_buttonMoneyOfferForPart->GetObject().SetActive(!canBuy && hasRoom && _tutorialStep == 0);
+}
+
+void MergeManager::UpdatePrices() {
+    UpdateUpgradeIncomeButton();
+    UpdateBuyPartButton();
+    UpdatePurchaseCell();
+}
+
+} // namespace QuorvexGames::Valdrune

@@ -1,0 +1,78 @@
+#include "hangar/robot/RobotViewStats.h"
+
+#include "combat/parts/ConfigMergeSettings.h"
+#include "combat/parts/ConfigRobotPart.h"
+#include "combat/parts/ConfigRobotPartStats.h"
+#include "combat/parts/PartBottom.h"
+#include "combat/parts/PartGun.h"
+#include "combat/parts/PartTop.h"
+#include "data/config/ConfigManager.h"
+#include "data/config/MergeScreenConfigs.h"
+#include "engine/canvas/Label.h"
+#include "engine/render/camera/Camera.h"
+#include "engine/render/effects/LineRenderer.h"
+#include "hangar/robot/PlayerRobotView.h"
+
+namespace QuorvexGames::Valdrune {
+
+std::array<const Transform*, 3> LookAtCustomCamera::Anchors() const {
+    if (!_robot || !_robot->Bottom)
+        return {};
+    const auto& guns = _robot->Guns;
+    const Transform* gun = guns.empty() ? nullptr : guns[guns.size() == 1 ? 0 : 1]->AnchorPoint.Get();
+    return {_robot->Bottom->AnchorPoint.Get(), _robot->Top->AnchorPoint.Get(), gun};
+}
+
+void LookAtCustomCamera::OnLateUpdate() {
+    GetTransform().SetRotation(_camera->GetTransform().Rotation());
+    const auto anchors = Anchors();
+    for (std::size_t i = 0; i < anchors.size(); ++i) {
+        LineRenderer& line = *_lines[i];
+        line.SetEnabled(anchors[i] != nullptr);
+        if (anchors[i])
+            line.Points.at(2) = line.GetTransform().InverseTransformPoint(anchors[i]->Position());
+    }
+}
+
+void RobotViewStats::OnFirstFrame() {
+    while (_pointers.size() < _lines.size())
+        _pointers.emplace_back(MergeMenuViewConfig::Instance().StatsPointer.Instantiate(&GetTransform()).GetTransform());
+}
+
+void RobotViewStats::OnLateUpdate() {
+    LookAtCustomCamera::OnLateUpdate();
+    const auto anchors = Anchors();
+    for (std::size_t i = 0; i < _pointers.size(); ++i) {
+        _pointers[i]->GetObject().SetActive(anchors[i] != nullptr);
+        if (anchors[i])
+            _pointers[i]->SetPosition(anchors[i]->Position());
+    }
+}
+
+void RobotViewStats::UpdateStatsData() {
+    const auto show = [](const Ref<Label>& label, auto value) { label->SetText(fmt::format("{0}", value)); };
+    const ConfigRobotPartStats& stats = *ConfigManager::Master().ConfigRobotPartStats;
+    const auto [bottom, top, gun] = ConfigMergeSettings::Instance().GetPlayerRobotConfig();
+    show(_partsStatsData.LegsLevelStatsText, bottom.Level);
+    show(_partsStatsData.LegsSpeedStatsText, stats.GetBottomMoveSpeedValueByLevel(bottom.Level));
+    show(_partsStatsData.BodyLevelStatsText, top.Level);
+    show(_partsStatsData.BodyArmorStatsText, stats.GetTopHpValueByLevel(top.Level));
+    show(_partsStatsData.GunLevelStatsText, gun.Level);
+    show(_partsStatsData.GunDamageStatsText, gun.Config->GetDamageValue(gun.Level));
+    show(_partsStatsData.GunAttackSpeedStatsText, gun.Config->_delayBetweenShots);
+}
+
+void RobotViewStats::FitIntoCameraView() {
+    constexpr int MostSteps = 400;
+    constexpr float Step = 0.1f;
+    const auto isSeen = [this](const Ref<Transform>& corner) {
+        const Vec3 point = _camera->WorldToViewportPoint(corner->Position());
+        return point.z > 0 && point.x >= 0 && point.x <= 1 && point.y >= 0 && point.y <= 1;
+    };
+    Transform& panel = GetTransform();
+    for (int step = 0; step < MostSteps && !std::ranges::all_of(Bounds, isSeen); ++step)
+        panel.SetPosition(panel.Position() + panel.Forward() * Step);
+    panel.SetParent(&_camera->GetTransform());
+}
+
+} // namespace QuorvexGames::Valdrune

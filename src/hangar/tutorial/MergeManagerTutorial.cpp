@@ -1,0 +1,145 @@
+#include "hangar/merge/MergeManager.h"
+
+#include "core/bus/EventManager.h"
+#include "core/services/ServicesProcessor.h"
+#include "data/DataManager.h"
+#include "data/config/ConfigManager.h"
+#include "data/currencies/Treasury.h"
+#include "engine/base/Log.h"
+#include "hangar/backdrop/MergeMenuView.h"
+#include "hangar/merge/MergeDeskView.h"
+#include "hangar/merge/MergeGridCell.h"
+#include "hangar/merge/MergeScreenView.h"
+#include "hangar/robot/RobotViewStats.h"
+#include "hangar/tutorial/BuyPartTutorialState.h"
+#include "hangar/tutorial/ConfigTutorialManager.h"
+#include "hangar/tutorial/TutorialOverlays.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "services/analytics/TutorialAnalyticsExtensions.h"
+#include "ui/navigation/NavigationService.h"
+#include "ui/theme/ThemedButton.h"
+#include "ui/windows/UIManager.h"
+
+namespace QuorvexGames::Valdrune {
+
+namespace {
+
+void SendStep(int step, const char* name) {
+    TutorialAnalyticsExtensions::SendTutorialEvent(Common::Analytics::AnalyticsManager::Instance(), step, name, TutorialType::MergeAndGameplay);
+}
+
+} // namespace
+
+void MergeManager::SetupTutorialStates() {
+    DataManager& data = DataManager::Instance();
+    _needToCheckAppQuit = data.TutorialMergeAndGameplayQuitted == 0;
+    _buyPartTutorialState = std::make_unique<BuyPartTutorialState>(*this, data, UIManager::Instance());
+    if (!ConfigTutorialManager::Instance()._useMergeOnRobotTutorial)
+        Log::Info("Merge tutorial on robot is disabled");
+}
+
+bool MergeManager::IsTutorialInProgress() const {
+    return DataManager::Instance().BaseTutorialState == 0;
+}
+
+void MergeManager::EnterTutorialStep(int step) {
+    _tutorialStep = step;
+    UIManager::Instance().TutorialStep(step);
+    Screen->_buttonBuyPart->GetObject().SetActive(step == 3);
+    Screen->_buttleButton->GetObject().SetActive(step == 6);
+}
+
+void MergeManager::TutorialStep1() {
+    DataManager& data = DataManager::Instance();
+    data.DeleteGridState();
+    data.DeletePlayerRobotLevels();
+    if (auto* navigation = ServicesProcessor::Instance().TryGet<NavigationService>())
+        navigation->SetNavigationTabsVisibleStatus(false);
+
+    EnterTutorialStep(1);
+    Screen->_buttonUpgradeIncome->GetObject().SetActive(false);
+    Screen->_buttonAutoTap->GetObject().SetActive(false);
+    Show();
+    SetCameraPosition();
+    Grid().SetConstraint(MergeGridLayout::Constraint::FixedColumnCount);
+    ReplaceGrid({std::vector<MergeCellData>(2)});
+    SpawnPart(*GetFreeCell(), RobotPartType::Guns, 0);
+
+    const auto advance = [this](Event<>& event, int from, void (MergeManager::*next)()) {
+        event.Subscribe(this, [this, from, next] {
+            if (_tutorialStep == from)
+                (this->*next)();
+        });
+    };
+    advance(OnEarnTap, 1, &MergeManager::CheckTutorialStepEarn);
+    advance(OnSpawnPart, 3, &MergeManager::TutorialStep4);
+    advance(OnMergeParts, 4, &MergeManager::TutorialStep5);
+    advance(OnApply, 5, &MergeManager::TutorialStep6);
+}
+
+void MergeManager::CheckTutorialStepEarn() {
+    DataManager& data = DataManager::Instance();
+    Log::Info("Income level: {}", data.IncomeLevel.Get());
+    if (data.GetTreasury().CanSpend(MoneyType::Cash, GetCurrentPartPrice()))
+        TutorialStep3();
+}
+
+void MergeManager::TutorialStep3() {
+    SendStep(1, "earn");
+    EnterTutorialStep(3);
+}
+
+void MergeManager::BuyTutorialPart() {
+    if (MergeGridCell* cell = GetFreeCell()) {
+        SpawnPart(*cell, RobotPartType::Guns, 0);
+        DataManager::Instance().BuyPartLevel += 1;
+    }
+}
+
+void MergeManager::TutorialStep4() {
+    SendStep(2, "buy_part");
+    EnterTutorialStep(4);
+    Screen->MergeHint->Show(*Desk, _currentCells[0]->GetTransform(), _currentCells[1]->GetTransform());
+}
+
+void MergeManager::TutorialStep5() {
+    SendStep(3, "merge");
+    EnterTutorialStep(5);
+    const int holder = _currentCells[0]->Item() ? 0 : 1;
+    // A part that is dropped beside the robot then stays where the hand points.
+    _currentCells[1 - holder]->_lockedMouseEnter = true;
+    Screen->FitHint->Show(*Desk, _currentCells[holder]->GetTransform(), *Screen->_downgradeInfoAnchor);
+}
+
+void MergeManager::TutorialStep6() {
+    SendStep(4, "apply_part");
+    EnterTutorialStep(6);
+    for (const auto& cell : _currentCells)
+        cell->_lockedMouseEnter = false;
+}
+
+void MergeManager::TutorialEnd() {
+    SendStep(5, "start_battle");
+    EnterTutorialStep(0);
+    DataManager::Instance().DeleteGridState();
+    Reset();
+    ExecuteAtEndOfFrame([] { EventManager::Instance().Event(Message::TutorialDeathmatchStart); });
+}
+
+void MergeManager::SkipTutorial() {
+    if (_tutorialStep == 0)
+        return;
+    EnterTutorialStep(0);
+    DataManager& data = DataManager::Instance();
+    data.DeleteGridState();
+    data.BaseTutorialState = 1;
+    data.PlayerGun = std::max<int>(data.PlayerGun, 1);
+    Reset();
+}
+
+void MergeManager::OnApplicationPause(bool isPaused) {
+    if (_tutorialStep != 0 && _needToCheckAppQuit)
+        DataManager::Instance().TutorialMergeAndGameplayQuitted = isPaused ? 1 : 0;
+}
+
+} // namespace QuorvexGames::Valdrune
