@@ -11,6 +11,7 @@
 #include "ui/rate_us/RateUsView.h"
 #include "ui/settings/SettingsView.h"
 #include "ui/windows/UIManager.h"
+#include "hangar/merge/MergeScreenView.h"
 
 namespace QuorvexGames::Valdrune {
 
@@ -27,6 +28,7 @@ void BuildInterface() {
     // Arenas.
 
     // The merge screen.
+    MergeScreenView::Build(ui);
 
     // The hangar and its offers.
 

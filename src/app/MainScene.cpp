@@ -15,6 +15,7 @@
 #include "services/audio/AudioManager.h"
 #include "services/feedback/FeelManager.h"
 #include "ui/tweens/TweenManager.h"
+#include "hangar/merge/MergeManager.h"
 
 namespace QuorvexGames::Valdrune {
 
@@ -52,6 +53,7 @@ void BuildMainScene() {
     AddCombatManagers();
     AddManager<TweenManager>();
     BuildInterface();
+    MergeManager::Build(GameObject::Create("MergeManager"));
     game.GetObject().AddComponent<Composition>();
 }
 

@@ -6,6 +6,7 @@
 #include "match/MatchContent.h"
 #include "services/consent/GDPRWindowController.h"
 #include "ui/widgets/RewardAttractionView.h"
+#include "hangar/merge/MergeScene.h"
 
 namespace QuorvexGames::Valdrune {
 
@@ -13,6 +14,7 @@ void RegisterTemplates() {
     GameLayers::SetUp();
     Templates::Instance().Add("ConsentPopup", Common::Consent::GDPRWindowController::Build);
     RegisterCombatTemplates();
+    RegisterMergeTemplates();
     Templates::Instance().Add("CoinsAttraction",
                               [](GameObject& root) { RewardAttractionView::Build(root, MoneyType::Cash); });
     Templates::Instance().Add("GemsAttraction",

@@ -34,7 +34,8 @@ void GameManager::OnUpdate() {
 }
 
 void GameManager::Reaction(Message message, const Parameters&) {
-    CurrentGameState = message;
+    if (message != Message::ScreenOrientationChanged)
+        CurrentGameState = message;
     switch (message) {
     case Message::Home:
         Reset();

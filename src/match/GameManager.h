@@ -38,7 +38,7 @@ public:
     Event<> OnEquipmentReportDue; ///< A moment into a match, once the hangar is known: skin and boosters are reported.
     Event<> OnReset;              ///< When a match has been cleared away, and on every `Home`.
 
-    Message CurrentGameState = Message::Home; ///< The last message, whatever it was.
+    Message CurrentGameState = Message::Home; ///< The last message, but for a change of the screen's size.
     bool IsGameplay = false;                  ///< From the end of the countdown to the end of the match.
     bool IsNotDamagedInMatch = true;          ///< Both are about the player's robot, which clears them.
     bool IsNotDamageDealtInMatch = true;

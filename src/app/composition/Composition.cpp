@@ -47,6 +47,7 @@ void Composition::SetupServices(const IDependancyContainer& container) {
     BindRateUs();
 
     BindNavigation();
+    BindMergeScreen();
 
     BindLeaderboard();
     BindAnalytics();

@@ -33,6 +33,7 @@ private:
     void BindAnnouncers();
     void BindRateUs();
     void BindNavigation();
+    void BindMergeScreen();
     void BindLeaderboard();
     void BindAnalytics();
 

@@ -96,6 +96,11 @@ void PartBottom::SpawnFootprints(int legIndex) {
     if (step == _legsData.end())
         throw DeadReference("Incorrect leg index");
 
+    // On the merge screen it is the ground that moves, which prints would not follow.
+    const Robot* robot = GetObject().GetComponentInParent<Robot>();
+    if (!robot)
+        return;
+
     GameManager& game = GameManager::Instance();
     if (Config().Footprint && Config().MovementEffect) {
         auto& prints = (*game.PoolsService->RobotFootprintParticlesPool)[LevelManager::Instance().CurrentMapLevel()];
@@ -107,8 +112,7 @@ void PartBottom::SpawnFootprints(int legIndex) {
             print.GetTransform().SetLocalScale(foot->LocalScale());
         }
     }
-    if (const Robot* robot = GetObject().GetComponentInParent<Robot>();
-        game.IsGameplay && robot && robot->IsPlayerRobot)
+    if (game.IsGameplay && robot->IsPlayerRobot)
         FeelManager::Instance().Play(FeelEvent::PlayerMove);
 }
 

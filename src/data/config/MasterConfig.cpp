@@ -36,6 +36,9 @@ BOOST_DESCRIBE_STRUCT(MasterConfig, (), (
     _configPartPrices,
     _configPartSellPrices,
     _configGridCellPrices,
+    _configMergeMenuView,
+    _configTutorialManager,
+    _configMoneyOffer,
 
     /* The hangar and its offers */
     _configHangarManager,

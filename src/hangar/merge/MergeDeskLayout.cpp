@@ -65,7 +65,7 @@ std::shared_ptr<const Mesh> PoseForDesk(const Model& model, float yaw, float roo
             builder.Add(*node.Shape, turn * model.RestPose(node));
     const auto turned = builder.Build();
 
-    const Bounds bounds = turned->GetBounds();
+    const Bounds bounds = turned->Box;
     const Vec3 size = bounds.Size();
     const float scale = room / std::max({size.x, size.y, size.z});
     const Vec3 foot{bounds.Center().x, bounds.Min.y, bounds.Center().z};

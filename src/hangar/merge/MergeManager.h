@@ -7,10 +7,13 @@
 #include "data/GameEnums.h"
 #include "engine/base/BigInteger.h"
 #include "hangar/offers/IOfferRequester.h"
+#include "engine/base/Random.h"
+#include "engine/storage/Resources.h"
 
 namespace QuorvexGames::Valdrune {
 
 class BuyPartTutorialState;
+class ConfigMergeCameraPosition;
 class EarnMarker;
 class GameManager;
 class MergeDeskView;
@@ -57,8 +60,8 @@ public:
     MergeManager();
     ~MergeManager() override;
 
-    /// With its backdrop, robot and desk.
-    static MergeManager& Build(GameObject& root, MergeScreenView& screen);
+    /// With its backdrop, robot and desk; after the interface.
+    static MergeManager& Build(GameObject& root);
 
     /// Once, by the composition. It chooses the first screen: the tutorial or the saved grid.
     void Init(GameManager& gameManager);
@@ -133,6 +136,8 @@ private:
     void UpdatePurchaseCell();
     void TryToSpawnPartFromExtra();
     void UpdateBuyPartButton();
+    /// Shows of each thing for sale whether the cash covers it.
+    void UpdatePrices();
 
     // Dragging.
     void PickUp(MergeGridCell& cell);
@@ -142,6 +147,7 @@ private:
     void MouseUpCheck();
     void MergeInto(MergeGridCell& cell);
     int GetNextPartLevel(int level) const;
+    void PutDraggedItemInto(MergeGridCell& cell);
     void ResetCurrentDraggableItemToDefault();
     void ShowDragControls(bool isDragging);
     void SellCurrentItem();
@@ -182,6 +188,7 @@ private:
     void BuyTutorialPart();
 
     Ref<GameManager> _gameManager;
+    Asset<ConfigMergeCameraPosition> _configMergeCameraPosition;
     bool _isInit = false;
 
     std::vector<Ref<MergeGridCell>> _currentCells;
@@ -198,6 +205,7 @@ private:
     std::unique_ptr<IPool<EarnMarker>> _coinsPool;
     std::unique_ptr<TapBoost> _autoTap, _tapMultiplier;
     TaskHandle _autoClick, _tapCooldown, _tapBlockedByMergeDeckInteraction;
+    RandomGenerator _markerScatter;
     float _currentInterstitialDelay = 0; ///< Seconds of rest before the next request.
 
     int _tutorialStep = 0;

@@ -34,6 +34,14 @@ void PlayOnDesk(IPool<MultyParticlesEffect>& pool, Vec3 position) {
     effect.Play();
 }
 
+/// As by the loss of the focus: the player did not choose to let go.
+bool WasTouchCancelled() {
+    return std::ranges::any_of(Input::Instance().FrameEvents(), [](const InputEvent& event) {
+        const auto* touch = std::get_if<TouchInput>(&event);
+        return touch && touch->Phase == TouchPhase::Cancelled;
+    });
+}
+
 const char* AnalyticsName(RobotPartType type) {
     switch (type) {
     case RobotPartType::Guns: return "gun";
@@ -108,7 +116,7 @@ void MergeManager::ShowDragControls(bool isDragging) {
 }
 
 void MergeManager::Drop() {
-    if (Input::WasPointerCancelled())
+    if (WasTouchCancelled())
         ResetCurrentDraggableItemToDefault();
     else if (Screen->_playerViewEventTrigger->IsPointerInside())
         TryToApplyComponentToPlayer();

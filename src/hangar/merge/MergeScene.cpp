@@ -14,6 +14,7 @@
 #include "hangar/merge/MergeScreenView.h"
 #include "hangar/robot/PlayerRobotView.h"
 #include "hangar/robot/RobotViewStats.h"
+#include "engine/scene/Scene.h"
 
 namespace QuorvexGames::Valdrune {
 
@@ -69,7 +70,8 @@ void RegisterMergeTemplates() {
         templates.Add(fmt::format("MergeMap{}", ++level), [look](GameObject& root) { root.AddComponent<MergeMenuMap>(look); });
 }
 
-MergeManager& MergeManager::Build(GameObject& root, MergeScreenView& screen) {
+MergeManager& MergeManager::Build(GameObject& root) {
+    auto& screen = *Ref(Scene::Instance().FindFirst<MergeScreenView>(Inactive::Include));
     constexpr Vec3 AwayFromArenas{2000, 0, 0};
     root.GetTransform().SetPosition(AwayFromArenas);
     auto& manager = root.AddComponent<MergeManager>();

@@ -50,7 +50,7 @@ void BuyPartTutorialState::ProcessTutorialActiveStatus(WindowType window) {
 }
 
 void BuyPartTutorialState::ProcessBattlePassRewardClaimed(std::span<const Reward> rewards) {
-    if (std::ranges::any_of(rewards, [](const Reward& reward) { return reward._type == RewardType::Booster || reward._type == RewardType::Skin; }))
+    if (std::ranges::any_of(rewards, [](const Reward& reward) { return reward._rewardType == RewardType::Booster || reward._rewardType == RewardType::Skin; }))
         Finish();
 }
 

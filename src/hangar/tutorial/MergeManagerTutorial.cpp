@@ -53,8 +53,7 @@ void MergeManager::TutorialStep1() {
     DataManager& data = DataManager::Instance();
     data.DeleteGridState();
     data.DeletePlayerRobotLevels();
-    if (auto* navigation = ServicesProcessor::Instance().TryGet<NavigationService>())
-        navigation->SetNavigationTabsVisibleStatus(false);
+    ServicesProcessor::Instance().Get<NavigationService>().SetNavigationTabsVisibleStatus(false);
 
     EnterTutorialStep(1);
     Screen->_buttonUpgradeIncome->GetObject().SetActive(false);

@@ -4,13 +4,14 @@
 #include "match/modes/GameModeConfigBase.h"
 #include "match/modes/RobotRatingInfo.h"
 #include "progression/leaderboard/RatingManager.h"
+#include "hangar/merge/MergeManager.h"
 
 namespace QuorvexGames::Valdrune {
 
 BigInteger MatchPayout::GetCash(const std::vector<MatchRewardData>& table, int place) {
     const DataManager& data = DataManager::Instance();
     const int maxPartLevel = std::max({data.PlayerBottom.Get(), data.PlayerGun.Get(), data.PlayerTop.Get()});
-    const BigInteger price;
+    const BigInteger price = MergeManager::Instance().GetCurrentPartPrice();
     return MatchRewards::Multiply(price, MatchRewards::GetMultiplierByPlaceAndMaxPartLevel(table, place, maxPartLevel));
 }
 

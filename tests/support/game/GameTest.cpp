@@ -3,6 +3,9 @@
 #include "core/bus/EventManager.h"
 #include "drive/Script.h"
 #include "services/consent/UserConsentContext.h"
+#include "engine/storage/Preferences.h"
+#include "data/config/ConfigManager.h"
+#include "combat/parts/ConfigMergeSettings.h"
 
 #include <fstream>
 #include <iostream>
@@ -13,6 +16,12 @@ namespace QuorvexGames::Testing {
 void GameTest::Launch(double secondsClosed) {
     Game.Restart(secondsClosed);
     Common::Consent::UserConsentContext::SetGdprConsent(true);
+    if (!PlaysTutorial) {
+        Preferences::SetInt("TutorialCompleted", 1);
+        Preferences::SetInt("PlayerGun", Preferences::GetInt("PlayerGun", 1));
+    }
+    if (!EarnsByItself)
+        ConfigManager::Master()._configMergeSettings.Edit()._autoclickDelay = INFINITY;
     Game.Until([] { return EventManager::TryInstance() != nullptr; }, 10, "the main scene");
     Game.Step(3);
 }

@@ -26,6 +26,9 @@ protected:
     /// Empty when there is no such file.
     std::string ReadFile(const std::string& name) const;
 
+    bool PlaysTutorial = false; ///< Otherwise `Launch` starts past it, with the gun that it gives.
+    bool EarnsByItself = false; ///< Otherwise there is no automatic income, so that a test can count the cash.
+
     TempFolder Folder;
     LogCapture Logged;
     Drive::Driver Game{{.DataFolder = Folder.Path}};
