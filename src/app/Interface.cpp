@@ -2,6 +2,7 @@
 
 #include "combat/player/CustomJoystick.h"
 #include "engine/canvas/Canvas.h"
+#include "hangar/merge/MergeScreenView.h"
 #include "match/MatchContent.h"
 #include "progression/leaderboard/LeaderboardIntroduceWindow.h"
 #include "progression/leaderboard/LeaderboardReward.h"
@@ -11,7 +12,6 @@
 #include "ui/rate_us/RateUsView.h"
 #include "ui/settings/SettingsView.h"
 #include "ui/windows/UIManager.h"
-#include "hangar/merge/MergeScreenView.h"
 
 namespace QuorvexGames::Valdrune {
 

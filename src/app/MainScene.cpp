@@ -8,6 +8,7 @@
 #include "combat/weapons/ParticlesManager.h"
 #include "core/bus/EventManager.h"
 #include "data/config/ConfigManager.h"
+#include "hangar/merge/MergeManager.h"
 #include "match/GameManager.h"
 #include "match/arenas/LevelManager.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -15,7 +16,6 @@
 #include "services/audio/AudioManager.h"
 #include "services/feedback/FeelManager.h"
 #include "ui/tweens/TweenManager.h"
-#include "hangar/merge/MergeManager.h"
 
 namespace QuorvexGames::Valdrune {
 

@@ -3,10 +3,10 @@
 #include "combat/CombatTemplates.h"
 #include "combat/GameLayers.h"
 #include "engine/scene/Template.h"
+#include "hangar/merge/MergeScene.h"
 #include "match/MatchContent.h"
 #include "services/consent/GDPRWindowController.h"
 #include "ui/widgets/RewardAttractionView.h"
-#include "hangar/merge/MergeScene.h"
 
 namespace QuorvexGames::Valdrune {
 

@@ -72,7 +72,8 @@ void MergeMenuView::FitView() {
     constexpr float CanvasWidth = 1080;
     const Vec2 screen = Display::ScreenSize();
     _camera->Viewport = {{0, MergeDeskView::CoveredHeight / CanvasWidth * screen.x / screen.y}, {1, 1}};
-    _camera->FieldOfView = _virtualCamera->FieldOfView = _speedUpVirtualCamera->FieldOfView = 2 * glm::degrees(std::atan(HalfWidth / _camera->Aspect()));
+    _camera->FieldOfView = _virtualCamera->FieldOfView = _speedUpVirtualCamera->FieldOfView =
+        2 * glm::degrees(std::atan(HalfWidth / _camera->Aspect()));
 }
 
 void MergeMenuView::OnEnable() {
@@ -92,7 +93,12 @@ void MergeMenuView::Init(const Template<MergeMenuMap>& map) {
 
     const BackdropLook& look = _mergeMenuMap->Look;
     _camera->Background = look.Sky;
-    _camera->OwnLighting = Lighting{.SunEuler = {46, 12, 0}, .Sun = look.Sun, .Sky = look.Fill, .Fog = look.Haze.WithAlpha(0.6f), .FogStart = 60, .FogEnd = 260};
+    _camera->OwnLighting = Lighting{.SunEuler = {46, 12, 0},
+                                    .Sun = look.Sun,
+                                    .Sky = look.Fill,
+                                    .Fog = look.Haze.WithAlpha(0.6f),
+                                    .FogStart = 60,
+                                    .FogEnd = 260};
     _haze->Tint = look.Haze;
 
     const MergeMenuViewConfig& config = MergeMenuViewConfig::Instance();
@@ -114,7 +120,8 @@ void MergeMenuView::Init(const Template<MergeMenuMap>& map) {
 void MergeMenuView::SpeedUp() {
     SpeedUp(true);
     _resetSpeedCoroutine.Stop();
-    _resetSpeedCoroutine = ExecuteWithDelay([this] { SpeedUp(false); }, MergeMenuViewConfig::Instance().SpeedUpDuration);
+    _resetSpeedCoroutine =
+        ExecuteWithDelay([this] { SpeedUp(false); }, MergeMenuViewConfig::Instance().SpeedUpDuration);
 }
 
 void MergeMenuView::SpeedUp(bool isFast) {

@@ -39,7 +39,7 @@ private:
         std::string Piece; ///< A model.
         Vec3 SpawnPosition, Direction;
         float Yaw = 0;
-        float CreatingBorder = 0;           ///< The z of the newest piece at which the next is due.
+        float CreatingBorder = 0;            ///< The z of the newest piece at which the next is due.
         std::function<bool(Vec3)> HasPassed; ///< Asked of the oldest.
         std::deque<Ref<Transform>> Pieces;
 

@@ -46,8 +46,10 @@ void MergeManager::UpgradeIncomeLevel(bool free) {
         return;
     data.IncomeLevel += 1;
     if (!free)
-        FeelManager::Instance().Play(FeelEvent::IncomeUpgrade, Screen->_buttonUpgradeIncome->GetTransform().Position(), FormatForIncome(CurrentIncome()));
-    AnalyticsEventsExtensions::SendUpgradeIncomeEvent(Common::Analytics::AnalyticsManager::Instance(), data.IncomeLevel);
+        FeelManager::Instance().Play(FeelEvent::IncomeUpgrade, Screen->_buttonUpgradeIncome->GetTransform().Position(),
+                                     FormatForIncome(CurrentIncome()));
+    AnalyticsEventsExtensions::SendUpgradeIncomeEvent(Common::Analytics::AnalyticsManager::Instance(),
+                                                      data.IncomeLevel);
     OnIncomeUpgrade.Raise();
 }
 
@@ -69,7 +71,8 @@ void MergeManager::TapToEarn(Vec2 position, BigInteger amount, bool isFromTap) {
         if (isFromTap) {
             const TapToEarnMatrix& matrix = settings.TapToEarnMatrix;
             position.x += matrix.CellSize * float(_markerScatter.Range(-matrix.Row / 2, matrix.Row / 2 + 1));
-            position.y += matrix.CellSize * float(_markerScatter.Range(-matrix.Column / 2, matrix.Column / 2 + 1)) + matrix.HeightOffset;
+            position.y += matrix.CellSize * float(_markerScatter.Range(-matrix.Column / 2, matrix.Column / 2 + 1)) +
+                          matrix.HeightOffset;
         }
         EarnMarker& marker = _coinsPool->Take();
         marker.GetTransform().SetParent(&Screen->_earnMarkersArea->GetTransform(), Keep::Local);
@@ -94,7 +97,8 @@ void MergeManager::ShowTapResultOnDevice() {
         const auto* touch = std::get_if<TouchInput>(&event);
         if (!touch || touch->Phase != TouchPhase::Began)
             continue;
-        if (const Graphic* touched = Canvases::Instance().Raycast(touch->Position); touched && Screen->IsTapArea(touched->GetObject())) {
+        if (const Graphic* touched = Canvases::Instance().Raycast(touch->Position);
+            touched && Screen->IsTapArea(touched->GetObject())) {
             PayTap(touch->Position);
             _container->SpeedUp();
         }

@@ -13,16 +13,19 @@ namespace QuorvexGames::Valdrune {
 using Common::Ads::AdManager;
 
 TapBoost::TapBoost(ThemedButton& button, std::string placement, float duration)
-    : _button(button), _adCheck(button.GetObject().RequireComponent<ButtonRewardedAdCheck>()), _placement(std::move(placement)), _duration(duration) {
+    : _button(button),
+      _adCheck(button.GetObject().RequireComponent<ButtonRewardedAdCheck>()),
+      _placement(std::move(placement)),
+      _duration(duration) {
     button.Clicked.Subscribe(this, &TapBoost::TryStart);
 }
 
 void TapBoost::TryStart() {
-    UIManager::Instance().uiBlock->SetActive(true);
+    UIManager::Instance().SetInputBlocked(true);
     AdManager::Instance().ShowRewarded(_placement, [self = Ref(this)](bool isWatched) {
         if (!self)
             return;
-        UIManager::Instance().uiBlock->SetActive(false);
+        UIManager::Instance().SetInputBlocked(false);
         if (isWatched)
             self->Start();
     });

@@ -90,7 +90,8 @@ MergeGridItem& MergeGridItem::Build(GameObject& root, std::string_view model, Ro
 
     GameObject& body = root.CreateChild("Body");
     body.GetTransform().SetLocalPosition({0, CellTop, -1.3f});
-    body.AddComponent<MeshRenderer>(PoseForDesk(Model::Named(model), type == RobotPartType::Guns ? 120 : 155, 8.6f * size));
+    body.AddComponent<MeshRenderer>(
+        PoseForDesk(Model::Named(model), type == RobotPartType::Guns ? 120 : 155, 8.6f * size));
 
     const auto badge = AddCanvas(body, {70, 62}, {2.9f, 6.5f, -6.6f});
     Ui::Shape(badge, Theme::PillShape(ColorOf(type)));
@@ -108,7 +109,8 @@ MergeGridItem& MergeGridItem::Build(GameObject& root, std::string_view model, Ro
     };
     auto& animator = root.AddComponent<Animator>();
     animator.FadeTime = 0.05f;
-    animator.Drive(pose).Drive(shade.GetTransform())
+    animator.Drive(pose)
+        .Drive(shade.GetTransform())
         .AddState("Rest")
         .AddState("Bounce", {.Length = 0.42f, .Pose = bounce})
         .AddState("Hover", {.Length = 0.9f, .Loops = true, .Pose = hover})
@@ -174,7 +176,9 @@ MergeDeskView& MergeDeskView::Build(GameObject& root) {
     camera.OwnLighting = Lighting{.SunEuler = {48, 30, 0}};
     desk._mergeGridCamera = camera;
 
-    const auto tinted = [](std::uint32_t color) { return std::make_shared<Material>(Material{.Tint = Color::Hex(color)}); };
+    const auto tinted = [](std::uint32_t color) {
+        return std::make_shared<Material>(Material{.Tint = Color::Hex(color)});
+    };
     desk.MergeDeskSpriteMaterial = tinted(0x3D4F8F);
     desk.MergeDeskCenterMaterial = tinted(0x222D5C);
     desk.MergeCellActiveMaterial = tinted(0xA9BDF2);

@@ -67,7 +67,8 @@ void MergeGridCell::Init(const MergeCellData& data) {
     const RobotPartType type = data._partType;
     if (IsOnSale() || (type != RobotPartType::Bottom && type != RobotPartType::Top && type != RobotPartType::Guns))
         return;
-    MergeGridItem& item = ConfigMergeSettings::Instance().GetPartConfig(type, data._level)._mergeGridItem.Instantiate(&GetTransform());
+    MergeGridItem& item =
+        ConfigMergeSettings::Instance().GetPartConfig(type, data._level)._mergeGridItem.Instantiate(&GetTransform());
     item.SetLevel(data._level);
     item._cell = this;
     SetItem(item);

@@ -7,11 +7,11 @@
 #include "core/pools/ObjectsPool.h"
 #include "core/pools/ParticleEffects.h"
 #include "data/DataManagerFiles.h"
-#include "data/currencies/Treasury.h"
 #include "data/config/ConfigManager.h"
 #include "data/config/ConfigReferences.h"
 #include "data/config/ConfigSettings.h"
 #include "data/config/MergeScreenConfigs.h"
+#include "data/currencies/Treasury.h"
 #include "engine/canvas/Canvases.h"
 #include "engine/canvas/Graphic.h"
 #include "engine/input/Input.h"
@@ -68,7 +68,8 @@ void MergeManager::Init(GameManager& gameManager) {
     data.OnBuyPartLevelChange.Subscribe(this, &MergeManager::UpdateBuyPartButton);
     data.GridStateDeleted.Subscribe(this, [&data] { data.Write(MergeGridSavedState, GetDefaultSaveData()); });
     data.GetTreasury().Changed.Subscribe(this, &MergeManager::UpdatePrices);
-    Common::Ads::AdManager::Instance().OnInterstitialStarted.Subscribe(this, &MergeManager::ResetCurrentDraggableItemToDefault);
+    Common::Ads::AdManager::Instance().OnInterstitialStarted.Subscribe(
+        this, &MergeManager::ResetCurrentDraggableItemToDefault);
     UpdateUpgradeIncomeButton();
     ShowDragControls(false);
 
@@ -99,13 +100,16 @@ void MergeManager::BindButtons() {
     screen._buttonDowngradeNo->Clicked.Subscribe(this, [this] { AnswerDowngrade(false); });
 
     const ConfigMoneyOffer& offer = *ConfigManager::Master()._configMoneyOffer;
-    screen._buttonMoneyOfferForIncome->Clicked.Subscribe(this, [this, &offer] { OfferRequested.Raise(offer.AdPlacementIncome); });
-    screen._buttonMoneyOfferForPart->Clicked.Subscribe(this, [this, &offer] { OfferRequested.Raise(offer.AdPlacementBuyPart); });
+    screen._buttonMoneyOfferForIncome->Clicked.Subscribe(
+        this, [this, &offer] { OfferRequested.Raise(offer.AdPlacementIncome); });
+    screen._buttonMoneyOfferForPart->Clicked.Subscribe(
+        this, [this, &offer] { OfferRequested.Raise(offer.AdPlacementBuyPart); });
 
     const ConfigMergeSettings& settings = ConfigMergeSettings::Instance();
     _autoTap = std::make_unique<TapBoost>(*screen._buttonAutoTap, "auto_tap_reward", settings._autoTapDuration);
     _autoTap->Started.Subscribe(this, &MergeManager::AutoTapStart);
-    _tapMultiplier = std::make_unique<TapBoost>(*screen._tapMultiplier, "x2_tap_multiplier", settings._tapMultiplierDuration);
+    _tapMultiplier =
+        std::make_unique<TapBoost>(*screen._tapMultiplier, "x2_tap_multiplier", settings._tapMultiplierDuration);
 }
 
 void MergeManager::ApplyDeveloperSettings() {
@@ -127,7 +131,8 @@ void MergeManager::Reset() {
     _autoClick = Run(AutoClick());
     _autoTap->Reset();
     _tapMultiplier->Reset();
-    for (const auto& button : {Screen->_buttonBuyPart, Screen->_buttonUpgradeIncome, Screen->_buttonAutoTap, Screen->_buttleButton})
+    for (const auto& button :
+         {Screen->_buttonBuyPart, Screen->_buttonUpgradeIncome, Screen->_buttonAutoTap, Screen->_buttleButton})
         button->GetObject().SetActive(true);
 
     Grid().SetConstraint(MergeGridLayout::Constraint::FixedRowCount);
@@ -197,7 +202,9 @@ void MergeManager::ShowGrid(bool isVisible) {
 void MergeManager::RefreshRobotView() {
     _mergeParticles->Clear(); // Some hang on the parts that are about to go.
     _playerRobotView->CleanUp();
-    const BuiltParts parts = _gameManager->PartsBuilder->BuildParts(ConfigMergeSettings::Instance().GetPlayerRobotConfig(), ConfigSkinManager::Instance().GetCurrentPlayerSkin(), false);
+    const BuiltParts parts =
+        _gameManager->PartsBuilder->BuildParts(ConfigMergeSettings::Instance().GetPlayerRobotConfig(),
+                                               ConfigSkinManager::Instance().GetCurrentPlayerSkin(), false);
     _playerRobotView->Setup(parts.Bottom, parts.Top, parts.Guns);
 }
 
@@ -210,7 +217,8 @@ void MergeManager::SetupRobotView() {
 }
 
 void MergeManager::SetCameraPosition() {
-    Desk->_mergeGridCamera->GetTransform().SetLocalPosition(_configMergeCameraPosition->GetCameraPosition(Display::ScreenSize()));
+    Desk->_mergeGridCamera->GetTransform().SetLocalPosition(
+        _configMergeCameraPosition->GetCameraPosition(Display::ScreenSize()));
 }
 
 void MergeManager::OnUpdate() {
@@ -228,7 +236,8 @@ void MergeManager::OnUpdate() {
 }
 
 void MergeManager::TryCloseCurrentWindow() {
-    constexpr std::array BusyStates{Message::GameStart, Message::Victory, Message::TutorialMergeStart, Message::TutorialDeathmatchStart};
+    constexpr std::array BusyStates{Message::GameStart, Message::Victory, Message::TutorialMergeStart,
+                                    Message::TutorialDeathmatchStart};
     UIManager& ui = UIManager::Instance();
     if (std::ranges::count(BusyStates, _gameManager->CurrentGameState) > 0 ||
         (ui.CurrentWindow() != WindowType::OnlineRewards && ui.CurrentWindow() != WindowType::Achievements))
@@ -240,7 +249,8 @@ void MergeManager::TryCloseCurrentWindow() {
 
 bool MergeManager::IsOnMergeScreen() const {
     const Message state = _gameManager->CurrentGameState;
-    return (state == Message::Home || state == Message::TutorialMergeStart) && UIManager::Instance().CurrentWindow() == WindowType::MergeScreen;
+    return (state == Message::Home || state == Message::TutorialMergeStart) &&
+           UIManager::Instance().CurrentWindow() == WindowType::MergeScreen;
 }
 
 } // namespace QuorvexGames::Valdrune

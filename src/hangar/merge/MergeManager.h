@@ -6,9 +6,9 @@
 #include "core/pools/IPool.h"
 #include "data/GameEnums.h"
 #include "engine/base/BigInteger.h"
-#include "hangar/offers/IOfferRequester.h"
 #include "engine/base/Random.h"
 #include "engine/storage/Resources.h"
+#include "hangar/offers/IOfferRequester.h"
 
 namespace QuorvexGames::Valdrune {
 

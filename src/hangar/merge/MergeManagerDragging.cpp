@@ -185,7 +185,8 @@ void MergeManager::SellCurrentItem() {
     DataManager& data = DataManager::Instance();
     data.SellPartLevel += 1;
     PlayOnDesk(*_sellParticles, item.GetTransform().Position());
-    AnalyticsEventsExtensions::SendSellPartEvent(Common::Analytics::AnalyticsManager::Instance(), AnalyticsName(item._partType), item.Level(), data.SellPartLevel - 1);
+    AnalyticsEventsExtensions::SendSellPartEvent(Common::Analytics::AnalyticsManager::Instance(),
+                                                 AnalyticsName(item._partType), item.Level(), data.SellPartLevel - 1);
 
     _currentInterstitialDelay = DelayForTryingToShowInterstitial;
     FeelManager::Instance().Play(FeelEvent::MergeMenuSell);

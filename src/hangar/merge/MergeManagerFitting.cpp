@@ -92,7 +92,8 @@ void MergeManager::PlayMergeEffectsOnRobot(RobotPartType type) {
             return settings.MergeOnRobotVfxOffset;
         if (places.size() == 1)
             return settings.MergeOnRobotVfxOffsetForSingleGun;
-        return place == places.front() ? settings.MergeOnRobotVfxOffsetForFirstGun : settings.MergeOnRobotVfxOffsetForSecondGun;
+        return place == places.front() ? settings.MergeOnRobotVfxOffsetForFirstGun
+                                       : settings.MergeOnRobotVfxOffsetForSecondGun;
     };
     for (Transform* place : places) {
         MultyParticlesEffect& effect = _mergeParticles->Take();

@@ -151,7 +151,8 @@ void MergeManager::BuyCell(MergeGridCell& cell) {
 
 void MergeManager::UpdatePurchaseCell() {
     if (MergeGridCell* cell = _currentAvailableForPurchaseCell.Get())
-        cell->SetAffordable(DataManager::Instance().GetTreasury().CanSpend(MoneyType::Cash, cell->Data()._purchasePrice));
+        cell->SetAffordable(
+            DataManager::Instance().GetTreasury().CanSpend(MoneyType::Cash, cell->Data()._purchasePrice));
 }
 
 BigInteger MergeManager::GetCurrentPartPrice() {
@@ -181,7 +182,8 @@ void MergeManager::BuyPart() {
 void MergeManager::UpdateBuyPartButton() {
     const BigInteger price = GetCurrentPartPrice();
     const bool hasRoom = HasFreeCell();
-    const bool canBuy = ConfigSettings::Instance()._buyPartsForFree || (hasRoom && DataManager::Instance().GetTreasury().CanSpend(MoneyType::Cash, price));
+    const bool canBuy = ConfigSettings::Instance()._buyPartsForFree ||
+                        (hasRoom && DataManager::Instance().GetTreasury().CanSpend(MoneyType::Cash, price));
     Screen->_buttonBuyPart->Value->SetText(FormatToK(price));
     Screen->_buttonBuyPart->SetInteractable(canBuy);
     Screen->_buttonMoneyOfferForPart->GetObject().SetActive(!canBuy && hasRoom && _tutorialStep == 0);

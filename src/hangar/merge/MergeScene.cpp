@@ -4,6 +4,7 @@
 #include "data/config/MergeScreenConfigs.h"
 #include "engine/render/camera/Camera.h"
 #include "engine/render/model/Model.h"
+#include "engine/scene/Scene.h"
 #include "engine/storage/Serialize.h"
 #include "hangar/backdrop/MergeMenuMap.h"
 #include "hangar/backdrop/MergeMenuView.h"
@@ -14,15 +15,15 @@
 #include "hangar/merge/MergeScreenView.h"
 #include "hangar/robot/PlayerRobotView.h"
 #include "hangar/robot/RobotViewStats.h"
-#include "engine/scene/Scene.h"
 
 namespace QuorvexGames::Valdrune {
 
 namespace {
 
 void AddGridItems(Templates& templates) {
-    constexpr std::array<std::pair<std::string_view, RobotPartType>, 3> Kinds{{
-        {"parts/bottom_", RobotPartType::Bottom}, {"parts/top_", RobotPartType::Top}, {"parts/gun_", RobotPartType::Guns}}};
+    constexpr std::array<std::pair<std::string_view, RobotPartType>, 3> Kinds{{{"parts/bottom_", RobotPartType::Bottom},
+                                                                               {"parts/top_", RobotPartType::Top},
+                                                                               {"parts/gun_", RobotPartType::Guns}}};
     for (const std::string& model : Model::Names()) {
         for (const auto& [prefix, type] : Kinds) {
             if (!model.starts_with(prefix))
@@ -30,7 +31,8 @@ void AddGridItems(Templates& templates) {
             // Each family of four grows until it fills the cell.
             const int level = std::stoi(model.substr(prefix.size()));
             const float size = level == 0 ? 0.75f : 0.85f + 0.05f * float((level - 1) % 4);
-            templates.Add("grid/" + model, [model, type, size](GameObject& root) { MergeGridItem::Build(root, model, type, size); });
+            templates.Add("grid/" + model,
+                          [model, type, size](GameObject& root) { MergeGridItem::Build(root, model, type, size); });
         }
     }
 }
@@ -67,7 +69,8 @@ void RegisterMergeTemplates() {
 
     int level = 0;
     for (const BackdropLook& look : LoadRecord<std::vector<BackdropLook>>("config/Backdrops.json"))
-        templates.Add(fmt::format("MergeMap{}", ++level), [look](GameObject& root) { root.AddComponent<MergeMenuMap>(look); });
+        templates.Add(fmt::format("MergeMap{}", ++level),
+                      [look](GameObject& root) { root.AddComponent<MergeMenuMap>(look); });
 }
 
 MergeManager& MergeManager::Build(GameObject& root) {

@@ -35,7 +35,9 @@ Ui::Widget<ThemedButton> AddBoost(Ui::Parent column, const char* icon) {
 void AddSides(MergeScreenView& view, GameObject& root) {
     const auto extras = Ui::Group(root, "Extras");
     extras.GetObject().AddComponent<HideOnTutorial>();
-    view.PassBarPlace = Ui::Group(extras, "PassBarPlace").Height(PassBarHeight).DockTop({Theme::Margin, Theme::HeaderHeight, Theme::Margin, 0});
+    view.PassBarPlace = Ui::Group(extras, "PassBarPlace")
+                            .Height(PassBarHeight)
+                            .DockTop({Theme::Margin, Theme::HeaderHeight, Theme::Margin, 0});
 
     const auto column = [&](const char* name, Vec2 corner, float x) {
         return Ui::Column(extras, 18).Aligned(Anchor::Top).Size(150, 600).At(corner, x, -StageTop - 10).Named(name);
@@ -47,7 +49,9 @@ void AddSides(MergeScreenView& view, GameObject& root) {
 }
 
 void AddLowerButtons(MergeScreenView& view, GameObject& root) {
-    const auto bar = Ui::Group(root, "LowerButtons").Height(176).DockBottom({Theme::Margin, 0, Theme::Margin, Theme::TabBarHeight + 30});
+    const auto bar = Ui::Group(root, "LowerButtons")
+                         .Height(176)
+                         .DockBottom({Theme::Margin, 0, Theme::Margin, Theme::TabBarHeight + 30});
     view._lowerButtonsContainer = bar;
 
     const auto purchase = [&](const char* caption, float side) {
@@ -79,8 +83,12 @@ void AddDowngradeQuestion(MergeScreenView& view, GameObject& root) {
     UITweener::AddPop(popup.Frame.GetObject());
     popup.Close.Hidden();
     Ui::Text(popup.Body, "merge.downgrade.question").Height(200).DockTop();
-    view._buttonDowngradeNo = Ui::TextButton(popup.Body, "merge.downgrade.no").Width(390).At(Anchor::BottomLeft).Named("No");
-    view._buttonDowngradeYes = Ui::TextButton(popup.Body, "merge.downgrade.yes", Theme::Danger).Width(390).At(Anchor::BottomRight).Named("Yes");
+    view._buttonDowngradeNo =
+        Ui::TextButton(popup.Body, "merge.downgrade.no").Width(390).At(Anchor::BottomLeft).Named("No");
+    view._buttonDowngradeYes = Ui::TextButton(popup.Body, "merge.downgrade.yes", Theme::Danger)
+                                   .Width(390)
+                                   .At(Anchor::BottomRight)
+                                   .Named("Yes");
 }
 
 } // namespace

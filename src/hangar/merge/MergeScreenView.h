@@ -36,7 +36,9 @@ public:
     /// With the tutorial's overlays and the question about a downgrade.
     static MergeScreenView& Build(UIManager& ui);
 
-    bool IsTapArea(const GameObject& object) const { return _buttonTapToEarn == &object || _buttonTapToEarnAndApplyPart == &object; }
+    bool IsTapArea(const GameObject& object) const {
+        return _buttonTapToEarn == &object || _buttonTapToEarnAndApplyPart == &object;
+    }
 };
 
 } // namespace QuorvexGames::Valdrune

@@ -36,7 +36,8 @@ void LookAtCustomCamera::OnLateUpdate() {
 
 void RobotViewStats::OnFirstFrame() {
     while (_pointers.size() < _lines.size())
-        _pointers.emplace_back(MergeMenuViewConfig::Instance().StatsPointer.Instantiate(&GetTransform()).GetTransform());
+        _pointers.emplace_back(
+            MergeMenuViewConfig::Instance().StatsPointer.Instantiate(&GetTransform()).GetTransform());
 }
 
 void RobotViewStats::OnLateUpdate() {

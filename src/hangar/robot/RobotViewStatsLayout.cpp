@@ -12,7 +12,11 @@ constexpr float Width = 236, RowHeight = 48, Gap = 14;
 
 /// Answers the label of the level.
 Ref<Label> AddHeader(const Ui::Widget<Image>& card, RobotPartType type, const char* caption) {
-    Ui::Heading(card, caption, 32).Size(150, RowHeight).Left().At(Anchor::TopLeft, 18, -10).Colored(Theme::Lighter(ColorOf(type), 0.6f));
+    Ui::Heading(card, caption, 32)
+        .Size(150, RowHeight)
+        .Left()
+        .At(Anchor::TopLeft, 18, -10)
+        .Colored(Theme::Lighter(ColorOf(type), 0.6f));
     const auto badge = Ui::Shape(card, Theme::PillShape(ColorOf(type))).Size(70, 62).At(Anchor::TopRight, 4, 4);
     return Ui::Heading(badge, {}, 44).Stretch({2, 4, 2, 0});
 }

@@ -9,8 +9,11 @@
 namespace QuorvexGames::Valdrune {
 
 BuyPartTutorialState::BuyPartTutorialState(MergeManager& mergeManager, DataManager& dataManager, UIManager& uiManager)
-    : _mergeManager(mergeManager), _dataManager(dataManager), _uiManager(uiManager),
-      _isCompletedTutorialSteps(dataManager.Get<TutorialDataContainer>()->BuyPartStep() >= BuyPartTutorialStep::Finish) {
+    : _mergeManager(mergeManager),
+      _dataManager(dataManager),
+      _uiManager(uiManager),
+      _isCompletedTutorialSteps(dataManager.Get<TutorialDataContainer>()->BuyPartStep() >=
+                                BuyPartTutorialStep::Finish) {
     if (_isCompletedTutorialSteps)
         return;
     mergeManager.OnBuyPart.Subscribe(this, &BuyPartTutorialState::Finish);
@@ -50,7 +53,9 @@ void BuyPartTutorialState::ProcessTutorialActiveStatus(WindowType window) {
 }
 
 void BuyPartTutorialState::ProcessBattlePassRewardClaimed(std::span<const Reward> rewards) {
-    if (std::ranges::any_of(rewards, [](const Reward& reward) { return reward._rewardType == RewardType::Booster || reward._rewardType == RewardType::Skin; }))
+    if (std::ranges::any_of(rewards, [](const Reward& reward) {
+            return reward._rewardType == RewardType::Booster || reward._rewardType == RewardType::Skin;
+        }))
         Finish();
 }
 

@@ -25,7 +25,8 @@ namespace QuorvexGames::Valdrune {
 namespace {
 
 void SendStep(int step, const char* name) {
-    TutorialAnalyticsExtensions::SendTutorialEvent(Common::Analytics::AnalyticsManager::Instance(), step, name, TutorialType::MergeAndGameplay);
+    TutorialAnalyticsExtensions::SendTutorialEvent(Common::Analytics::AnalyticsManager::Instance(), step, name,
+                                                   TutorialType::MergeAndGameplay);
 }
 
 } // namespace

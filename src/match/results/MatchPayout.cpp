@@ -1,10 +1,10 @@
 #include "match/results/MatchPayout.h"
 
 #include "data/DataManager.h"
+#include "hangar/merge/MergeManager.h"
 #include "match/modes/GameModeConfigBase.h"
 #include "match/modes/RobotRatingInfo.h"
 #include "progression/leaderboard/RatingManager.h"
-#include "hangar/merge/MergeManager.h"
 
 namespace QuorvexGames::Valdrune {
 

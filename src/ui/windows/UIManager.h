@@ -23,7 +23,6 @@ public:
     Ref<CurrencyGroup> _currencyGroup;
     Ref<Canvas> _constantParent; ///< For flying rewards and whatever else stays above the windows.
     Ref<UIHighlightMask> _highlightMask;
-    Ref<GameObject> uiBlock; ///< Swallows every touch while it is active.
     Ref<Label> levelCounter; ///< Optional.
 
     /// The timing of the header's counters, in seconds.
@@ -121,6 +120,7 @@ private:
     void ShowJoystick(bool isShown);
     Task<> CountdownRoutine(float time, float* remaining, bool showsFight);
 
+    Ref<GameObject> uiBlock;
     Ref<TutorialHandView> _tutorialHand;
     Ref<Label> _matchInitialCountdiwnTimer, _matchInitialCountdownTimerContainerTitle;
     Ref<GameObject> _matchInitialCountdownTimerContainer;

@@ -1,11 +1,11 @@
 #include "support/game/GameTest.h"
 
-#include "core/bus/EventManager.h"
-#include "drive/Script.h"
-#include "services/consent/UserConsentContext.h"
-#include "engine/storage/Preferences.h"
-#include "data/config/ConfigManager.h"
 #include "combat/parts/ConfigMergeSettings.h"
+#include "core/bus/EventManager.h"
+#include "data/config/ConfigManager.h"
+#include "drive/Script.h"
+#include "engine/storage/Preferences.h"
+#include "services/consent/UserConsentContext.h"
 
 #include <fstream>
 #include <iostream>
