@@ -12,6 +12,9 @@
 #include "ui/rate_us/RateUsView.h"
 #include "ui/settings/SettingsView.h"
 #include "ui/windows/UIManager.h"
+#include "match/regions/MapIntroduceView.h"
+#include "match/selection/GameModeIntroduceWindow.h"
+#include "match/selection/SelectGameModeWindow.h"
 
 namespace QuorvexGames::Valdrune {
 
@@ -26,6 +29,9 @@ void BuildInterface() {
     BuildMatchWindows(ui);
 
     // Arenas.
+    SelectGameModeWindow::Build(ui.AddChild("SelectGameMode"));
+    GameModeIntroduceWindow::Build(ui.AddChild("GameModeIntroduce"));
+    MapIntroduceView::Build(ui.AddChild("MapIntroduce"));
 
     // The merge screen.
     MergeScreenView::Build(ui);

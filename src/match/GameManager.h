@@ -60,8 +60,11 @@ public:
 
     void Reaction(Message message, const Parameters& parameters) override;
 
-    /// Places the arena and starts a match in it.
+    /// Places one of the mode's arenas and starts a match in it. Throws for any other.
     void SetGameMode(GameMode mode, const Template<Arena>& arena);
+    /// The same in any arena; analytics know it by that name.
+    void StartMatch(GameMode mode, const Template<Arena>& arena, const std::string& arenaName);
+    static void SendMapIntroduceEvent(int mapLevel);
     /// Does nothing unless a match is in play, so a match ends once.
     void MatchEnd();
     /// Clears the match away, with everything that it has pending.

@@ -12,11 +12,15 @@ namespace QuorvexGames::Valdrune {
 
 using Common::Analytics::AnalyticsManager;
 
+void GameManager::SendMapIntroduceEvent(int mapLevel) {
+    AnalyticsEventsExtensions::SendMapUnlockedEvent(AnalyticsManager::Instance(),
+                                                    GameModeExtensions::GetMapPrefix(GameMode::DeathMatch, mapLevel));
+}
+
 void GameManager::SendLevelAnalyticsStart() {
     _currentGameModeController->AnalyticsMatchStart();
     if (GameDataContainer->LevelCount() == 1)
-        AnalyticsEventsExtensions::SendMapUnlockedEvent(AnalyticsManager::Instance(),
-                                                        GameModeExtensions::GetMapPrefix(GameMode::DeathMatch, 1));
+        SendMapIntroduceEvent(1);
     if (DataManager::Instance().HangarIntroduceState == 1)
         ExecuteWithDelay([this] { OnEquipmentReportDue.Raise(); }, SkinsAndBoosterEventsDelay);
 }

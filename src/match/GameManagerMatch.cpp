@@ -28,6 +28,7 @@
 #include "services/feedback/FeelManager.h"
 #include "ui/navigation/NavigationService.h"
 #include "ui/windows/UIManager.h"
+#include "match/arenas/GameModeInfo.h"
 
 namespace QuorvexGames::Valdrune {
 
@@ -53,7 +54,13 @@ int ProjectileCount(const ConfigGun& gun) {
 } // namespace
 
 void GameManager::SetGameMode(GameMode mode, const Template<Arena>& arena) {
-    const std::string arenaName = arena.Name;
+    for (const auto& offer : LevelManager::Instance().GetData(mode).Arenas)
+        if (offer->Arena().Name == arena.Name)
+            return StartMatch(mode, arena, offer->ArenaName());
+    Fail("{} is not an arena of {}", arena.Name, EnumName(mode));
+}
+
+void GameManager::StartMatch(GameMode mode, const Template<Arena>& arena, const std::string& arenaName) {
     // Before the arena, whose bushes read them.
     _teamRules->CurrentConfig = TeamRulesOf(mode);
     _gameMode = mode;

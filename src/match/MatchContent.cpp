@@ -11,6 +11,7 @@
 #include "match/team/TeamDeathMatchVictoryWindow.h"
 #include "ui/theme/Theme.h"
 #include "ui/windows/UIManager.h"
+#include "match/arenas/building/ArenaBuilder.h"
 
 namespace QuorvexGames::Valdrune {
 
@@ -20,6 +21,7 @@ void RegisterMatchTemplates() {
     templates.Add("Battery", Battery::Build);
     templates.Add("Gem", Gem::Build);
     templates.Add("Money", Money::Build);
+    ArenaBuilder::RegisterTemplates();
 
     const auto addMarker = [&](const char* name, Color color, bool isFirst) {
         templates.Add(name, [=](GameObject& root) { TeamKillMarker::Build(root, color, isFirst); });

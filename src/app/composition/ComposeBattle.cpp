@@ -18,6 +18,7 @@
 #include "match/pickups/Battery.h"
 #include "match/pickups/HealthPack.h"
 #include "ui/windows/UIManager.h"
+#include "match/regions/RegionsConfig.h"
 
 namespace QuorvexGames::Valdrune {
 
@@ -25,7 +26,8 @@ using ObjectsPoolHelper::CreatePool;
 
 void Composition::CreatePools() {
     PoolsService::TemplatesByKey<ParticleSystem> footprints;
-    footprints[LevelManager::Instance().CurrentMapLevel()] = Template<ParticleSystem>::Named("effects/footprint");
+    for (const RegionSettings& region : _config->_mapsRotationConfig->_regions)
+        footprints[region._level] = region._footprint;
     _game->PoolsService = &Create<PoolsService>(footprints);
     _game->_healthPacksPool = &Own(CreatePool(_config->_configReferences->_healthPackTemplate));
     _game->_batteriesPacksPool = &Own(CreatePool(_config->_configReferences->_batteryTemplate));

@@ -30,6 +30,9 @@ BOOST_DESCRIBE_STRUCT(MasterConfig, (), (
     ConfigKillStreakAnnouncer,
 
     /* Arenas */
+    _configLevelManager,
+    _mapsRotationConfig,
+    _arenaConfigs,
 
     /* The merge grid */
     _configIncomeLevels,

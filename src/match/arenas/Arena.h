@@ -37,6 +37,9 @@ public:
     std::vector<Ref<Destructible>> _walls;
     int _numberOfWalls = 0; ///< As achievements count them.
     Ref<Collider> _cameraConfineCollider;
+
+    /// Once it is placed. Throws for a marker that lies off the walkable mesh, or is cut off from the others.
+    void CheckMarkers() const;
 };
 
 } // namespace QuorvexGames::Valdrune

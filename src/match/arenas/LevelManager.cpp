@@ -1,9 +1,15 @@
 #include "match/arenas/LevelManager.h"
 
-#include "data/DataManagerFiles.h"
+#include "data/DataManager.h"
+#include "data/config/ConfigManager.h"
 #include "engine/base/Log.h"
+#include "engine/storage/EnumNames.h"
+#include "match/GameManager.h"
 #include "match/arenas/Arena.h"
-#include "match/arenas/MapData.h"
+#include "match/arenas/GameModeInfo.h"
+#include "match/regions/MapService.h"
+#include "match/regions/RegionsConfig.h"
+#include "ui/windows/UIManager.h"
 
 namespace QuorvexGames::Valdrune {
 
@@ -22,12 +28,42 @@ Task<> TakeApart(Ref<GameObject> arena) {
 
 } // namespace
 
+LevelManager::LevelManager() = default;
+
+LevelManager::~LevelManager() = default;
+
 void LevelManager::OnFirstFrame() {
-    _mapData = DataManager::Instance().Register<MapData>("map_data");
+    const MasterConfig& config = ConfigManager::Master();
+    const RegionsConfig& regions = *config._mapsRotationConfig;
+    UIManager& ui = UIManager::Instance();
+    MapService = std::make_unique<Valdrune::MapService>(MapIntroduceViewModel(ui.GetView<MapIntroduceView>(), regions),
+                                                        DataManager::Instance(), GameManager::Instance(), ui, regions,
+                                                        *config._configNavigationTabs);
+    MapService->Initialize();
+    // Before the composition, so that this popup is offered before all others.
+    ui.ReturnedHome.Subscribe(MapService.get(), &Valdrune::MapService::TryShowMapIntroduce);
+}
+
+GameModeInfo LevelManager::GetData(GameMode mode) const {
+    if (mode == GameMode::DeathMatch)
+        return DMInfo(MapService->PlayerStats(), MapService->Regions._regions);
+    for (const Asset<ArenasConfig>& config : ConfigManager::Master()._arenaConfigs)
+        if (config->_gameMode == mode)
+            return TeamMatchInfo(DataManager::Instance(), config->_arenas, mode);
+    Fail("There are no arenas for {}", EnumName(mode));
 }
 
 int LevelManager::CurrentMapLevel() const {
-    return _mapData->CurrentRegion();
+    return MapService->GetCurrentMapLevel();
+}
+
+void LevelManager::SwitchMapByLevel(int level) {
+    if (level >= 1 && level <= MapService->Regions.GetNumberOfMaps())
+        MapService->SwitchMapByLevel(level);
+}
+
+void LevelManager::UpdateMapData() {
+    MapService->UpdateMapData();
 }
 
 void LevelManager::SetupArena(const Template<Valdrune::Arena>& arena) {
@@ -36,10 +72,11 @@ void LevelManager::SetupArena(const Template<Valdrune::Arena>& arena) {
         Arena->GetObject().Destroy();
     }
     Arena = arena.Instantiate();
+    Arena->CheckMarkers();
 }
 
 void LevelManager::CleanUpArena() {
-    if (!Arena)
+    if (!Arena || ConfigManager::Master()._configLevelManager->_useExistingLocation)
         return;
     GameObject& root = std::exchange(Arena, nullptr)->GetObject();
     root.SetActive(false);

@@ -7,6 +7,7 @@
 #include "match/results/MatchEndRobotInfo.h"
 #include "ui/theme/Kit.h"
 #include "ui/windows/UIManager.h"
+#include "match/arenas/LevelManager.h"
 
 namespace QuorvexGames::Valdrune {
 
@@ -25,6 +26,7 @@ DeathMatchWinScreenWindow& DeathMatchWinScreenWindow::Build(GameObject& root) {
 }
 
 void DeathMatchWinScreenWindow::Exit(std::optional<int> multiplier) {
+    LevelManager::Instance().UpdateMapData();
     BaseWinScreenWindow::Exit(multiplier);
 }
 

@@ -63,7 +63,7 @@ void MatchTest::SetUp() {
 }
 
 void MatchTest::Enter(GameMode mode) {
-    Match().SetGameMode(mode, {"Yard", BuildYard});
+    Match().StartMatch(mode, {"Yard", BuildYard}, "Yard");
 }
 
 void MatchTest::EnterQuietMatch(GameMode mode) {

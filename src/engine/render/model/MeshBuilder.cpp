@@ -1,6 +1,5 @@
 #include "engine/render/model/MeshBuilder.h"
 
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/model/Mesh.h"
 #include "engine/render/model/Model.h"
 
@@ -141,11 +140,21 @@ void SceneryBuilder::Add(const Model& model, const Mat4& pose) {
                 .Add(*node.Shape, pose * model.RestPose(node));
 }
 
-void SceneryBuilder::AddTo(GameObject& parent) {
-    for (auto& [key, builder] : _squares)
+void SceneryBuilder::Add(const Mesh& mesh, Vec3 center, Shadow shadow) {
+    BuilderAt(Placement(center), shadow, mesh.IsTranslucent).Add(mesh, Mat4(1));
+}
+
+Model SceneryBuilder::Build() {
+    Model model{.Name = "Scenery", .Nodes{{}}};
+    for (auto& [key, builder] : std::exchange(_squares, {}))
         if (auto mesh = builder.Build())
-            parent.CreateChild("Scenery").AddComponent<MeshRenderer>(mesh).CastsShadow = key.Shading == Shadow::Cast;
-    _squares.clear();
+            model.Nodes.push_back(
+                {.Name = "Scenery", .Parent = 0, .Shape = std::move(mesh), .CastsShadow = key.Shading == Shadow::Cast});
+    return model;
+}
+
+void SceneryBuilder::AddTo(GameObject& parent) {
+    Build().AddTo(parent);
 }
 
 } // namespace QuorvexGames::Engine

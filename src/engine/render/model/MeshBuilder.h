@@ -43,7 +43,12 @@ public:
     void Add(const Geometry& geometry, const Mat4& pose, const Swatch& swatch, Shadow shadow, float footShade = 0);
     /// Its shown nodes, at rest and without their materials.
     void Add(const Model& model, const Mat4& pose);
-    /// Gives `parent` a child with a `MeshRenderer` for each mesh.
+    /// One that is in place already, around `center`.
+    void Add(const Mesh& mesh, Vec3 center, Shadow shadow);
+
+    /// Answers what was added since the last call, with a node for each mesh.
+    Model Build();
+    /// Gives `parent` a child with a `MeshRenderer` for each of those.
     void AddTo(GameObject& parent);
 
 private:
