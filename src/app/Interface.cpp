@@ -4,6 +4,9 @@
 #include "engine/canvas/Canvas.h"
 #include "hangar/merge/MergeScreenView.h"
 #include "match/MatchContent.h"
+#include "match/regions/MapIntroduceView.h"
+#include "match/selection/GameModeIntroduceWindow.h"
+#include "match/selection/SelectGameModeWindow.h"
 #include "progression/leaderboard/LeaderboardIntroduceWindow.h"
 #include "progression/leaderboard/LeaderboardReward.h"
 #include "progression/leaderboard/LeaderboardView.h"
@@ -12,9 +15,6 @@
 #include "ui/rate_us/RateUsView.h"
 #include "ui/settings/SettingsView.h"
 #include "ui/windows/UIManager.h"
-#include "match/regions/MapIntroduceView.h"
-#include "match/selection/GameModeIntroduceWindow.h"
-#include "match/selection/SelectGameModeWindow.h"
 
 namespace QuorvexGames::Valdrune {
 

@@ -14,6 +14,7 @@
 #include "match/announcers/AnnouncersService.h"
 #include "match/announcers/KillsInMatchDataProvider.h"
 #include "match/arenas/Arena.h"
+#include "match/arenas/GameModeInfo.h"
 #include "match/arenas/LevelManager.h"
 #include "match/deathmatch/ConfigDeathMatch.h"
 #include "match/deathmatch/DeathMatchController.h"
@@ -28,7 +29,6 @@
 #include "services/feedback/FeelManager.h"
 #include "ui/navigation/NavigationService.h"
 #include "ui/windows/UIManager.h"
-#include "match/arenas/GameModeInfo.h"
 
 namespace QuorvexGames::Valdrune {
 

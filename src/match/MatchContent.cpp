@@ -1,5 +1,6 @@
 #include "match/MatchContent.h"
 
+#include "match/arenas/building/ArenaBuilder.h"
 #include "match/deathmatch/DeathMatchWinScreenWindow.h"
 #include "match/gems/Gem.h"
 #include "match/hud/GameplayWindow.h"
@@ -11,7 +12,6 @@
 #include "match/team/TeamDeathMatchVictoryWindow.h"
 #include "ui/theme/Theme.h"
 #include "ui/windows/UIManager.h"
-#include "match/arenas/building/ArenaBuilder.h"
 
 namespace QuorvexGames::Valdrune {
 

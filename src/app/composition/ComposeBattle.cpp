@@ -17,8 +17,8 @@
 #include "match/gems/GemsService.h"
 #include "match/pickups/Battery.h"
 #include "match/pickups/HealthPack.h"
-#include "ui/windows/UIManager.h"
 #include "match/regions/RegionsConfig.h"
+#include "ui/windows/UIManager.h"
 
 namespace QuorvexGames::Valdrune {
 

@@ -10,10 +10,9 @@ void Arena::CheckMarkers() const {
     constexpr float Tolerance = 2; // Well within a robot's reach for a pickup.
 
     Points markers;
-    for (const Points* points :
-         {&_spawnPoints, &_spawnPointsTeamA, &_spawnPointsTeamB, &_destinationPoints, &_battleDestinationPoints,
-          &_fleeDestinationPointsA, &_fleeDestinationPointsB, &_retreatPointsTeamA, &_retreatPointsTeamB,
-          &GemsSpawnPoints, &ChestSpawnPoints})
+    for (const Points* points : {&_spawnPoints, &_spawnPointsTeamA, &_spawnPointsTeamB, &_destinationPoints,
+                                 &_battleDestinationPoints, &_fleeDestinationPointsA, &_fleeDestinationPointsB,
+                                 &_retreatPointsTeamA, &_retreatPointsTeamB, &GemsSpawnPoints, &ChestSpawnPoints})
         markers.insert(markers.end(), points->begin(), points->end());
     for (const auto& battery : _spawnPointsBatteriesDatas)
         markers.push_back(battery->SpawnPoint);

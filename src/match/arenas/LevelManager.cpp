@@ -4,6 +4,7 @@
 #include "data/config/ConfigManager.h"
 #include "engine/base/Log.h"
 #include "engine/storage/EnumNames.h"
+#include "hangar/merge/MergeManager.h"
 #include "match/GameManager.h"
 #include "match/arenas/Arena.h"
 #include "match/arenas/GameModeInfo.h"
@@ -36,9 +37,10 @@ void LevelManager::OnFirstFrame() {
     const MasterConfig& config = ConfigManager::Master();
     const RegionsConfig& regions = *config._mapsRotationConfig;
     UIManager& ui = UIManager::Instance();
-    MapService = std::make_unique<Valdrune::MapService>(MapIntroduceViewModel(ui.GetView<MapIntroduceView>(), regions),
-                                                        DataManager::Instance(), GameManager::Instance(), ui, regions,
-                                                        *config._configNavigationTabs);
+    MergeManager& merge = MergeManager::Instance();
+    MapService = std::make_unique<Valdrune::MapService>(
+        MapIntroduceViewModel(ui.GetView<MapIntroduceView>(), regions), MergeDeskViewModel(*merge.Desk, regions), merge,
+        DataManager::Instance(), GameManager::Instance(), ui, regions, *config._configNavigationTabs);
     MapService->Initialize();
     // Before the composition, so that this popup is offered before all others.
     ui.ReturnedHome.Subscribe(MapService.get(), &Valdrune::MapService::TryShowMapIntroduce);

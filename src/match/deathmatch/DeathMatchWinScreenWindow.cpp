@@ -2,12 +2,12 @@
 
 #include "combat/robot/Robot.h"
 #include "data/DataManager.h"
+#include "match/arenas/LevelManager.h"
 #include "match/deathmatch/ConfigDeathMatch.h"
 #include "match/modes/RobotRatingInfo.h"
 #include "match/results/MatchEndRobotInfo.h"
 #include "ui/theme/Kit.h"
 #include "ui/windows/UIManager.h"
-#include "match/arenas/LevelManager.h"
 
 namespace QuorvexGames::Valdrune {
 

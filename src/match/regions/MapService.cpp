@@ -3,6 +3,8 @@
 #include "combat/PoolsService.h"
 #include "data/DataManagerFiles.h"
 #include "engine/base/Log.h"
+#include "hangar/backdrop/MergeMenuView.h"
+#include "hangar/merge/MergeManager.h"
 #include "match/GameManager.h"
 #include "match/regions/MapData.h"
 #include "match/regions/RegionsConfig.h"
@@ -11,10 +13,13 @@
 
 namespace QuorvexGames::Valdrune {
 
-MapService::MapService(MapIntroduceViewModel introduceViewModel, DataManager& data, GameManager& game, UIManager& ui,
-                       const RegionsConfig& regions, const ConfigNavigationTabs& navigationTabs)
+MapService::MapService(MapIntroduceViewModel introduceViewModel, MergeDeskViewModel deskViewModel, MergeManager& merge,
+                       DataManager& data, GameManager& game, UIManager& ui, const RegionsConfig& regions,
+                       const ConfigNavigationTabs& navigationTabs)
     : Regions(regions),
       _introduceViewModel(introduceViewModel),
+      _deskViewModel(deskViewModel),
+      _merge(merge),
       _game(game),
       _ui(ui),
       _navigationTabs(navigationTabs),
@@ -26,6 +31,12 @@ MapService::MapService(MapIntroduceViewModel introduceViewModel, DataManager& da
 void MapService::Initialize() {
     _introduceViewModel.Initialize(_navigationTabs._overlappingWindowsLayerOrder);
     _introduceViewModel.AddListenerToContinueButton(this, [this] { CloseMapIntroduceWindow(); });
+    DressMergeScreen();
+}
+
+void MapService::DressMergeScreen() const {
+    _deskViewModel.SetViewColors(GetCurrentMapLevel());
+    _merge->_container->Init(Regions.GetRegion(GetCurrentMapLevel())._mergeMenuMap);
 }
 
 int MapService::GetCurrentMapLevel() const {
@@ -52,6 +63,7 @@ void MapService::SwitchMapByLevel(int level) {
 }
 
 void MapService::SetupNewMap() {
+    DressMergeScreen();
     _game->PoolsService->RobotFootprintParticlesPool->Clear();
     OnNewMapUnlocked.Raise();
 }

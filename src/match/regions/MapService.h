@@ -2,6 +2,7 @@
 
 #include "core/services/IService.h"
 #include "match/regions/MapIntroduceView.h"
+#include "match/regions/MergeDeskViewModel.h"
 
 namespace QuorvexGames::Valdrune {
 
@@ -9,6 +10,7 @@ class ConfigNavigationTabs;
 class DataManager;
 class GameManager;
 class MapData;
+class MergeManager;
 class UIManager;
 
 /// Takes the player through the regions, one for every so many deathmatches, and dresses the menus to match.
@@ -17,8 +19,9 @@ public:
     const RegionsConfig& Regions;
     Event<> OnNewMapUnlocked;
 
-    MapService(MapIntroduceViewModel introduceViewModel, DataManager& data, GameManager& game, UIManager& ui,
-               const RegionsConfig& regions, const ConfigNavigationTabs& navigationTabs);
+    MapService(MapIntroduceViewModel introduceViewModel, MergeDeskViewModel deskViewModel, MergeManager& merge,
+               DataManager& data, GameManager& game, UIManager& ui, const RegionsConfig& regions,
+               const ConfigNavigationTabs& navigationTabs);
 
     void Initialize() override;
 
@@ -33,10 +36,13 @@ public:
 
 private:
     bool CanPromote() const;
+    void DressMergeScreen() const;
     void SetupNewMap();
     void CloseMapIntroduceWindow();
 
     MapIntroduceViewModel _introduceViewModel;
+    MergeDeskViewModel _deskViewModel;
+    Ref<MergeManager> _merge;
     Ref<GameManager> _game;
     Ref<UIManager> _ui;
     const ConfigNavigationTabs& _navigationTabs;

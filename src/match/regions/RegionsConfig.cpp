@@ -1,5 +1,6 @@
 #include "match/regions/RegionsConfig.h"
 
+#include "engine/base/Log.h"
 #include "engine/storage/DefineAsset.h"
 
 DEFINE_ASSET(QuorvexGames::Valdrune::RegionsConfig)

@@ -3,6 +3,10 @@
 #include "match/arenas/ArenasConfig.h"
 #include "match/regions/Leagues.h"
 
+namespace QuorvexGames::Engine {
+class ParticleSystem;
+}
+
 namespace QuorvexGames::Valdrune {
 
 class MergeMenuMap;

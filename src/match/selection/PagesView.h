@@ -60,7 +60,9 @@ class SwipeInput final : public Component, public IDragHandler {
 public:
     Event<SwipeDirection> Swiped;
 
-    static SwipeDirection GetDirection(Vec2 delta) { return delta.x >= 0 ? SwipeDirection::Left : SwipeDirection::Right; }
+    static SwipeDirection GetDirection(Vec2 delta) {
+        return delta.x >= 0 ? SwipeDirection::Left : SwipeDirection::Right;
+    }
 
     void OnBeginDrag(const PointerEvent& event) override { _distance = event.Delta; }
     void OnDrag(const PointerEvent& event) override { _distance += event.Delta; }

@@ -65,7 +65,9 @@ GameModePanel& GameModePanel::Build(GameObject& root, GameMode mode, Color color
     panel._modeDescriptionLabel = Ui::Text(foot, {}, Theme::Small).Left().Stretch({0, 0, 370, 0}).Named("Description");
     const auto start = Ui::TextButton(foot, "selectmode.start", Theme::Main).Size(350, 126).At(Anchor::Right);
     panel._startButton = start.Named("Start");
-    const auto addNotice = [&](const char* name) { return Ui::Well(foot).Size(350, 120).At(Anchor::Right).Named(name); };
+    const auto addNotice = [&](const char* name) {
+        return Ui::Well(foot).Size(350, 120).At(Anchor::Right).Named(name);
+    };
     const auto hint = addNotice("Hint"), soon = addNotice("ComingSoon");
     panel._lockedText = Ui::Heading(hint, {}, 38).Wrapped().Stretch(Insets::All(12)).Named("LockedText");
     Ui::Heading(soon, "selectmode.soon", 38).Stretch(Insets::All(12));

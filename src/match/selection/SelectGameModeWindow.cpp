@@ -10,8 +10,9 @@ namespace QuorvexGames::Valdrune {
 void SelectGameModeWindow::OnFirstFrame() {
     for (const Ref<GameModePanel>& panel : _panels) {
         panel->Setup(LevelManager::Instance().GetData(panel->Mode));
-        panel->Started.Subscribe(
-            this, [](GameMode mode, const Template<Arena>& arena) { GameManager::Instance().SetGameMode(mode, arena); });
+        panel->Started.Subscribe(this, [](GameMode mode, const Template<Arena>& arena) {
+            GameManager::Instance().SetGameMode(mode, arena);
+        });
     }
 }
 

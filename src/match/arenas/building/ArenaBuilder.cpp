@@ -110,10 +110,8 @@ void AddWaypoints(GameObject& group, Arena& arena, const ArenaPlan& plan) {
 
 void RegisterTemplates() {
     for (const std::string& name : Assets::List("arenas", ".json"))
-        Templates::Instance().Add("arenas/" + name,
-                                  [plan = std::make_shared<ArenaPlan>(ArenaPlan::Load(name))](GameObject& root) {
-                                      Build(root, *plan);
-                                  });
+        Templates::Instance().Add("arenas/" + name, [plan = std::make_shared<ArenaPlan>(ArenaPlan::Load(name))](
+                                                        GameObject& root) { Build(root, *plan); });
 }
 
 Arena& Build(GameObject& root, const ArenaPlan& plan) {
@@ -127,7 +125,8 @@ Arena& Build(GameObject& root, const ArenaPlan& plan) {
 
     GameObject& pieces = root.CreateChild("Pieces");
     for (const IVec2 tile : plan.Find(Marks::Wall))
-        arena._walls.emplace_back(Destructible::BuildWall(AddChildAt(pieces, "Wall", plan.Center(tile)), plan.Theme.Wall));
+        arena._walls.emplace_back(
+            Destructible::BuildWall(AddChildAt(pieces, "Wall", plan.Center(tile)), plan.Theme.Wall));
     arena._numberOfWalls = int(arena._walls.size());
     for (const IVec2 tile : plan.Find(Marks::Tower))
         BatterySpawnTower::Build(AddChildAt(pieces, "Tower", plan.Center(tile)));

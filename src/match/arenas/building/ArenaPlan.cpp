@@ -115,7 +115,8 @@ void ArenaPlan::Validate() const {
     const std::vector<IVec2> corners = ReachableCorners();
     for (const char marker : Marks::Markers)
         for (const IVec2 tile : Find(marker))
-            if (std::ranges::none_of(corners, [tile](IVec2 corner) { return TileArea{tile, tile + 2}.Contains(corner); }))
+            if (std::ranges::none_of(corners,
+                                     [tile](IVec2 corner) { return TileArea{tile, tile + 2}.Contains(corner); }))
                 refuse(tile, marker, "cannot be reached by a way two tiles wide");
 }
 

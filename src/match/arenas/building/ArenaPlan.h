@@ -45,7 +45,7 @@ public:
     /// Of a tile's north-west corner; fractions lie within the tile.
     Vec3 Position(Vec2 tile) const;
     Vec3 Center(TileArea area) const { return Position(Vec2(area.Min + area.Max) * 0.5f); }
-    Vec3 Center(IVec2 tile) const { return Center({tile, tile + 1}); }
+    Vec3 Center(IVec2 tile) const { return Center(TileArea{tile, tile + 1}); }
 
     // These also answer for tiles beyond the map.
     const ArenaGround& GroundAt(IVec2 tile) const;

@@ -129,20 +129,16 @@ void ArenaScenery::StrewLitter() {
         if (_plan.ThingAt(tile) != Marks::Nothing && _plan.ThingAt(tile) != Marks::Wall)
             continue;
         const auto& litter = _plan.GroundAt(tile).Litter;
-        const auto lucky = std::ranges::find_if(litter, [this](const auto& prop) { return _chance.Value() <= prop.Chance; });
+        const auto lucky =
+            std::ranges::find_if(litter, [this](const auto& prop) { return _chance.Value() <= prop.Chance; });
         if (lucky != litter.end())
             PlaceProp(*lucky, {tile, tile + 1}, 2);
     }
 }
 
-void ArenaScenery::AddGround(SceneryBuilder& builder, TileArea area) const {
-    for (const IVec2 tile : area.Tiles())
-        builder.Add(_ground.Paint(tile), _plan.Center(tile), SceneryBuilder::Shadow::None);
-}
-
 void ArenaScenery::AddTo(GameObject& parent) {
     SceneryBuilder builder(SquareSize);
-    AddGround(builder, _land);
+    _ground.Paint(builder, _land);
     for (const auto& [model, pose, tile] : _placed) {
         if (!Moves(*model)) {
             builder.Add(*model, pose);
@@ -167,7 +163,7 @@ void ArenaScenery::AddBushesTo(GameObject& parent, TileArea patch) {
 
 Model ArenaScenery::Still(TileArea area) {
     SceneryBuilder builder(SquareSize);
-    AddGround(builder, area);
+    _ground.Paint(builder, area);
     for (const auto& [model, pose, tile] : _placed)
         if (area.Contains(tile))
             builder.Add(*model, pose);

@@ -3,10 +3,6 @@
 #include "engine/render/model/Model.h"
 #include "match/arenas/building/GroundPainter.h"
 
-namespace QuorvexGames::Engine {
-class SceneryBuilder;
-}
-
 namespace QuorvexGames::Valdrune {
 
 /// The look of an arena: its ground, its props, its fence and the land beyond as far as any camera sees. It is the
@@ -37,7 +33,6 @@ private:
     void PlaceFence();
     void PlaceOutskirts();
     void StrewLitter();
-    void AddGround(SceneryBuilder& builder, TileArea area) const;
 
     const ArenaPlan& _plan;
     TileArea _land; ///< The map and its surroundings.

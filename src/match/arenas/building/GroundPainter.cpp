@@ -29,7 +29,9 @@ Color PatternAt(const ArenaGround& ground, Vec2 inside, Vec2 point) {
     case GroundPattern::Checker: mix = Lerp(float((tile.x + tile.y) & 1), mix, 0.4f); break;
     case GroundPattern::Stripes: mix = Lerp(float(tile.y & 1), mix, 0.3f); break;
     case GroundPattern::Paving: mix = Lerp(float((cell.x + cell.y) & 1), Speckle(cell), 0.65f); break;
-    case GroundPattern::Planks: mix = Lerp(float(cell.y & 1), Speckle({(cell.x + 2 * cell.y) >> 2, cell.y}), 0.55f); break;
+    case GroundPattern::Planks:
+        mix = Lerp(float(cell.y & 1), Speckle({(cell.x + 2 * cell.y) >> 2, cell.y}), 0.55f);
+        break;
     }
     return Lerp(ground.Colors[0], ground.Colors[1], mix);
 }
@@ -98,11 +100,13 @@ const ArenaGround& GroundPainter::CornerGround(Quarter quarter) const {
     return isEnclosed && !own.Square && !beside.Square ? beside : own;
 }
 
-Mesh GroundPainter::Paint(IVec2 tile) const {
-    Mesh mesh;
-    for (const IVec2 corner : {IVec2(-1, -1), IVec2(1, -1), IVec2(-1, 1), IVec2(1, 1)})
-        PaintQuarter(mesh, {tile, corner});
-    return mesh;
+void GroundPainter::Paint(SceneryBuilder& builder, TileArea area) const {
+    for (const IVec2 tile : area.Tiles()) {
+        Mesh mesh;
+        for (const IVec2 corner : {IVec2(-1, -1), IVec2(1, -1), IVec2(-1, 1), IVec2(1, 1)})
+            PaintQuarter(mesh, {tile, corner});
+        builder.Add(mesh, _plan.Center(tile), SceneryBuilder::Shadow::None);
+    }
 }
 
 void GroundPainter::PaintQuarter(Mesh& mesh, Quarter quarter) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/model/Mesh.h"
+#include "engine/render/model/MeshBuilder.h"
 #include "match/arenas/building/ArenaPlan.h"
 
 namespace QuorvexGames::Valdrune {
@@ -15,8 +16,7 @@ public:
     void AddLamp(Vec3 position, Color color, float reach);
     void AddShade(TileArea area);
 
-    /// In world space.
-    Mesh Paint(IVec2 tile) const;
+    void Paint(SceneryBuilder& builder, TileArea area) const;
 
 private:
     /// A quarter of a tile, named by the direction of its outer corner.
