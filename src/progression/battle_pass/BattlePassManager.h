@@ -3,7 +3,6 @@
 #include "core/behaviours/SceneSingleton.h"
 #include "core/bus/Message.h"
 #include "data/rewards/Reward.h"
-#include "engine/canvas/Sprite.h"
 
 namespace QuorvexGames::Valdrune {
 
@@ -13,7 +12,6 @@ class BattlePassState;
 class BattlePassWindow;
 class ConfigBattlePassManager;
 class DataManager;
-class GameManager;
 class MenuStarParticle;
 class UIManager;
 struct RobotRatingInfo;
@@ -30,14 +28,13 @@ public:
     /// Raised on `Home` when that tutorial should be entered; at most one is, and none during the pass's own.
     Event<> BoostersTutorialDue, TalentsTutorialDue;
 
-    Ref<const ConfigBattlePassManager> Config;
+    const ConfigBattlePassManager* Config = nullptr;
     /// One for each item: level N is reached with the experience at N - 1.
     std::vector<int> TargetExperienceLevels;
     int AddedExperience = 0; ///< By the last `AddPlayerExperience`, after its limits.
 
     /// Once, by the composition, before anything else.
-    void Init(const ConfigBattlePassManager& config, GameManager& gameManager, DataManager& dataManager,
-              UIManager& guiManager);
+    void Init(const ConfigBattlePassManager& config, DataManager& dataManager, UIManager& guiManager);
     void Reaction(Message message, const Parameters& parameters) override;
     BattlePass::BattlePassTutorial& GetBattlePassTutorial() const { return *_battlePassTutorial; }
 
@@ -64,8 +61,8 @@ public:
     // The track.
     const std::vector<Ref<BattlePassItem>>& Items() const { return _battlePassItems; }
     void BattlePassItemPressed(BattlePassItem& item);
-    void ClaimSingleBattlePassItem(BattlePassItem& item) { Run(ClaimBattlePassItemsAsync({item})); }
-    void ClaimAllAvailableBattlePassItems() { Run(ClaimBattlePassItemsAsync(_battlePassItems)); }
+    void ClaimSingleBattlePassItem(BattlePassItem& item);
+    void ClaimAllAvailableBattlePassItems();
 
 private:
     void OnCreated() override;
@@ -73,6 +70,7 @@ private:
     void BattlePassEnter();
     void BattlePassExit();
     void ContinueTutorials();
+    int MaxExperience() const { return std::ranges::max(TargetExperienceLevels); }
 
     // Experience.
     void StartLerpExperienceValue();
@@ -85,15 +83,14 @@ private:
     // Claiming.
     Task<> ClaimBattlePassItemsAsync(std::vector<Ref<BattlePassItem>> items);
     Task<> ShowMechanismAsync(Reward reward);
+    void GrantRobotParts(std::uint32_t amount);
 
     // Display.
     void FillBattlePassUI();
     void RecalculateProgress();
     void UpdateBattlePassItemsStates();
-    void UpdateClaimButton();
-    void ShowInfoOnItem(BattlePassItem& item);
+    void UpdateBounce(bool forceRestart);
 
-    Ref<GameManager> _gameManager;
     Ref<UIManager> _guiManager;
     DataManager* _dataManager = nullptr;
     Ref<BattlePassState> _state;
@@ -110,7 +107,6 @@ private:
     bool _showMainMenuButtonTween = false, _showBattlePassTween = false; ///< A gain is still to be shown there.
     int _currentTargetExperienceID = 0;                                  ///< The item after the last unlocked one.
     int _lastUnlockingItem = -1;                                         ///< The last item that raised the level.
-    int _battlePassLevel = 0;
     int _unclaimedItemsCount = 0;
     float _expPerKill = 0;
     std::vector<Reward> _alreadyClaimed;

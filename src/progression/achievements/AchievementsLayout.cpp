@@ -1,0 +1,93 @@
+#include "progression/achievements/AchievementsView.h"
+
+#include "data/config/ConfigManager.h"
+#include "engine/tween/Animator.h"
+#include "progression/achievements/ConfigAchievements.h"
+#include "services/feedback/FeedbackPlayer.h"
+#include "ui/theme/Kit.h"
+#include "ui/windows/UIManager.h"
+
+namespace QuorvexGames::Valdrune {
+
+AchievementsItemView& AchievementsItemView::Build(GameObject& root) {
+    constexpr float Left = 190, EndWidth = 220, Right = EndWidth + 48;
+    auto& row = root.AddComponent<AchievementsItemView>();
+    RectTransform::Of(root).SetHeight(216);
+    row.Frame = Ui::Panel(root);
+    const auto content = Ui::Group(root, "Content").Stretch({0, 4, 0, 16});
+    const auto plate = Ui::Icon(content, Theme::Disc(), 148).CenterAt(Anchor::Left, 98);
+    row.Icon = Ui::Icon(plate.Colored(Theme::Ink.WithAlpha(0.35f)), {}, 116);
+
+    const auto words = Ui::Column(content, 2).Filling().Stretch({Left, 0, Right, 0});
+    row.Name = Ui::Heading(words, {}, 46).Left().Named("Name");
+    row.Description = Ui::Text(words, {}, Theme::Prose(30)).Height(48).Left().Named("Description");
+    row.Slider = Ui::Bar(words, Theme::Main).Height(50);
+    row.ProgressAmount = Ui::Heading(row.Slider, {}, 34).Stretch({0, 0, 0, 2}).Named("Progress");
+
+    const auto end = Ui::Group(content, "End").Size(EndWidth, 150).At(Anchor::Right, -26);
+    const auto claimable = Ui::Group(end, "Claimable");
+    row.ClaimState = claimable;
+    const auto claim = Ui::PriceButton(claimable, "gems", "achievements.claim").Stretch().Named("Claim");
+    row.GetRewardButton = claim;
+    Ui::Pulse(claim.GetObject());
+
+    const auto locked = Ui::Well(end).Stretch(Insets::Symmetric(20, 0));
+    row.LockedState = locked;
+    row.LockedRewardIcon = Ui::Icon(locked, {}, 76).CenterAt(Anchor::Center, 0, 24);
+    row.LockedReward = Ui::Heading(locked, {}, 42).DockBottom({8, 0, 8, 8}).Named("Reward");
+    row.CompleteState = Ui::Icon(end, {}, 116);
+    return row;
+}
+
+AchievementIntroducePanel& AchievementIntroducePanel::Build(GameObject& root, float seconds) {
+    constexpr int SortingOrder = 760; // Above the tutorials' mask and hand.
+    constexpr float Height = 176, SlideSeconds = 0.3f;
+    auto& panel = root.AddComponent<AchievementIntroducePanel>();
+    root.AddComponent<Canvas>().SetSortingOrder(SortingOrder);
+
+    const auto banner = Ui::Panel(root, Theme::Darker(Theme::Premium, 0.2f)).Size(960, Height).At(Anchor::Top);
+    banner.Named("Banner");
+    const auto medal = Ui::Space(banner, 0).CenterAt(Anchor::Left, 100, 4);
+    Ui::Rays(medal, 280);
+    Ui::Icon(medal, "achievements", 150);
+    const auto words = Ui::Column(banner, 0).Filling().Stretch({200, 4, 30, 16});
+    panel.Title = Ui::Heading(words, {}, 56).Left().Colored(Theme::Main).Named("Title");
+    panel.Description = Ui::Text(words, {}, Theme::Outlined).Left().Named("Description");
+
+    const auto place = [&rect = banner.GetRect()](float shown) {
+        rect.GetObject().SetActive(shown > 0);
+        rect.SetAnchoredY(Lerp(Height + 60, -20.0f, shown));
+    };
+    const auto slide = [place, edge = SlideSeconds / seconds](float t) {
+        place(Evaluate(Ease::OutBack, Clamp01(std::min(t, 1 - t) / edge)));
+    };
+    const auto chime = [&player = root.AddComponent<FeedbackPlayer>().AddSound("unlock")] { player.Play(); };
+    place(0);
+    panel.Animator = root.AddComponent<Engine::Animator>();
+    panel.Animator->AddState("Hidden", {.Pose = [place](float) { place(0); }})
+        .AddState("Shown", {.Length = seconds, .Pose = slide, .Events = {{0, chime}}})
+        .OnBool(ShowFlag, true, "Shown", "Hidden")
+        .OnBool(ShowFlag, false, "Hidden", "Shown");
+    return panel;
+}
+
+AchievementsView& AchievementsView::Build(UIManager& ui, GameObject& buttonPlace) {
+    GameObject& root = ui.AddChild("Achievements");
+    auto& view = root.AddComponent<AchievementsView>();
+    const auto screen = Ui::Screen(root, "achievements.title", Theme::Panel);
+    view.AddCloseButton(*screen.Close);
+    view.AchievementsScroll = Ui::ScrollList(screen.Body, 14);
+
+    const auto open = Ui::OfferButton(buttonPlace, "achievements", "achievements.button").Named("OpenAchievements");
+    view.OpenButton = open;
+    const auto badge = Ui::Badge(open);
+    view.Notification = badge;
+    view.NotificationLabel = badge;
+    Ui::Pulse(badge.GetObject(), 0.12f);
+
+    view.IntroducePanel = AchievementIntroducePanel::Build(
+        ui.AddChild("AchievementBanner"), ConfigManager::Master()._configAchievements->_achievementIntroduceDuration);
+    return view;
+}
+
+} // namespace QuorvexGames::Valdrune

@@ -1,0 +1,161 @@
+#include "progression/battle_pass/BattlePassRewardClaimPopup.h"
+
+#include "core/text/LocalizationExtensions.h"
+#include "core/util/ScopeExit.h"
+#include "data/DataManager.h"
+#include "data/GameDataContainer.h"
+#include "data/config/ConfigSettings.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasParticles.h"
+#include "engine/canvas/CanvasTweens.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/Label.h"
+#include "engine/canvas/LayoutGroup.h"
+#include "progression/battle_pass/RewardLook.h"
+#include "services/ads/AdManager.h"
+#include "services/analytics/AnalyticsEventsExtensions.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "services/feedback/FeedbackPlayer.h"
+#include "services/feedback/FeelManager.h"
+#include "ui/theme/ThemedButton.h"
+#include "ui/tweens/TweenManager.h"
+
+namespace QuorvexGames::Valdrune {
+
+Task<bool> BattlePassRewardClaimPopup::ShowRewardsAsync(std::vector<Reward> rewards, std::optional<float> multiplier) {
+    const Ref popup(this);
+    co_await WaitWhile([popup] { return popup->_isShowing; });
+    _isShowing = true;
+    const ScopeExit leave([popup] {
+        if (popup)
+            popup->_isShowing = false;
+    });
+
+    _multiplier = multiplier;
+    _isAdWatched = false;
+    _rewardButton->Caption->SetText(Localize("pass.claimTimes", {fmt::format("{}", multiplier.value_or(1))}));
+    SetVisible(true);
+    Fill(SumUp(rewards));
+    ShowButtons();
+    PlayOpening();
+
+    co_await WaitWhile([popup] { return popup->IsVisible(); });
+    _animation.Kill();
+    co_return _isAdWatched;
+}
+
+void BattlePassRewardClaimPopup::Fill(const std::vector<Reward>& rewards) {
+    _currentClaimItems.clear();
+    for (const auto& container : {_tinyIconsContainer, _hugeIconsContainer, _slotsContainer}) {
+        container->Provider().Clear();
+        container->GetObject().SetActive(false);
+    }
+    std::vector<Reward> things, amounts;
+    for (const Reward& reward : rewards) {
+        const bool isThing = reward._rewardType == RewardType::Booster || reward._rewardType == RewardType::Skin;
+        (isThing ? things : amounts).push_back(reward);
+    }
+    if (things.empty())
+        things.swap(amounts);
+    AddTiles(SelectContainer(int(things.size())), things);
+    AddTiles(*_slotsContainer, amounts);
+}
+
+RewardPreviewContainer& BattlePassRewardClaimPopup::SelectContainer(int tileCount) const {
+    return tileCount >= _tinyItemsThreshold ? *_tinyIconsContainer : *_hugeIconsContainer;
+}
+
+void BattlePassRewardClaimPopup::AddTiles(RewardPreviewContainer& container, const std::vector<Reward>& rewards) {
+    constexpr int MostColumns = 5;
+    if (rewards.empty())
+        return;
+    container.GetObject().SetActive(true);
+    const int count = int(rewards.size()), rows = (count + MostColumns - 1) / MostColumns;
+    container.GetObject().RequireComponent<LayoutGroup>().Columns = (count + rows - 1) / rows;
+    for (const Reward& reward : rewards)
+        _currentClaimItems.emplace_back(container.Provider().Take())->Setup(reward);
+}
+
+void BattlePassRewardClaimPopup::ShowButtons() {
+    const bool offersAd = _multiplier && !_isAdWatched;
+    ClaimButton->GetObject().SetActive(!offersAd);
+    _rewardButton->GetObject().SetActive(offersAd);
+    _claimButtonWithoutUi->GetObject().SetActive(offersAd);
+    SetButtonsInteractable(true);
+}
+
+void BattlePassRewardClaimPopup::SetButtonsInteractable(bool areInteractable) {
+    _popupCanvasGroup->Interactable = areInteractable;
+}
+
+void BattlePassRewardClaimPopup::PlayOpening() {
+    constexpr float TileStagger = 0.08f; // Seconds.
+    const ConfigSettings& settings = ConfigSettings::Instance();
+    const float fadeIn = settings._claimPopupTweenDurationFadeIn;
+    const auto popIn = [](Transform& target, float duration, Ease ease) {
+        target.SetLocalScale(0);
+        return Tweens::Scale(target, 1, duration).SetEase(ease);
+    };
+
+    _popupCanvasGroup->Alpha = 1;
+    _backgroundImage->SetAlpha(0);
+    const Sequence opening(*this);
+    opening.Append(Tweens::Fade(*_backgroundImage, settings._claimPopupBackgroundTargetAlpha, fadeIn))
+        .Join(popIn(*_stage, fadeIn, Ease::OutBack))
+        .AppendCallback([this] { _confetti->Play(); });
+    for (std::size_t i = 0; i < _currentClaimItems.size(); ++i)
+        opening.Insert(fadeIn + TileStagger * float(i),
+                       popIn(_currentClaimItems[i]->GetTransform(), settings._claimPopupTweenDurationScaleItems,
+                             settings._claimPopupScaleItemsEase));
+    opening.Append(
+        popIn(*_buttons, settings._claimPopupTweenDurationScaleClaimButton, settings._claimPopupScaleClaimButtonEase));
+
+    ClaimButton->GetTransform().SetLocalScale(1);
+    _animation = opening.SetRealTime().OnComplete([this, &settings] {
+        _animation = Tweens::Scale(ClaimButton->GetTransform(), settings._claimPopupTweenSizeBounceClaimButton,
+                                   settings._claimPopupTweenDurationBounceClaimButton)
+                         .SetEase(settings._claimPopupBounceClaimButtonEase)
+                         .SetLoops(Tween::Endless, LoopType::Yoyo);
+    });
+    _fanfare->Play();
+}
+
+void BattlePassRewardClaimPopup::Claim() {
+    SetButtonsInteractable(false);
+    FeelManager::Instance().Play(FeelEvent::BpHaptic);
+    _animation.Kill();
+    _animation = Tweens::Fade(*_popupCanvasGroup, 0, ConfigSettings::Instance()._claimPopupTweenDurationFadeOut)
+                     .SetRealTime()
+                     .OnComplete([this] { SetVisible(false); });
+}
+
+void BattlePassRewardClaimPopup::TryClaimWithMultiplier() {
+    Log::Info("TryClaimWithMultiplier");
+    SetButtonsInteractable(false);
+    const auto onWatched = [this] {
+        _isAdWatched = true;
+        IncreaseBattlePassReward();
+        ShowButtons();
+        AnalyticsEventsExtensions::SendBattlePassGetMoreEvent(
+            Common::Analytics::AnalyticsManager::Instance(),
+            DataManager::Instance().Get<GameDataContainer>()->BattlePassLevel());
+    };
+    Common::Ads::AdManager::Instance().ShowRewarded(RewardPlacement, onWatched, [this] {
+        Log::Info("Increase battle pass rewards is cancelled");
+        ShowButtons();
+    });
+}
+
+void BattlePassRewardClaimPopup::IncreaseBattlePassReward() {
+    const ConfigSettings& settings = ConfigSettings::Instance();
+    for (const auto& tile : _currentClaimItems) {
+        tile->Multiply(_multiplier.value_or(1));
+        TweenManager::SimpleBounceSequence(tile->GetTransform(), settings._claimItemsForRewardBounceScaleMultiplier,
+                                           settings._claimItemsForRewardBounceDuration,
+                                           settings._claimItemsForRewardBounceEase);
+    }
+    _confetti->Play();
+    _fanfare->Play();
+}
+
+} // namespace QuorvexGames::Valdrune

@@ -1,0 +1,145 @@
+#include "progression/battle_pass/BattlePassTutorial.h"
+
+#include "core/services/ServicesProcessor.h"
+#include "data/DataManager.h"
+#include "data/config/ConfigSettings.h"
+#include "engine/canvas/controls/ScrollView.h"
+#include "progression/battle_pass/BattlePassButton.h"
+#include "progression/battle_pass/BattlePassItem.h"
+#include "progression/battle_pass/BattlePassManager.h"
+#include "progression/battle_pass/BattlePassRewardClaimPopup.h"
+#include "progression/battle_pass/BattlePassWindow.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "services/analytics/TutorialAnalyticsExtensions.h"
+#include "ui/navigation/NavigationService.h"
+#include "ui/theme/ThemedButton.h"
+#include "ui/tutorial/UIHighlightMask.h"
+#include "ui/windows/UIManager.h"
+
+namespace QuorvexGames::Valdrune::BattlePass {
+
+namespace {
+
+// The values of the saved state.
+constexpr int NotDue = 0, Due = 1, Done = 2;
+
+void SendEvent(int step, const std::string& eventName) {
+    TutorialAnalyticsExtensions::SendTutorialEvent(Common::Analytics::AnalyticsManager::Instance(), step, eventName,
+                                                   TutorialType::BattlePass);
+}
+
+NavigationService& Navigation() {
+    return ServicesProcessor::Instance().Get<NavigationService>();
+}
+
+BattlePassItem& FirstItem() {
+    return *BattlePassManager::Instance().Items().front();
+}
+
+bool IsFirstItemClaimed() {
+    return FirstItem().State() == BattlePassItemState::Claimed;
+}
+
+} // namespace
+
+void BattlePassTutorial::OnCreate() {
+    _needToCheckAppQuit = DataManager::Instance().TutorialBattlePassQuitted != 1;
+}
+
+void BattlePassTutorial::OnApplicationPause(bool isPaused) {
+    if (_isActive && _needToCheckAppQuit)
+        DataManager::Instance().TutorialBattlePassQuitted = isPaused ? 1 : 0;
+}
+
+void BattlePassTutorial::Arm() {
+    if (auto& state = DataManager::Instance().BattlePassTutorialState; state == NotDue)
+        state = Due;
+}
+
+bool BattlePassTutorial::IsDue() const {
+    return DataManager::Instance().BattlePassTutorialState == Due;
+}
+
+void BattlePassTutorial::StartTutorial() {
+    if (IsFirstItemClaimed()) // The game was closed on the claim popup.
+        DataManager::Instance().BattlePassTutorialState = Done;
+    else if (!std::exchange(_isActive, true))
+        Run(RunAsync());
+}
+
+Task<> BattlePassTutorial::RunAsync() {
+    // The back key leaves the track, which starts the walk again.
+    while (!IsFirstItemClaimed()) {
+        co_await OpenBattlePassAsync();
+        co_await PressRewardAsync();
+    }
+    co_await ClaimAsync();
+    co_await CloseBattlePassAsync();
+    _isActive = false;
+    Finished.Raise();
+}
+
+Task<> BattlePassTutorial::OpenBattlePassAsync() {
+    UIManager& ui = UIManager::Instance();
+    auto& bar = ui.GetView<BattlePassButton>();
+    Navigation().SetNavigationTabsActiveStatus(false);
+    Navigation().SetNavigationTabActiveStatusByWindowType(WindowType::BattlePass, true);
+    ui._highlightMask->Highlight(RectTransform::Of(bar));
+    if (co_await AwaitPress(bar.OpenButton, ui.GetWindow(WindowType::MergeScreen)))
+        SendEvent(9, "bp_button_pressed");
+}
+
+Task<> BattlePassTutorial::PressRewardAsync() {
+    UIManager& ui = UIManager::Instance();
+    auto& window = *ui.Get<BattlePassWindow>();
+    Navigation().SetNavigationTabsActiveStatus(false);
+    window.ScrollTo(0);
+    ui.SetInputBlocked(true);
+    co_await Delay(0.5f);
+    // The screen replays the gain, and the item is locked until that has passed it.
+    co_await WaitWhile([] { return FirstItem().State() == BattlePassItemState::Locked; });
+    ui.SetInputBlocked(false);
+
+    window.BattlePassScrollRect->SetEnabled(false);
+    ui._highlightMask->Highlight(FirstItem().ButtonShowInfo->GetRect());
+    if (co_await AwaitPress(FirstItem().ButtonShowInfo, window))
+        SendEvent(10, "bp_available_reward_pressed");
+    window.BattlePassScrollRect->SetEnabled(true);
+}
+
+Task<> BattlePassTutorial::ClaimAsync() {
+    UIManager& ui = UIManager::Instance();
+    auto& popup = *ui.Get<BattlePassRewardClaimPopup>();
+    ui.SetInputBlocked(true);
+    co_await Delay(ConfigSettings::Instance()._firstBpRewardPointerDelay);
+    ui.SetInputBlocked(false);
+    DataManager::Instance().BattlePassTutorialState = Done;
+    if (co_await AwaitPress(popup.ClaimButton, popup))
+        SendEvent(11, "bp_reward_claimed");
+}
+
+Task<> BattlePassTutorial::CloseBattlePassAsync() {
+    UIManager& ui = UIManager::Instance();
+    auto& window = *ui.Get<BattlePassWindow>();
+    ui._highlightMask->Highlight(window.ButtonHome->GetRect());
+    co_await AwaitPress(window.ButtonHome, window);
+    for (const WindowType tab : {WindowType::BattlePass, WindowType::MergeScreen})
+        Navigation().SetNavigationTabActiveStatusByWindowType(tab, true);
+    SendEvent(12, "bp_window_closed");
+}
+
+Task<bool> BattlePassTutorial::AwaitPress(Ref<Button> button, Ref<WindowBase> window) {
+    UIManager& ui = UIManager::Instance();
+    RectTransform& middle = button->GetRect().CreateChild("HandAnchor");
+    ui.ShowTutorialHand(middle.GetTransform());
+    _isPressed = false;
+    button->Clicked.Subscribe(&middle, [this] { _isPressed = true; });
+    co_await WaitUntil([this, window] { return _isPressed || !window->IsVisible(); });
+
+    middle.GetObject().Destroy();
+    ui._highlightMask->Hide();
+    ui.HideTutorialHand();
+    co_return _isPressed;
+}
+
+} // namespace QuorvexGames::Valdrune::BattlePass
