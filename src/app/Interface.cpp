@@ -7,6 +7,7 @@
 #include "match/regions/MapIntroduceView.h"
 #include "match/selection/GameModeIntroduceWindow.h"
 #include "match/selection/SelectGameModeWindow.h"
+#include "progression/ProgressionContent.h"
 #include "progression/leaderboard/LeaderboardIntroduceWindow.h"
 #include "progression/leaderboard/LeaderboardReward.h"
 #include "progression/leaderboard/LeaderboardView.h"
@@ -41,6 +42,7 @@ void BuildInterface() {
     // Boosters and talents.
 
     // The battle pass and achievements.
+    BuildProgressionWindows(ui);
 
     // The leaderboard.
     GlobalLeaderboard::Views::LeaderboardView::Build(ui.AddChild("Leaderboard"));

@@ -11,6 +11,7 @@
 #include "hangar/merge/MergeManager.h"
 #include "match/GameManager.h"
 #include "match/arenas/LevelManager.h"
+#include "progression/battle_pass/BattlePassManager.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/ServiceStarters.h"
 #include "services/audio/AudioManager.h"
@@ -54,6 +55,7 @@ void BuildMainScene() {
     AddManager<TweenManager>();
     BuildInterface();
     MergeManager::Build(GameObject::Create("MergeManager"));
+    AddManager<BattlePassManager>();
     game.GetObject().AddComponent<Composition>();
 }
 

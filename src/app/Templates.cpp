@@ -5,6 +5,7 @@
 #include "engine/scene/Template.h"
 #include "hangar/merge/MergeScene.h"
 #include "match/MatchContent.h"
+#include "progression/ProgressionContent.h"
 #include "services/consent/GDPRWindowController.h"
 #include "ui/widgets/RewardAttractionView.h"
 
@@ -20,6 +21,7 @@ void RegisterTemplates() {
     Templates::Instance().Add("GemsAttraction",
                               [](GameObject& root) { RewardAttractionView::Build(root, MoneyType::Gems); });
     RegisterMatchTemplates();
+    RegisterProgressionTemplates();
 }
 
 } // namespace QuorvexGames::Valdrune

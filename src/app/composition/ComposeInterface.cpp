@@ -10,6 +10,8 @@
 #include "engine/canvas/controls/Button.h"
 #include "engine/scene/Scene.h"
 #include "match/GameManager.h"
+#include "progression/battle_pass/BattlePassManager.h"
+#include "progression/battle_pass/BattlePassTutorial.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/feedback/FeelManager.h"
 #include "ui/navigation/NavigationService.h"
@@ -54,6 +56,10 @@ void Composition::BindNavigation() {
 }
 
 bool Composition::IsTutorialActive() const {
+    if (BattlePassManager::Instance().GetBattlePassTutorial().IsActive()) {
+        Log::Info("battlePassTutorial is active");
+        return true;
+    }
     if (_data->FirstMatchAfterTutorial != 1) {
         Log::Info("FirstMatchAfterTutorial = {}", _data->FirstMatchAfterTutorial.Get());
         return true;

@@ -3,12 +3,15 @@
 #include "data/config/ConfigManager.h"
 #include "engine/canvas/controls/Button.h"
 #include "progression/MenuStarParticle.h"
+#include "progression/battle_pass/BattlePassManager.h"
+#include "progression/leaderboard/LeaderboardReward.h"
 #include "progression/leaderboard/LeaderboardView.h"
 #include "progression/leaderboard/LeaderboardViewModel.h"
 #include "progression/leaderboard/PositionDeltaIndicatorService.h"
 #include "progression/leaderboard/RankingInfoViewModel.h"
 #include "progression/leaderboard/RatingManager.h"
 #include "progression/leaderboard/RatingTracker.h"
+#include "services/ads/AdManager.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "ui/navigation/NavigationService.h"
 #include "ui/navigation/NavigationView.h"
@@ -19,6 +22,7 @@ namespace QuorvexGames::Valdrune {
 using namespace GlobalLeaderboard;
 
 void Composition::BindLeaderboard() {
+    _ui->Get<LeaderboardReward>()->Init(BattlePassManager::Instance().Claimer(), Common::Ads::AdManager::Instance());
     const LeaderboardConfig& config = *_config->_leaderboardConfig;
     auto& navigation = ServicesProcessor::Instance().Get<NavigationService>();
 

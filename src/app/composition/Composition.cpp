@@ -40,13 +40,16 @@ void Composition::SetupServices(const IDependancyContainer& container) {
     TrackAbandonedMatches();
     _ui->Init();
     BindGems();
+    BindBattlePass();
 
     BindSettings();
 
     BindAnnouncers();
     BindRateUs();
 
+    BindAchievements();
     BindNavigation();
+    LetBattlePassUnlockTabs();
     BindMergeScreen();
 
     BindLeaderboard();

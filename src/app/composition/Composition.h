@@ -29,10 +29,13 @@ private:
     void CreateRobotFactory();
     void TrackAbandonedMatches();
     void BindGems();
+    void BindBattlePass();
     void BindSettings();
     void BindAnnouncers();
     void BindRateUs();
+    void BindAchievements();
     void BindNavigation();
+    void LetBattlePassUnlockTabs();
     void BindMergeScreen();
     void BindLeaderboard();
     void BindAnalytics();

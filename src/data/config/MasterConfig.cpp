@@ -51,8 +51,10 @@ BOOST_DESCRIBE_STRUCT(MasterConfig, (), (
     /* Talents */
 
     /* The battle pass */
+    _configBattlePassManager,
 
     /* Achievements */
+    _configAchievements,
 
     /* The leaderboard */
     _leaderboardConfig,

@@ -47,7 +47,7 @@ void AnnouncersService::Queue(AnnouncerTypes type) {
 }
 
 void AnnouncersService::UpdateService(float) {
-    if (_announcersData.empty())
+    if (_announcersData.empty() || (IsHeldBack && IsHeldBack()))
         return;
     const AnnouncerTypes type = _announcersData.front();
     _announcersData.pop_front();

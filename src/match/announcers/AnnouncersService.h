@@ -16,6 +16,8 @@ class KillsInMatchDataProvider;
 class AnnouncersService final : public IService {
 public:
     Event<AnnouncerTypes> OnKillStreak; ///< With what has just been shown.
+    /// While it holds, pending announcers wait: another banner has the stage.
+    std::function<bool()> IsHeldBack;
 
     AnnouncersService(GameManager& gameManager, AnnouncersViewModel viewModel, const ConfigKillStreakAnnouncer& config,
                       KillsInMatchDataProvider& killsProvider);

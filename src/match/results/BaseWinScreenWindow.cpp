@@ -7,6 +7,7 @@
 #include "data/currencies/Treasury.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
+#include "progression/battle_pass/BattlePassFormatter.h"
 #include "services/ads/AdManager.h"
 #include "services/feedback/FeedbackPlayer.h"
 #include "ui/theme/ThemedButton.h"
@@ -17,7 +18,6 @@ namespace QuorvexGames::Valdrune {
 using Common::Ads::AdManager;
 
 namespace {
-constexpr int ExperiencePerStar = 100;
 }
 
 void MatchResultHeaderView::Init(const std::string& title, int playerTeamScore, int enemyTeamScore) const {
@@ -43,7 +43,7 @@ void BaseWinScreenWindow::SetupRewardData() {
     _moneyLabel->SetText(FormatToK(earned.Cash));
     _gemsIconContainer->SetActive(earned.Gems > 0);
     _gemsLabel->SetText(FormatToK(earned.Gems));
-    const int stars = earned.Experience / ExperiencePerStar;
+    const int stars = BattlePassFormatter::ConvertExpToStars(earned.Experience);
     _expIconContainer->SetActive(stars > 0);
     _expLabel->SetText(FormatToK(stars));
     _getForRewardButton->Caption->SetText(Localize("result.claimWithAd", {std::to_string(earned.AdMultiplier)}));

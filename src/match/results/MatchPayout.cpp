@@ -4,6 +4,7 @@
 #include "hangar/merge/MergeManager.h"
 #include "match/modes/GameModeConfigBase.h"
 #include "match/modes/RobotRatingInfo.h"
+#include "progression/battle_pass/BattlePassManager.h"
 #include "progression/leaderboard/RatingManager.h"
 
 namespace QuorvexGames::Valdrune {
@@ -15,8 +16,10 @@ BigInteger MatchPayout::GetCash(const std::vector<MatchRewardData>& table, int p
     return MatchRewards::Multiply(price, MatchRewards::GetMultiplierByPlaceAndMaxPartLevel(table, place, maxPartLevel));
 }
 
-int MatchPayout::AddExperience(const RobotRatingInfo&) {
-    return 0;
+int MatchPayout::AddExperience(const RobotRatingInfo& player) {
+    BattlePassManager& pass = BattlePassManager::Instance();
+    pass.AddPlayerExperience(BattlePassManager::CalculateDMExp(player));
+    return pass.AddedExperience;
 }
 
 void MatchPayout::AddCups(int cups) {

@@ -66,7 +66,7 @@ RewardPreviewContainer& BattlePassRewardClaimPopup::SelectContainer(int tileCoun
 }
 
 void BattlePassRewardClaimPopup::AddTiles(RewardPreviewContainer& container, const std::vector<Reward>& rewards) {
-    constexpr int MostColumns = 5;
+    constexpr int MostColumns = 4;
     if (rewards.empty())
         return;
     container.GetObject().SetActive(true);

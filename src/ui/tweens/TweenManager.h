@@ -99,6 +99,7 @@ public:
     /// Plays the queued banners, after those that are playing.
     Tween PlayAchievementsIntroduceSequence();
     void StopAchievementsIntroduceSequence();
+    bool IsIntroducingAchievements() const { return _achievementsIntroduceSequence.IsPlaying(); }
 
     /// Counts from one amount to another. What a saving counter has not credited yet is kept in the preferences, from
     /// where the next start credits it.
