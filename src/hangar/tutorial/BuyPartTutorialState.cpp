@@ -4,6 +4,7 @@
 #include "data/currencies/Treasury.h"
 #include "hangar/merge/MergeManager.h"
 #include "hangar/merge/MergeScreenView.h"
+#include "progression/battle_pass/BattlePassManager.h"
 #include "ui/tutorial/TutorialDataContainer.h"
 
 namespace QuorvexGames::Valdrune {
@@ -19,6 +20,7 @@ BuyPartTutorialState::BuyPartTutorialState(MergeManager& mergeManager, DataManag
     mergeManager.OnBuyPart.Subscribe(this, &BuyPartTutorialState::Finish);
     dataManager.GetTreasury().Changed.Subscribe(this, &BuyPartTutorialState::UpdateState);
     uiManager.CurrentWindowChanged.Subscribe(this, &BuyPartTutorialState::ProcessTutorialActiveStatus);
+    BattlePassManager::Instance().RewardClaimed.Subscribe(this, &BuyPartTutorialState::ProcessBattlePassRewardClaimed);
 }
 
 void BuyPartTutorialState::Enter() {
@@ -68,6 +70,7 @@ void BuyPartTutorialState::Finish() {
     _mergeManager->OnBuyPart.Unsubscribe(this);
     _dataManager.GetTreasury().Changed.Unsubscribe(this);
     _uiManager->CurrentWindowChanged.Unsubscribe(this);
+    BattlePassManager::Instance().RewardClaimed.Unsubscribe(this);
 }
 
 } // namespace QuorvexGames::Valdrune

@@ -14,6 +14,8 @@
 #include "hangar/tutorial/BuyPartTutorialState.h"
 #include "hangar/tutorial/ConfigTutorialManager.h"
 #include "hangar/tutorial/TutorialOverlays.h"
+#include "progression/battle_pass/BattlePassManager.h"
+#include "progression/battle_pass/BattlePassTutorial.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/TutorialAnalyticsExtensions.h"
 #include "ui/navigation/NavigationService.h"
@@ -40,7 +42,7 @@ void MergeManager::SetupTutorialStates() {
 }
 
 bool MergeManager::IsTutorialInProgress() const {
-    return DataManager::Instance().BaseTutorialState == 0;
+    return DataManager::Instance().BaseTutorialState == 0 || BattlePassManager::Instance().GetBattlePassTutorial().IsActive();
 }
 
 void MergeManager::EnterTutorialStep(int step) {

@@ -17,9 +17,6 @@ namespace QuorvexGames::Valdrune {
 
 using Common::Ads::AdManager;
 
-namespace {
-}
-
 void MatchResultHeaderView::Init(const std::string& title, int playerTeamScore, int enemyTeamScore) const {
     _matchResultLabel->SetText(title);
     if (_playerTeamScoreLabel) {

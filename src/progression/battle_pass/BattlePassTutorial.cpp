@@ -68,7 +68,7 @@ void BattlePassTutorial::StartTutorial() {
 }
 
 Task<> BattlePassTutorial::RunAsync() {
-    // The back key leaves the track, which starts the walk again.
+    // Should anything else close the track, the walk starts again.
     while (!IsFirstItemClaimed()) {
         co_await OpenBattlePassAsync();
         co_await PressRewardAsync();

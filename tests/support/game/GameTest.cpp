@@ -18,6 +18,7 @@ void GameTest::Launch(double secondsClosed) {
     Common::Consent::UserConsentContext::SetGdprConsent(true);
     if (!PlaysTutorial) {
         Preferences::SetInt("TutorialCompleted", 1);
+        Preferences::SetInt("BattlePassTutorialState", Preferences::GetInt("BattlePassTutorialState", 2));
         Preferences::SetInt("PlayerGun", Preferences::GetInt("PlayerGun", 1));
     }
     if (!EarnsByItself)

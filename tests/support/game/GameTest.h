@@ -26,7 +26,7 @@ protected:
     /// Empty when there is no such file.
     std::string ReadFile(const std::string& name) const;
 
-    bool PlaysTutorial = false; ///< Otherwise `Launch` starts past it, with the gun that it gives.
+    bool PlaysTutorial = false; ///< Otherwise `Launch` starts past it and the battle pass's, with a gun.
     bool EarnsByItself = false; ///< Otherwise there is no automatic income, so that a test can count the cash.
 
     TempFolder Folder;
