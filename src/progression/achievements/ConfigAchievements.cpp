@@ -1,5 +1,6 @@
 #include "progression/achievements/ConfigAchievements.h"
 
+#include "engine/base/Log.h"
 #include "engine/storage/DefineAsset.h"
 
 #include <set>

@@ -36,7 +36,7 @@ BattlePassItem& BattlePassItem::Build(GameObject& root) {
     item._claimedMarker = Ui::Icon(card, "check", 96).CenterAt(Anchor::TopRight, -34, -32);
     const auto claimable = Ui::Group(card, "Claimable");
     item._newClaimableItemMarker = claimable;
-    Ui::Sparkles(claimable, 120).CenterAt(Anchor::Left, 120);
+    Ui::Sparkles(claimable, 70).CenterAt(Anchor::Right, -80, 20);
     Ui::Pulse(Ui::Tag(claimable, "pass.claim", Theme::Main).CenterAt(Anchor::TopRight, -84, -20).GetObject(), 0.12f);
 
     const auto pop = [&face = card->GetTransform(), &star = item._milestone->GetTransform()] {
@@ -53,7 +53,7 @@ void BattlePassItem::Init(int targetExperience, const ConfigBattlePassItem& conf
     _targetExperienceText->SetText(BattlePassFormatter::FormatValueWithoutKForBattlePass(targetExperience));
     _rewards = config._battlePassRewards;
     std::ranges::stable_sort(_rewards, {}, [](const Reward& reward) {
-        return std::tuple(!reward.IsContentUnlocker(), !IsPrimary(reward), reward._rewardType);
+        return std::pair(!reward.IsContentUnlocker(), !IsPrimary(reward));
     });
     AddSlots();
     ShowState();
@@ -109,7 +109,7 @@ void BattlePassItem::ShowState() {
 
 void BattlePassItem::SetReached(bool value) {
     _milestone->Grey = !value;
-    _milestone->Color = value ? Color::White() : Color::Hex(0x8496D6);
+    _milestone->Color = value ? Color::White() : Color::Hex(0xB4C4FF);
 }
 
 } // namespace QuorvexGames::Valdrune

@@ -22,7 +22,7 @@ public:
     static BattlePassItem& Build(GameObject& root);
 
     void Init(int targetExperience, const ConfigBattlePassItem& config);
-    /// What opens content comes first, then the rest by kind.
+    /// What opens content comes first, and plain amounts last.
     const std::vector<Reward>& Rewards() const { return _rewards; }
     /// Cash may be tied to the price of a part, which moves.
     void RefreshAmounts();

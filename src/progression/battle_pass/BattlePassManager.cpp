@@ -8,7 +8,6 @@
 #include "data/config/ConfigReferences.h"
 #include "data/config/ConfigSettings.h"
 #include "data/currencies/Treasury.h"
-#include "engine/canvas/controls/Button.h"
 #include "match/GameManager.h"
 #include "progression/MenuStarParticle.h"
 #include "progression/battle_pass/BattlePassButton.h"
@@ -18,6 +17,7 @@
 #include "progression/battle_pass/BattlePassTutorial.h"
 #include "progression/battle_pass/BattlePassWindow.h"
 #include "progression/battle_pass/ConfigBattlePassManager.h"
+#include "ui/theme/ThemedButton.h"
 #include "ui/windows/UIManager.h"
 
 namespace QuorvexGames::Valdrune {

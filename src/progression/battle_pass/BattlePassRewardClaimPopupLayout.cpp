@@ -46,7 +46,7 @@ BattlePassRewardClaimPopup& BattlePassRewardClaimPopup::Build(GameObject& root) 
     auto& popup = root.AddComponent<BattlePassRewardClaimPopup>();
     popup._popupCanvasGroup = root.AddComponent<CanvasGroup>();
     popup._fanfare = root.AddComponent<FeedbackPlayer>().AddSound("reward");
-    popup._backgroundImage = Ui::Shape(root, {}, Color::Hex(0x0B1030)).Solid().Named("Background");
+    popup._backgroundImage = Ui::Shape(root, Theme::BackdropShape(Theme::Panel)).Solid().Named("Background");
 
     const auto stage = Ui::Space(root, 0).CenterAt(Anchor::Center, 0, 90).Named("Stage");
     popup._stage = stage;
@@ -54,6 +54,7 @@ BattlePassRewardClaimPopup& BattlePassRewardClaimPopup::Build(GameObject& root) 
     Ui::Glow(stage, 1000);
     Ui::Sparkles(stage, 440);
     Ui::Ribbon(stage, "pass.rewards", Theme::Main).CenterAt(Anchor::Center, 0, 560);
+    popup._confetti = Ui::Confetti(root).CenterAt(Anchor::Center, 0, 200);
 
     const ConfigReferences& references = ConfigReferences::Instance();
     const auto tiles = Ui::Column(root, 24).Size(1016, 920).CenterAt(Anchor::Center, 0, 60).Named("Tiles");
@@ -74,7 +75,6 @@ BattlePassRewardClaimPopup& BattlePassRewardClaimPopup::Build(GameObject& root) 
     popup.ClaimButton->Clicked.Subscribe(&popup, &BattlePassRewardClaimPopup::Claim);
     popup._claimButtonWithoutUi->Clicked.Subscribe(&popup, &BattlePassRewardClaimPopup::Claim);
     popup._rewardButton->Clicked.Subscribe(&popup, &BattlePassRewardClaimPopup::TryClaimWithMultiplier);
-    popup._confetti = Ui::Confetti(root).CenterAt(Anchor::Center, 0, 200);
     return popup;
 }
 

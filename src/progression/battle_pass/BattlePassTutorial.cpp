@@ -131,6 +131,9 @@ Task<> BattlePassTutorial::CloseBattlePassAsync() {
 Task<bool> BattlePassTutorial::AwaitPress(Ref<Button> button, Ref<WindowBase> window) {
     UIManager& ui = UIManager::Instance();
     RectTransform& middle = button->GetRect().CreateChild("HandAnchor");
+    // The hand reaches in from the lower right, where a button at that edge leaves it no room.
+    if (middle.WorldRect().Center().x > 0.8f * RectTransform::Of(ui).WorldRect().Size().x)
+        middle.GetTransform().SetLocalScale({-1, 1, 1});
     ui.ShowTutorialHand(middle.GetTransform());
     _isPressed = false;
     button->Clicked.Subscribe(&middle, [this] { _isPressed = true; });

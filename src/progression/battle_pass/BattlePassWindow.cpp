@@ -33,7 +33,7 @@ BattlePassWindow& BattlePassWindow::Build(GameObject& root) {
     Ui::Shape(footer, {}, Theme::Ink).Height(6).DockTop();
     const auto claim = Ui::TextButton(footer, "pass.claimAll", Theme::Go, "gift").Size(560, 136);
     window.ClaimButtonGeneral = claim.CenterAt(Anchor::Center, 0, 12).Named("ClaimAll");
-    window._claimGlitter = Ui::Sparkles(claim, 110);
+    window._claimGlitter = Ui::Sparkles(claim, 50).CenterAt(Anchor::Left, 40, 10);
 
     Ui::IconButton(root, "info", Theme::Plain, screen.Close.GetRect().Size().x)
         .At(Anchor::TopLeft, Theme::Margin, -Theme::HeaderHeight - 4)

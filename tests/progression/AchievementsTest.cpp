@@ -1,0 +1,135 @@
+#include "core/bus/EventManager.h"
+#include "core/services/ServicesProcessor.h"
+#include "data/DataManager.h"
+#include "data/currencies/Treasury.h"
+#include "hangar/merge/MergeManager.h"
+#include "match/announcers/AnnouncersService.h"
+#include "progression/achievements/AchievementsService.h"
+#include "support/game/MatchTest.h"
+
+namespace QuorvexGames::Testing {
+
+using enum AchievementsTypes;
+
+namespace {
+
+class AchievementsTest : public MatchTest {
+protected:
+    static AchievementsService& Service() { return ServicesProcessor::Instance().Get<AchievementsService>(); }
+    static AchievementsLedger& Ledger() { return Service().Ledger; }
+    static AchievementTier Tier(AchievementsTypes type, int index) { return {Ledger().Find(type), index}; }
+    static BigInteger Gems() { return DataManager::Instance().GetTreasury().Get(MoneyType::Gems); }
+
+    void Relaunch(const std::string& counters, const std::string& claims = "{}") {
+        Game.Quit();
+        WriteFile("achievements_data.json", counters);
+        WriteFile("achievements_progress_data.json", R"({"GeneralProgressData":)" + claims + "}");
+        Launch();
+    }
+
+    void Open() { Play("tap OpenAchievements\nwait 0.3"); }
+    bool CanClaim(const std::string& row) const { return Game.IsOnScreen(row + "/Content/End/Claimable/Claim"); }
+    void Claim(const std::string& row) { Game.Tap(row + "/Content/End/Claimable/Claim"); }
+    std::string Progress(const std::string& row) const { return TextOf(row + "/Content/Column/Bar/Progress"); }
+};
+
+} // namespace
+
+TEST_F(AchievementsTest, EachModeCountsTowardsItsOwn) {
+    const std::pair<GameMode, std::map<AchievementsTypes, int>> cases[] = {
+        {GameMode::DeathMatch, {{PlayDm, 1}, {WinDm, 1}, {League, 1}, {KillsInDm, 1}, {GetNoDamageInDm, 1}}},
+        {GameMode::TeamDeathMatch, {{PlayTdm, 1}, {WinTdm, 1}, {KillsInTdm, 1}, {DealMostDamageInTdm, 1}}},
+        {GameMode::ResourceBrawl, {}}};
+    std::map<AchievementsTypes, int> expected{{OneShotEnemyInMatch, 1}};
+    for (const auto& [mode, counted] : cases) {
+        EnterQuietMatch(mode);
+        Kill(Foe(0), Me());
+        Match().MatchEnd();
+        EventManager::Instance().Event(Message::Home);
+        Launch();
+        expected.insert(counted.begin(), counted.end());
+        ++expected[Enemies];
+        for (const auto& [type, counter] : Ledger().Data.Data)
+            EXPECT_EQ(counter, expected[type]) << int(type) << " after mode " << int(mode);
+    }
+}
+
+TEST_F(AchievementsTest, BannersAndAnnouncersTakeTurnsAndMenuBannersWaitForTheMenu) {
+    EnterQuietMatch(GameMode::DeathMatch);
+    Kill(Foe(0), Me()); // With a single hit, which is shown in matches.
+    Game.Wait(0.6f);
+    EXPECT_EQ(TextOf("Banner/Column/Title"), "One and done");
+
+    auto& announcers = ServicesProcessor::Instance().Get<AnnouncersService>();
+    Kill(Foe(1), Me());
+    Game.Wait(0.5f);
+    EXPECT_FALSE(announcers.IsKillStreakActive());
+    Game.Until([&] { return announcers.IsKillStreakActive(); }, 3, "the double kill");
+    Game.Wait(0.6f);
+    EXPECT_FALSE(Game.IsOnScreen("AchievementBanner/Banner"));
+
+    EventManager::Instance().Event(Message::Home);
+    Game.Wait(0.6f);
+    EXPECT_EQ(TextOf("Banner/Column/Description"), "Score a double kill");
+    EXPECT_EQ(Events("achievements").size(), 2u);
+    EXPECT_EQ(DataManager::Instance().AchievementNotifications, 2);
+}
+
+TEST_F(AchievementsTest, TiersAreClaimedInOrderAndOnceFromIncompleteRecords) {
+    Relaunch(R"({"Data": {"WinDm": 7}})", R"({"WinDm": [true]})");
+    Open();
+    EXPECT_EQ(Progress("WinDm"), "5/5");
+    const Vec2 button = Game.Require("WinDm/Content/End/Claimable/Claim");
+    Game.Tap(button);
+    Game.Tap(button);
+    EXPECT_EQ(Progress("WinDm"), "7/15");
+
+    Launch(); // While the counter is still counting up.
+    Open();
+    EXPECT_FALSE(CanClaim("WinDm"));
+    EXPECT_EQ(Gems(), Tier(WinDm, 1).Data().Reward);
+    EXPECT_EQ(DataManager::Instance().AchievementNotifications, 0); // That tier had not been announced.
+}
+
+TEST_F(AchievementsTest, IndexesPastTheRowsDoNoHarm) {
+    Relaunch(R"({"Data": {"League": 5000}, "League": 30})", R"({"League": [true,true,true,true,true,true,true,true]})");
+    MergeManager::Instance().OnRobotSetup.Raise(500);
+    Open();
+    EXPECT_FALSE(CanClaim("League"));
+    EXPECT_EQ(DataManager::Instance().MaxMergedRobotLevel, 500);
+}
+
+TEST_F(AchievementsTest, EveryRobotLevelReachedStaysClaimable) {
+    for (const int level : {1, 4, 3, 4, 12})
+        MergeManager::Instance().OnRobotSetup.Raise(level);
+    EXPECT_EQ(Events("achievements").size(), 2u);
+    Game.Wait(0.6f);
+    EXPECT_EQ(TextOf("Banner/Column/Title"), "Mark 4");
+    Game.Wait(6);
+
+    Open();
+    Claim("Robot12");
+    Claim("Robot4");
+    Game.Wait(2);
+    EXPECT_EQ(Gems(), Tier(Merge, 3).Data().Reward + Tier(Merge, 11).Data().Reward);
+}
+
+TEST_F(AchievementsTest, AWholeArenaStaysDoneWhateverTheNextOneHolds) {
+    Ledger().SetNumberOfChangingEntities(-1, 0);
+    EXPECT_FALSE(Ledger().CanClaim(Tier(DamageAllRobotsInDm, 0)));
+    EXPECT_FALSE(Ledger().CanClaim(Tier(TearDownWallsInDm, 1)));
+
+    Ledger().SetNumberOfChangingEntities(3, 4);
+    Match().OnDamagedAllEnemies.Raise(3);
+    for (const int walls : {1, 2, 3, 1, 2, 3, 4, 5})
+        Match().OnWallDestroyed.Raise(walls);
+    EXPECT_EQ(Events("achievements").size(), 3u);
+
+    Launch();
+    Ledger().SetNumberOfChangingEntities(7, 20);
+    EXPECT_EQ(Ledger().Counter(TearDownWallsInDm), 4);
+    EXPECT_TRUE(Ledger().TryClaim(Tier(TearDownWallsInDm, 1)));
+    EXPECT_TRUE(Ledger().TryClaim(Tier(DamageAllRobotsInDm, 0)));
+}
+
+} // namespace QuorvexGames::Testing
