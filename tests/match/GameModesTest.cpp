@@ -46,6 +46,7 @@ TEST_F(MatchTest, ADeathmatchRanksThePlayerAndThenTheLatestScorerFirstOnATie) {
 }
 
 TEST_F(MatchTest, StreaksRevengeAndAnExactLeadAreAnnounced) {
+    ServicesProcessor::Instance().Get<AnnouncersService>().IsHeldBack = {}; // By the achievements that these earn.
     using enum AnnouncerTypes;
     std::vector<AnnouncerTypes> shown;
     ServicesProcessor::Instance().Get<AnnouncersService>().OnKillStreak.Subscribe(

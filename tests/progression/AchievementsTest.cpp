@@ -47,7 +47,8 @@ TEST_F(AchievementsTest, EachModeCountsTowardsItsOwn) {
         Match().MatchEnd();
         EventManager::Instance().Event(Message::Home);
         Launch();
-        expected.insert(counted.begin(), counted.end());
+        for (const auto& [type, amount] : counted)
+            expected[type] += amount;
         ++expected[Enemies];
         for (const auto& [type, counter] : Ledger().Data.Data)
             EXPECT_EQ(counter, expected[type]) << int(type) << " after mode " << int(mode);

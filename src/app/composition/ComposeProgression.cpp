@@ -37,7 +37,8 @@ void Composition::LetBattlePassUnlockTabs() {
     auto& navigation = ServicesProcessor::Instance().Get<NavigationService>();
     BattlePassManager& pass = BattlePassManager::Instance();
     navigation.DescribeUnlock = [config = pass.Config](const std::string& text, RewardType type) {
-        const auto target = config->GetTargetOfReward([type](const Reward& reward) { return reward._rewardType == type; });
+        const auto target =
+            config->GetTargetOfReward([type](const Reward& reward) { return reward._rewardType == type; });
         return target ? std::optional(config->FillInStars(text, *target)) : std::nullopt;
     };
     pass.RewardClaimed.Subscribe(&navigation, &NavigationService::UpdateNavigationTabsStatus);

@@ -42,7 +42,8 @@ void MergeManager::SetupTutorialStates() {
 }
 
 bool MergeManager::IsTutorialInProgress() const {
-    return DataManager::Instance().BaseTutorialState == 0 || BattlePassManager::Instance().GetBattlePassTutorial().IsActive();
+    return DataManager::Instance().BaseTutorialState == 0 ||
+           BattlePassManager::Instance().GetBattlePassTutorial().IsActive();
 }
 
 void MergeManager::EnterTutorialStep(int step) {

@@ -8,6 +8,8 @@
 #include "match/announcers/AnnouncersService.h"
 #include "match/announcers/ConfigKillStreakAnnouncer.h"
 #include "match/arenas/Arena.h"
+#include "match/arenas/LevelManager.h"
+#include "match/regions/MapService.h"
 #include "progression/achievements/AchievementsIntroducer.h"
 #include "progression/achievements/AchievementsViewModel.h"
 #include "services/ads/AdManager.h"
@@ -51,6 +53,7 @@ void AchievementsService::SubscribeToMenus() {
                 Increase(Ad);
         });
     MergeManager::Instance().OnRobotSetup.Subscribe(this, &AchievementsService::SetupMergedRobotData);
+    LevelManager::Instance().MapService->OnNewMapUnlocked.Subscribe(this, &AchievementsService::SetupLeagueData);
 }
 
 bool AchievementsService::IsMode(GameMode mode) const {
@@ -132,6 +135,7 @@ void AchievementsService::Cheat(AchievementsTypes type) {
     Increase(type);
     if (type == PlayDm) {
         CountLeagueMatch();
+        LevelManager::Instance().MapService->UpdateMapData(); // A new region comes back as `SetupLeagueData`.
     }
     _achievementsViewModel.SetupView();
 }

@@ -33,8 +33,8 @@ void AchievementsService::Initialize() {
         _achievementsViewModel.SetupView();
         _uiManager->ToggleWindow(WindowType::Achievements, true);
     });
-    _achievementsViewModel.CloseRequested.Subscribe(this,
-                                                    [this] { _uiManager->ActivateOnlyWindow(WindowType::MergeScreen); });
+    _achievementsViewModel.CloseRequested.Subscribe(
+        this, [this] { _uiManager->ActivateOnlyWindow(WindowType::MergeScreen); });
     _achievementsViewModel.ClaimRequested.Subscribe(this, &AchievementsService::Claim);
     Introducer.OnAchievementAdded.Subscribe(this, [this] { SetAvailableCount(_availableAchievementsCount + 1); });
     SetAvailableCount(_dataManager.AchievementNotifications);

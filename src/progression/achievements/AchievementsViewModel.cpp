@@ -88,9 +88,8 @@ void AchievementsViewModel::FillViewInfo(AchievementsItemView& row, AchievementT
     for (const auto& label : {claim.Value, row.LockedReward})
         label->SetText(FormatToK(tier.Data().Reward, 1));
     claim.Clicked.Unsubscribe(this);
-    claim.Clicked.Subscribe(this, [this, tier, icon = claim.Icon] {
-        ClaimRequested.Raise(tier, icon->GetTransform().Position());
-    });
+    claim.Clicked.Subscribe(
+        this, [this, tier, icon = claim.Icon] { ClaimRequested.Raise(tier, icon->GetTransform().Position()); });
 }
 
 } // namespace QuorvexGames::Valdrune

@@ -35,7 +35,9 @@ void BattlePassButton::Init(int firstTarget) {
         EventManager::Instance().Event(Message::BattlePass);
     });
     DataManager& data = DataManager::Instance();
-    const auto checkIfCanBeActive = [this, &data, firstTarget] { GetObject().SetActive(data.Experience >= firstTarget); };
+    const auto checkIfCanBeActive = [this, &data, firstTarget] {
+        GetObject().SetActive(data.Experience >= firstTarget);
+    };
     data.OnExperienceChanged.Subscribe(this, checkIfCanBeActive);
     checkIfCanBeActive();
 }
@@ -64,7 +66,9 @@ void BattlePassButton::SetBounceAnimation(bool value, bool forceRestart) {
     const ConfigSettings& settings = ConfigSettings::Instance();
     const Sequence bounces(*this);
     for (int i = 0; i < settings._battlePassButtonBounceAmount; ++i)
-        bounces.Append(Tweens::Scale(body, settings._battlePassButtonBounceScale, settings._battlePassButtonBounceDuration))
+        bounces
+            .Append(
+                Tweens::Scale(body, settings._battlePassButtonBounceScale, settings._battlePassButtonBounceDuration))
             .Append(Tweens::Scale(body, 1, settings._battlePassButtonBounceDuration));
     scaleSequence = bounces.AppendInterval(settings._battlePassButtonBounceIdleTime).SetLoops(Tween::Endless);
 }

@@ -5,6 +5,7 @@
 #include "data/currencies/Treasury.h"
 #include "engine/storage/EnumNames.h"
 #include "hangar/merge/MergeManager.h"
+#include "match/selection/GameModeIntroduceWindow.h"
 #include "progression/battle_pass/BattlePassItem.h"
 #include "progression/battle_pass/BattlePassRewardClaimPopup.h"
 #include "progression/battle_pass/BattlePassTutorial.h"
@@ -68,7 +69,9 @@ Task<std::vector<Reward>> BattlePassManager::PreviewRewardsAsync(std::vector<Rew
 }
 
 Task<> BattlePassManager::ShowMechanismAsync(Reward reward) {
-    if (reward._rewardType == RewardType::Leaderboard)
+    if (reward._rewardType == RewardType::GameMode)
+        co_await _guiManager->Get<GameModeIntroduceWindow>()->ShowUnlockGameModeAsync(reward._gameMode);
+    else if (reward._rewardType == RewardType::Leaderboard)
         co_await _guiManager->Get<LeaderboardIntroduceWindow>()->ShowAsync();
 }
 

@@ -25,7 +25,8 @@ int BattlePassManager::CalculateDMExp(const RobotRatingInfo& playerRating) {
 void BattlePassManager::AddPlayerExperience(int experienceValue) {
     const int first = TargetExperienceLevels[0], second = TargetExperienceLevels[1];
     _previousExperience = _dataManager->Experience;
-    int total = int(std::clamp<std::int64_t>(std::int64_t(_previousExperience) + experienceValue, first, MaxExperience()));
+    int total =
+        int(std::clamp<std::int64_t>(std::int64_t(_previousExperience) + experienceValue, first, MaxExperience()));
 
     // However the first match went, it wins the first reward and no other: the tutorial shows that one.
     if (_previousExperience < first) {

@@ -52,9 +52,8 @@ BattlePassItem& BattlePassItem::Build(GameObject& root) {
 void BattlePassItem::Init(int targetExperience, const ConfigBattlePassItem& config) {
     _targetExperienceText->SetText(BattlePassFormatter::FormatValueWithoutKForBattlePass(targetExperience));
     _rewards = config._battlePassRewards;
-    std::ranges::stable_sort(_rewards, {}, [](const Reward& reward) {
-        return std::pair(!reward.IsContentUnlocker(), !IsPrimary(reward));
-    });
+    std::ranges::stable_sort(
+        _rewards, {}, [](const Reward& reward) { return std::pair(!reward.IsContentUnlocker(), !IsPrimary(reward)); });
     AddSlots();
     ShowState();
 }

@@ -43,7 +43,8 @@ void BattlePassManager::Init(const ConfigBattlePassManager& config, DataManager&
     _battlePassTutorial = guiManager.GetView<BattlePass::BattlePassTutorial>();
     _menuStarParticle = MenuStarParticle::Add("star", *_battlePassButton->StarIcon);
     _battlePassButton->Init(TargetExperienceLevels.front());
-    _battlePassWindow->ClaimButtonGeneral->Clicked.Subscribe(this, &BattlePassManager::ClaimAllAvailableBattlePassItems);
+    _battlePassWindow->ClaimButtonGeneral->Clicked.Subscribe(this,
+                                                             &BattlePassManager::ClaimAllAvailableBattlePassItems);
 
     CheckBattlePassSave();
     _lerpExperienceValue = dataManager.Experience;

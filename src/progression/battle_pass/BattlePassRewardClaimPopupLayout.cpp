@@ -32,7 +32,8 @@ void BattlePassRewardClaimItem::Setup(const Reward& reward) {
     const bool hasAmount = reward.CanMultiply();
     _card->Sprite = Theme::CardShape(look.Ground);
     _image->Sprite = look.Icon;
-    _image->GetRect().PlaceCenter(Anchor::Center, {0, hasAmount ? size * 0.1f : 0}, Vec2(size * (hasAmount ? 0.6f : 0.86f)));
+    _image->GetRect().PlaceCenter(Anchor::Center, {0, hasAmount ? size * 0.1f : 0},
+                                  Vec2(size * (hasAmount ? 0.6f : 0.86f)));
     _textAmount->SetText(FormatAmount(reward));
     _textDescription->SetText(look.Name);
 }
