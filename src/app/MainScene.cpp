@@ -1,6 +1,7 @@
 #include "app/Scenes.h"
 
 #include "app/composition/Composition.h"
+#include "boosters/BoosterManager.h"
 #include "combat/player/CameraManager.h"
 #include "combat/player/InputManager.h"
 #include "combat/player/Player.h"
@@ -52,6 +53,7 @@ void BuildMainScene() {
     AddManager<LevelManager>();
     GameManager& game = AddManager<GameManager>();
     AddCombatManagers();
+    AddManager<BoosterManager>();
     AddManager<TweenManager>();
     BuildInterface();
     MergeManager::Build(GameObject::Create("MergeManager"));

@@ -1,5 +1,6 @@
 #include "app/Scenes.h"
 
+#include "boosters/BoosterTemplates.h"
 #include "combat/CombatTemplates.h"
 #include "combat/GameLayers.h"
 #include "engine/scene/Template.h"
@@ -15,6 +16,7 @@ void RegisterTemplates() {
     GameLayers::SetUp();
     Templates::Instance().Add("ConsentPopup", Common::Consent::GDPRWindowController::Build);
     RegisterCombatTemplates();
+    RegisterBoosterTemplates();
     RegisterMergeTemplates();
     Templates::Instance().Add("CoinsAttraction",
                               [](GameObject& root) { RewardAttractionView::Build(root, MoneyType::Cash); });

@@ -1,5 +1,7 @@
 #include "app/boot/SaveRecords.h"
 
+#include "boosters/inventory/BoostersCache.h"
+#include "boosters/inventory/SlotsSave.h"
 #include "data/DataManagerFiles.h"
 #include "ui/navigation/NavigationDataModel.h"
 #include "ui/tutorial/TutorialDataContainer.h"
@@ -7,6 +9,8 @@
 namespace QuorvexGames::Valdrune {
 
 void RegisterSaveRecords(DataManager& data) {
+    data.Register<BoostersCache>("boosters_data");
+    data.Register<SlotsSave>("booster_slots");
     data.Register<NavigationDataModel>("navigation_data");
     data.Register<TutorialDataContainer>("tutorial_data");
 }

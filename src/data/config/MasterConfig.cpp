@@ -47,6 +47,7 @@ BOOST_DESCRIBE_STRUCT(MasterConfig, (), (
     _configHangarManager,
 
     /* Boosters */
+    _configBoosterManager,
 
     /* Talents */
 

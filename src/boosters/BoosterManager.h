@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/behaviours/SceneSingleton.h"
+#include "core/bus/Message.h"
+#include "data/GameEnums.h"
+
+namespace QuorvexGames::Valdrune {
+
+class BoostersCache;
+class BoostersService;
+class ConfigBoosterManager;
+class IBoosterPackConverter;
+class SlotsSave;
+
+/// The way to the player's boosters: grants them, opens packs, and starts and ends their service with each match.
+class BoosterManager final : public SceneSingleton<BoosterManager>, public ISubscriber {
+public:
+    BoosterManager();
+    ~BoosterManager() override;
+
+    const ConfigBoosterManager& Config() const;
+    BoostersCache& BoostersSaveDataContainer() const;
+    SlotsSave& Slots() const;
+    IBoosterPackConverter& PacksConverter() const { return *_converter; }
+    Valdrune::BoostersService& BoostersService() const { return *_boostersService; }
+
+    /// Grants boosters of one type; a pack has to be opened first. Once the tutorial has taught equipping, they also
+    /// take a free slot.
+    void UnlockBooster(BoosterType type, std::uint32_t amount);
+
+    void Reaction(Message message, const Parameters& parameters) override;
+
+private:
+    void OnCreated() override;
+
+    std::unique_ptr<Valdrune::BoostersService> _boostersService;
+    std::unique_ptr<IBoosterPackConverter> _converter;
+};
+
+} // namespace QuorvexGames::Valdrune
