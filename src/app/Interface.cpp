@@ -16,6 +16,7 @@
 #include "ui/rate_us/RateUsView.h"
 #include "ui/settings/SettingsView.h"
 #include "ui/windows/UIManager.h"
+#include "hangar/tutorial/TutorialManager.h"
 
 namespace QuorvexGames::Valdrune {
 
@@ -36,6 +37,7 @@ void BuildInterface() {
 
     // The merge screen.
     MergeScreenView::Build(ui);
+    TutorialManager::BuildWindow(ui);
 
     // The hangar and its offers.
 

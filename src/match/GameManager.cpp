@@ -15,6 +15,8 @@
 #include "services/ads/AdManager.h"
 #include "services/feedback/FeelManager.h"
 #include "ui/navigation/NavigationService.h"
+#include "hangar/tutorial/TutorialManager.h"
+#include "data/config/ConfigReferences.h"
 
 namespace QuorvexGames::Valdrune {
 
@@ -57,6 +59,10 @@ void GameManager::Reaction(Message message, const Parameters&) {
         EventManager::Instance().Event(Message::Home);
         break;
     case Message::PlayerFail: EventManager::Instance().Event(Message::GameOver); break;
+    case Message::TutorialDeathmatchStart:
+        ConfigReferences::Instance()._tutorialManager.Instantiate().Init(*_robotFactory, *_healthPacksPool);
+        FeelManager::Instance().Stop(FeelEvent::MergeMenuStart);
+        break;
     case Message::Pause: Time::SetScale(0); break;
     case Message::Unpause: Time::SetScale(1); break;
     default: break;

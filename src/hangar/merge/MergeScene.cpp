@@ -15,6 +15,7 @@
 #include "hangar/merge/MergeScreenView.h"
 #include "hangar/robot/PlayerRobotView.h"
 #include "hangar/robot/RobotViewStats.h"
+#include "hangar/tutorial/TutorialManager.h"
 
 namespace QuorvexGames::Valdrune {
 
@@ -63,6 +64,7 @@ void RegisterMergeTemplates() {
     templates.Add("MergeGridCell", MergeGridCell::Build);
     templates.Add("EarnMarker", EarnMarker::Build);
     templates.Add("StatsPointer", RobotViewStats::BuildPointer);
+    templates.Add("TutorialManager", TutorialManager::Build);
     AddEffect(templates, "MergeEffect", "part_merged");
     AddEffect(templates, "SellEffect", "part_sold");
     AddGridItems(templates);

@@ -11,6 +11,11 @@
 #include "ui/tutorial/TutorialHandView.h"
 
 namespace QuorvexGames::Valdrune {
+namespace {
+
+constexpr Vec2 InstructionSize{960, 160};
+
+} // namespace
 
 DragHint& DragHint::Build(GameObject& root) {
     constexpr Vec2 Fingertip{0.36f, 0.92f};
@@ -61,15 +66,21 @@ void HideOnTutorial::Refresh() {
     GetObject().SetActive(MergeManager::Instance().TutorialStep() == 0);
 }
 
+GameObject& AddInstruction(GameObject& parent, std::string_view key) {
+    const auto plate = Ui::Panel(parent, Theme::Plain).Size(InstructionSize.x, InstructionSize.y).Named("Instruction");
+    Ui::Icon(plate, "robot", 130).CenterAt(Anchor::Left, 84, 4);
+    Ui::Heading(plate, key, 56).Wrapped().Stretch({160, 10, 40, 14});
+    Ui::Pulse(plate.GetObject(), 0.012f);
+    return plate.GetObject();
+}
+
 std::vector<Ref<GameObject>> BuildMergeTutorialOverlays(MergeScreenView& screen) {
     std::vector<Ref<GameObject>> steps;
     const auto add = [&](const char* name, const char* text) {
         const auto overlay = Ui::Group(screen, name);
         steps.push_back(overlay);
-        if (text) {
-            const auto plate = Ui::Glass(overlay).Size(940, 150).CenterAt(Anchor::Top, 0, -Theme::HeaderHeight - 90);
-            Ui::Heading(plate, text, 58).Wrapped().Stretch(Insets::Symmetric(30, 10));
-        }
+        if (text)
+            RectTransform::Of(AddInstruction(overlay.GetObject(), text)).PlaceCenter(Anchor::Top, {0, -Theme::HeaderHeight - 90}, InstructionSize);
         return overlay;
     };
     const auto point = [](Ui::Parent parent, Vec2 anchor, float x, float y) {

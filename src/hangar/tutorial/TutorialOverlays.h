@@ -37,6 +37,9 @@ private:
     void Refresh();
 };
 
+/// A line of the tutorial on a plate, in the middle of `parent`.
+GameObject& AddInstruction(GameObject& parent, std::string_view key);
+
 /// What each step of the merge tutorial says and points at, step 1 first.
 std::vector<Ref<GameObject>> BuildMergeTutorialOverlays(MergeScreenView& screen);
 
