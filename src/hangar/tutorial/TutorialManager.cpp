@@ -35,7 +35,7 @@ void SendStep(int step, const char* name) {
 }
 
 void Deploy(Robot& robot, const Transform& spawn, int team, float detectRadius, Vec3 detectSize) {
-    robot.InitStatsContainer({});
+    robot.InitStatsContainer({robot});
     robot.Agent().Warp(spawn.Position());
     robot.GetTransform().SetRotation(spawn.Rotation());
     robot.SetTeam(team);
