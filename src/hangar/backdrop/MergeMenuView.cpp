@@ -93,7 +93,7 @@ void MergeMenuView::Init(const Template<MergeMenuMap>& map) {
 
     const BackdropLook& look = _mergeMenuMap->Look;
     _camera->Background = look.Sky;
-    _camera->OwnLighting = Lighting{.SunEuler = {46, 12, 0},
+    _camera->OwnLighting = Lighting{.SunEuler = {42, 28, 0},
                                     .Sun = look.Sun,
                                     .Sky = look.Fill,
                                     .Fog = look.Haze.WithAlpha(0.6f),

@@ -51,28 +51,27 @@ void AddSides(MergeScreenView& view, GameObject& root) {
 void AddLowerButtons(MergeScreenView& view, GameObject& root) {
     const auto bar = Ui::Group(root, "LowerButtons")
                          .Height(176)
-                         .DockBottom({Theme::Margin, 0, Theme::Margin, Theme::TabBarHeight + 30});
+                         .DockBottom({Theme::Margin, 0, Theme::Margin, Theme::TabBarHeight + 22});
     view._lowerButtonsContainer = bar;
 
     const auto purchase = [&](const char* caption, float side) {
         return Ui::PriceButton(bar, "cash", caption).Size(290, 160).CenterAt(Anchor::Center, side * 363);
     };
     const auto offer = [](Ui::Parent button, Vec2 corner, float x) {
-        return Ui::IconButton(button, "ad", Theme::Ad, 84).CenterAt(corner, x, -2);
+        return Ui::IconButton(button, "ad", Theme::Ad, 84).CenterAt(corner, x, 8);
     };
     const auto part = purchase("merge.buyPart", -1).Named("BuyPart");
     view._buttonBuyPart = part;
-    view._buttonMoneyOfferForPart = offer(part.GetObject(), Anchor::TopLeft, 20).Named("PartOffer");
+    view._buttonMoneyOfferForPart = offer(part.GetObject(), Anchor::TopLeft, 16).Named("PartOffer");
     view.BuyPartTutorialAnchor = Ui::Space(part.GetObject(), 0).CenterAt(Anchor::Center, 70, -10);
 
     const auto income = purchase("merge.income", 1).Named("UpgradeIncome");
     view._buttonUpgradeIncome = income;
-    view._buttonMoneyOfferForIncome = offer(income.GetObject(), Anchor::TopRight, -20).Named("IncomeOffer");
+    view._buttonMoneyOfferForIncome = offer(income.GetObject(), Anchor::TopRight, -16).Named("IncomeOffer");
 
     const auto battle = Ui::ShapeButton(bar, Theme::ButtonShape(Theme::Main)).Size(396, 184).Named("Battle");
     view._buttleButton = battle;
-    Ui::Icon(battle, "battle", 108).CenterAt(Anchor::Top, 0, -10);
-    const auto caption = Ui::Heading(battle, "merge.battle", 82).Size(350, 100).At(Anchor::Center, 0, -12);
+    const auto caption = Ui::Heading(battle, "merge.battle", 88).Size(350, 110).At(Anchor::Center, 0, -2);
     caption->Style.OutlineColor = Theme::OutlineOn(Theme::Main);
     view._battleButtonDescription = caption;
 }

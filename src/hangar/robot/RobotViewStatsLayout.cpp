@@ -70,8 +70,8 @@ RobotViewStats& RobotViewStats::Build(GameObject& root, float unit) {
 
 void RobotViewStats::BuildPointer(GameObject& root) {
     const auto canvas = Ui::WorldCanvas(root, {16, 16}, 0.025f);
-    canvas->DrawsOnTop = false;
-    Ui::Shape(canvas, Theme::Disc());
+    canvas->Resolution = 1;
+    Ui::Shape(canvas, Theme::Disc(), Color::White().WithAlpha(0.9f));
 }
 
 } // namespace QuorvexGames::Valdrune

@@ -9,6 +9,7 @@
 #include "ui/behaviours/Relays.h"
 #include "ui/theme/Kit.h"
 #include "ui/windows/UIManager.h"
+#include "engine/scene/Template.h"
 
 namespace QuorvexGames::Valdrune {
 
