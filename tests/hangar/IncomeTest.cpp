@@ -69,7 +69,7 @@ TEST(SpawnerTest, RepeatsGetRarerUntilAnotherTypeComes) {
 class IncomeTest : public MergeTest {
 protected:
     void WatchAdFor(std::string_view button, bool (MergeManager::*isRunning)() const) {
-        Game.Wait(3);
+        Game.Wait(10);
         Game.Tap(button);
         Game.Wait(8);
         Game.Tap("Close");

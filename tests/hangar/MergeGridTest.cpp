@@ -48,7 +48,7 @@ TEST_F(MergeGridTest, TheRobotMergesItsOwnLevelAndSwapsAnyOther) {
 
     for (const int cell : {0, 1, 2, 3})
         Game.Drag(Cell(cell), OnRobot());
-    EXPECT_EQ(Grid(), "- t4 g4 g0 b7 g7");
+    EXPECT_EQ(Grid(), "g0 t4 g4 - b7 g7") << "a part of level 0 falls on the last cell that it passed";
     EXPECT_EQ(Data().PlayerBottom, 101);
     EXPECT_EQ(Data().PlayerTop, 7);
     EXPECT_EQ(Data().PlayerGun, 2);

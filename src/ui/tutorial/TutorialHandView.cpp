@@ -53,8 +53,10 @@ void TutorialHandView::Init(const Transform& target) {
 }
 
 void TutorialHandView::OnLateUpdate() {
-    if (_target)
-        _pointer->SetPosition(_target->Position());
+    if (!_target)
+        return;
+    _pointer->SetPosition(_target->Position());
+    _pointer->GetObject().SetActive(_target->GetObject().IsActiveInHierarchy());
 }
 
 } // namespace QuorvexGames::Valdrune
