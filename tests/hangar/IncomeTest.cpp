@@ -69,11 +69,9 @@ TEST(SpawnerTest, RepeatsGetRarerUntilAnotherTypeComes) {
 class IncomeTest : public MergeTest {
 protected:
     void WatchAdFor(std::string_view button, bool (MergeManager::*isRunning)() const) {
-        Game.Wait(10);
+        Game.Wait(5);
         Game.Tap(button);
-        Game.Wait(8);
-        Game.Tap("Close");
-        Game.Until([=] { return (Merge().*isRunning)(); }, 2, "the boost");
+        Game.Until([=] { return (Merge().*isRunning)(); }, 10, "the boost");
     }
 };
 
