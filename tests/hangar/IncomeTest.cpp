@@ -5,6 +5,8 @@
 #include "support/game/MergeTest.h"
 #include "ui/tutorial/TutorialHandView.h"
 #include "engine/scene/Scene.h"
+#include "services/ads/AdManager.h"
+#include "services/ads/AdsParameters.h"
 
 namespace QuorvexGames::Testing {
 namespace {
@@ -111,6 +113,7 @@ TEST_F(IncomeTest, AnUpgradeIsPaidForUnlessItIsAReward) {
 
 TEST_F(IncomeTest, BoostsLastTheirTime) {
     LaunchWithGrid("g1");
+    Common::Ads::AdManager::Instance().Parameters.SetEnableInterstitials(false); // They hold the boosts up.
     WatchAdFor("TapMultiplier", &MergeManager::IsTapMultiplierInProgress);
     Game.Tap(OnRobot());
     Game.Drag(Cell(0), SellArea());

@@ -33,7 +33,7 @@ protected:
             if (isDone())
                 return true;
             const Robot& me = *Player::Instance()._robot;
-            if (me.CurrentTarget && me.CurrentTarget->SceneObject().GetComponent<Robot>() && !me.CurrentTarget->Damageable().IsDead)
+            if (me.CurrentTarget && !me.CurrentTarget->Damageable().IsDead)
                 Game.ReleaseJoystick();
             else
                 Game.HoldJoystick(YawOf(Battle()->Goal().Position() - me.Position()));

@@ -20,7 +20,7 @@ namespace QuorvexGames::Valdrune {
 namespace {
 
 constexpr Vec3 BackgroundMovementDirection{-1, 0, 1};
-constexpr float CameraYaw = 48, CameraPitch = 7.5f;
+constexpr float CameraYaw = 48, CameraPitch = 8.4f;
 
 } // namespace
 
@@ -96,9 +96,9 @@ void MergeMenuView::Init(const Template<MergeMenuMap>& map) {
     _camera->OwnLighting = Lighting{.SunEuler = {42, 28, 0},
                                     .Sun = look.Sun,
                                     .Sky = look.Fill,
-                                    .Fog = look.Haze.WithAlpha(0.6f),
-                                    .FogStart = 60,
-                                    .FogEnd = 260};
+                                    .Fog = look.Haze.WithAlpha(0.42f),
+                                    .FogStart = 50,
+                                    .FogEnd = 200};
     _haze->Tint = look.Haze;
 
     const MergeMenuViewConfig& config = MergeMenuViewConfig::Instance();
