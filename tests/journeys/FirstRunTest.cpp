@@ -27,6 +27,8 @@ protected:
 
     static TutorialManager* Battle() { return Scene::Instance().FindFirst<TutorialManager>(); }
 
+    static std::size_t RobotsInUse() { return std::ranges::count_if(Scene::Instance().FindAll<Robot>(Inactive::Include), &Robot::IsUsed); }
+
     /// Heads for the goal, and stands while an enemy is within reach.
     void FollowTheBattleUntil(const std::function<bool()>& isDone) {
         const auto steer = [&] {
@@ -149,11 +151,11 @@ TEST_F(FirstRunTest, SkippingLeavesNothingOfTheTutorialBehind) {
     Start();
     PlaySteps(0, 6);
     FollowTheBattleUntil([] { return Scene::Instance().Find("Enemy 2") != nullptr; });
-    ASSERT_EQ(Scene::Instance().FindAll<Robot>().size(), 3u) << "the player, a wreck and an enemy";
+    ASSERT_EQ(RobotsInUse(), 3u) << "the player, a wreck and an enemy";
     EventManager::Instance().Event(Message::SkipTutorial);
     Game.Wait(5);
     EXPECT_TRUE(GameManager::Instance().IsGameplay);
-    EXPECT_EQ(Scene::Instance().FindAll<Robot>().size(), GameManager::Instance().CurrentRobots().size());
+    EXPECT_EQ(RobotsInUse(), GameManager::Instance().CurrentRobots().size());
 }
 
 } // namespace

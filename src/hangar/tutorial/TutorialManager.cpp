@@ -150,7 +150,7 @@ const Transform& TutorialManager::Goal() const {
 void TutorialManager::OnLateUpdate() {
     if (!_inProgress)
         return;
-    constexpr float Near = 24; // From here on the goal itself is plain to see.
+    constexpr float Near = 34; // From here on the goal itself is plain to see.
     const Vec3 player = Flat(_playerRobot->Position()), goal = Flat(Goal().Position());
     _goalMarker->SetPosition(goal);
     _compass->SetPosition(player);

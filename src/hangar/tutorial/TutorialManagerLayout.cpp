@@ -59,7 +59,8 @@ TutorialManager& TutorialManager::Build(GameObject& root) {
     GameObject& screen = root.CreateChild("Instructions");
     screen.SetLayer(Layers::UI);
     screen.AddComponent<Canvas>().SetSortingOrder(InstructionsOrder);
-    const auto column = Ui::Column(screen).Aligned(Anchor::Top).Size(1000, 500).At(Anchor::Top, 0, -130);
+    // Behind the robot, where they hide nothing that lies ahead.
+    const auto column = Ui::Column(screen).Aligned(Anchor::Top).Size(1000, 500).At(Anchor::Center, 0, -480);
     tutorial._text_StopToShoot = AddInstruction(column.GetObject(), "tutorial.stopToShoot");
     tutorial._text_Heal = AddInstruction(column.GetObject(), "tutorial.heal");
     tutorial._text_GoHere = AddInstruction(column.GetObject(), "tutorial.goHere");
@@ -70,7 +71,7 @@ void TutorialManager::BuildWindow(UIManager& ui) {
     GameObject& root = ui.AddChild("Tutorial");
     root.AddComponent<Window>(WindowType::Tutorial);
     RectTransform& instruction = RectTransform::Of(AddInstruction(root, "tutorial.move"));
-    instruction.Place(Anchor::Top, {0, -130}, instruction.Size());
+    instruction.Place(Anchor::Top, {0, -60}, instruction.Size());
 
     const auto stick = Ui::Icon(root, "ui/joystick_base", 280).CenterAt(Anchor::BottomRight, -250, 340);
     const auto knob = Ui::Shape(stick, Theme::KnobShape(Color::White())).Size(120, 120).CenterAt(Anchor::Center);
