@@ -3,6 +3,7 @@
 #include "combat/player/CustomJoystick.h"
 #include "engine/canvas/Canvas.h"
 #include "hangar/merge/MergeScreenView.h"
+#include "hangar/tutorial/TutorialManager.h"
 #include "match/MatchContent.h"
 #include "match/regions/MapIntroduceView.h"
 #include "match/selection/GameModeIntroduceWindow.h"
@@ -16,7 +17,6 @@
 #include "ui/rate_us/RateUsView.h"
 #include "ui/settings/SettingsView.h"
 #include "ui/windows/UIManager.h"
-#include "hangar/tutorial/TutorialManager.h"
 
 namespace QuorvexGames::Valdrune {
 

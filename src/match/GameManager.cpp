@@ -5,7 +5,9 @@
 #include "core/bus/EventManager.h"
 #include "core/services/ServicesProcessor.h"
 #include "data/DataManager.h"
+#include "data/config/ConfigReferences.h"
 #include "engine/base/Time.h"
+#include "hangar/tutorial/TutorialManager.h"
 #include "match/announcers/AnnouncersService.h"
 #include "match/announcers/KillsInMatchDataProvider.h"
 #include "match/arenas/LevelManager.h"
@@ -15,8 +17,6 @@
 #include "services/ads/AdManager.h"
 #include "services/feedback/FeelManager.h"
 #include "ui/navigation/NavigationService.h"
-#include "hangar/tutorial/TutorialManager.h"
-#include "data/config/ConfigReferences.h"
 
 namespace QuorvexGames::Valdrune {
 

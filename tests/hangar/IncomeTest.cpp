@@ -1,12 +1,12 @@
 #include "combat/parts/ConfigMergeSettings.h"
 #include "core/bus/EventManager.h"
+#include "engine/scene/Scene.h"
 #include "hangar/income/ConfigPrices.h"
 #include "hangar/merge/RobotPartRandomSpawner.h"
-#include "support/game/MergeTest.h"
-#include "ui/tutorial/TutorialHandView.h"
-#include "engine/scene/Scene.h"
 #include "services/ads/AdManager.h"
 #include "services/ads/AdsParameters.h"
+#include "support/game/MergeTest.h"
+#include "ui/tutorial/TutorialHandView.h"
 
 namespace QuorvexGames::Testing {
 namespace {
@@ -154,7 +154,8 @@ TEST_F(IncomeTest, SomethingIsAlwaysAffordableWithinTwoMinutes) {
     while (parts < 12 * 60) {
         const BigInteger part = ConfigPartPrices::Instance().GetPartPriceByLevel(cache, parts);
         const BigInteger upgrade = ConfigIncomeLevels::Instance().GetIncomeData(income + 1).Price;
-        const BigInteger seconds = std::min(part, upgrade) / ConfigIncomeLevels::Instance().GetIncomeData(income).Income;
+        const BigInteger seconds =
+            std::min(part, upgrade) / ConfigIncomeLevels::Instance().GetIncomeData(income).Income;
         ASSERT_LE(seconds.ToInt(), 120) << "part " << parts << ", income " << income;
         ++(part < upgrade ? parts : income);
     }

@@ -28,8 +28,8 @@ TEST_F(MergeGridTest, ADropMergesTwinsMovesToEmptyCellsAndElseGoesBack) {
         const char* Before;
         const char* After;
     } cases[] = {
-        {"g1 g1", "- g2"}, {"t20 t20", "- t21"}, {"b100 b100", "- b100"}, {"g1 -", "- g1"},
-        {"g1 g2", "g1 g2"}, {"g1 t1", "g1 t1"}, {"g1 $5", "g1 $5"},
+        {"g1 g1", "- g2"},  {"t20 t20", "- t21"}, {"b100 b100", "- b100"}, {"g1 -", "- g1"},
+        {"g1 g2", "g1 g2"}, {"g1 t1", "g1 t1"},   {"g1 $5", "g1 $5"},
     };
     for (const auto& [before, after] : cases) {
         LaunchWithGrid(before);

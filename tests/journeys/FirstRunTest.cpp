@@ -27,7 +27,9 @@ protected:
 
     static TutorialManager* Battle() { return Scene::Instance().FindFirst<TutorialManager>(); }
 
-    static std::size_t RobotsInUse() { return std::ranges::count_if(Scene::Instance().FindAll<Robot>(Inactive::Include), &Robot::IsUsed); }
+    static std::size_t RobotsInUse() {
+        return std::ranges::count_if(Scene::Instance().FindAll<Robot>(Inactive::Include), &Robot::IsUsed);
+    }
 
     /// Heads for the goal, and stands while an enemy is within reach.
     void FollowTheBattleUntil(const std::function<bool()>& isDone) {
@@ -81,7 +83,8 @@ protected:
         std::string steps;
         const std::string journal = ReadFile("analytics/product.jsonl");
         const std::regex pattern(R"re("step_name":"(\d_\w+)")re");
-        for (std::sregex_iterator match(journal.begin(), journal.end(), pattern); match != std::sregex_iterator(); ++match)
+        for (std::sregex_iterator match(journal.begin(), journal.end(), pattern); match != std::sregex_iterator();
+             ++match)
             steps += match->str(1) + " ";
         return steps;
     }

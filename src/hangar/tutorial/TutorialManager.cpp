@@ -31,7 +31,8 @@ namespace {
 constexpr int PlayerTeam = 1, EnemyTeam = 2;
 
 void SendStep(int step, const char* name) {
-    TutorialAnalyticsExtensions::SendTutorialEvent(Common::Analytics::AnalyticsManager::Instance(), step, name, TutorialType::MergeAndGameplay);
+    TutorialAnalyticsExtensions::SendTutorialEvent(Common::Analytics::AnalyticsManager::Instance(), step, name,
+                                                   TutorialType::MergeAndGameplay);
 }
 
 void Deploy(Robot& robot, const Transform& spawn, int team, float detectRadius, Vec3 detectSize) {
@@ -62,8 +63,9 @@ void TutorialManager::Init(RobotFactory& robotFactory, IPool<HealthPack>& health
     _healthPacksPool = &healthPacksPool;
     const ConfigTutorialManager& config = ConfigTutorialManager::Instance();
 
-    Robot& robot = robotFactory.Create(true, DataManager::Instance().PlayerNickname, ConfigMergeSettings::Instance().GetPlayerRobotConfig(),
-                                       ConfigSkinManager::Instance().GetCurrentPlayerSkin(), true, 0, LevelManager::Instance().Arena.Get(), false);
+    Robot& robot = robotFactory.Create(
+        true, DataManager::Instance().PlayerNickname, ConfigMergeSettings::Instance().GetPlayerRobotConfig(),
+        ConfigSkinManager::Instance().GetCurrentPlayerSkin(), true, 0, LevelManager::Instance().Arena.Get(), false);
     _playerRobot = robot;
     Deploy(robot, *_playerSpawn, PlayerTeam, config._playerDetectRadius, config._playerDetectSize);
     robot._detectArea->GetObject().SetActive(false);
@@ -92,8 +94,9 @@ Task<> TutorialManager::RunAsync() {
 
 Robot& TutorialManager::SpawnEnemy(const char* nickname, const Transform& spawn, bool patrols) {
     const ConfigTutorialManager& config = ConfigTutorialManager::Instance();
-    Robot& enemy = _robotFactory->Create(false, nickname, config.GetTutorialRobotData(), *ConfigSkinManager::Instance()._defaultSkin,
-                                         false, 0, LevelManager::Instance().Arena.Get(), false);
+    Robot& enemy = _robotFactory->Create(false, nickname, config.GetTutorialRobotData(),
+                                         *ConfigSkinManager::Instance()._defaultSkin, false, 0,
+                                         LevelManager::Instance().Arena.Get(), false);
     _enemies.emplace_back(enemy);
     _goal = enemy.GetTransform();
     Deploy(enemy, spawn, EnemyTeam, config._enemyDetectRadius, config._enemyDetectSize);
@@ -185,7 +188,8 @@ void TutorialManager::TutorialFinished() {
 void TutorialManager::SetupTutorialMatch() {
     const ConfigTutorialManager& config = ConfigTutorialManager::Instance();
     const GameModeInfo mode = LevelManager::Instance().GetData(config._gameModeForTutorialMatch);
-    GameManager::Instance().SetGameMode(config._gameModeForTutorialMatch, mode.Arenas.at(config._arenaIndexForTutorialMatch)->Arena());
+    GameManager::Instance().SetGameMode(config._gameModeForTutorialMatch,
+                                        mode.Arenas.at(config._arenaIndexForTutorialMatch)->Arena());
 }
 
 void TutorialManager::OnApplicationPause(bool isPaused) {

@@ -3,13 +3,13 @@
 #include "combat/GameLayers.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/model/Model.h"
+#include "engine/scene/Template.h"
 #include "engine/tween/Animator.h"
 #include "hangar/tutorial/TutorialOverlays.h"
 #include "match/arenas/Arena.h"
 #include "ui/behaviours/Relays.h"
 #include "ui/theme/Kit.h"
 #include "ui/windows/UIManager.h"
-#include "engine/scene/Template.h"
 
 namespace QuorvexGames::Valdrune {
 
@@ -43,7 +43,7 @@ TutorialManager& TutorialManager::Build(GameObject& root) {
     tutorial._cameraConfineCollider = arena._cameraConfineCollider;
 
     // The way leads north.
-    tutorial._playerSpawn = AddPoint(root, "PlayerSpawn", 0, -120);
+    tutorial._playerSpawn = AddPoint(root, "PlayerSpawn", -5, -125);
     tutorial._trigger1 = AddLine(root, "FirstArea", -75);
     tutorial._enemy1Spawn = AddPoint(root, "Enemy1Spawn", 0, -20, 180);
     tutorial._enemy2Spawn = AddPoint(root, "Enemy2Spawn", 20, 35, 180);

@@ -80,7 +80,8 @@ std::vector<Ref<GameObject>> BuildMergeTutorialOverlays(MergeScreenView& screen)
         const auto overlay = Ui::Group(screen, name);
         steps.push_back(overlay);
         if (text)
-            RectTransform::Of(AddInstruction(overlay.GetObject(), text)).PlaceCenter(Anchor::Top, {0, -Theme::HeaderHeight - 90}, InstructionSize);
+            RectTransform::Of(AddInstruction(overlay.GetObject(), text))
+                .PlaceCenter(Anchor::Top, {0, -Theme::HeaderHeight - 90}, InstructionSize);
         return overlay;
     };
     const auto point = [](Ui::Parent parent, Vec2 anchor, float x, float y) {

@@ -18,8 +18,9 @@ void MergeTest::LaunchWithGrid(const std::string& grid) {
     std::vector<std::string> cells;
     for (std::string word; words >> word;) {
         const int number = word.size() > 1 ? std::stoi(word.substr(1)) : 0;
-        cells.push_back(word[0] == '$' ? fmt::format(R"({{"_state":10,"_purchasePrice":{}}})", number)
-                                       : fmt::format(R"({{"_partType":{},"_level":{}}})", Letters.find(word[0]) * 10, number));
+        cells.push_back(word[0] == '$'
+                            ? fmt::format(R"({{"_state":10,"_purchasePrice":{}}})", number)
+                            : fmt::format(R"({{"_partType":{},"_level":{}}})", Letters.find(word[0]) * 10, number));
     }
     Game.Quit();
     WriteFile(MergeGridSavedState.Name, fmt::format(R"({{"Data":[{}]}})", fmt::join(cells, ",")));
