@@ -26,10 +26,10 @@ void Composition::BindAchievements() {
 
     auto& ledger = Create<AchievementsLedger>(config, *_data);
     auto& introducer = Create<AchievementsIntroducer>(*view.IntroducePanel, config, announcers,
-                                                      [&passTutorial] { return passTutorial.IsActive(); });
+                                                      [&passTutorial] { return passTutorial.IsDue() || passTutorial.IsActive(); });
     Register<AchievementsService>(*_game, *_ui, *_data, ledger, Create<AchievementsViewModel>(view, config, ledger),
                                   introducer);
-    passTutorial.Finished.Subscribe(&introducer, &AchievementsIntroducer::ShowCachedAchievements);
+    passTutorial.Finished.Subscribe(&introducer, &AchievementsIntroducer::ShowMenuAchievements);
     announcers.IsHeldBack = [&introducer] { return introducer.IsAchievementsIntroducing(); };
 }
 

@@ -18,9 +18,7 @@ AchievementsIntroducer::AchievementsIntroducer(AchievementIntroducePanel& panel,
       _isTutorialActive(std::move(isTutorialActive)) {}
 
 void AchievementsIntroducer::CacheAchievement(AchievementTier tier, bool showInGameplay) {
-    if (_isTutorialActive())
-        _cachedAchievementsDuringTutorial.push_back(tier);
-    else if (showInGameplay && UIManager::Instance().CurrentMatchEndCountdown <= 0)
+    if (showInGameplay && !_isTutorialActive() && UIManager::Instance().CurrentMatchEndCountdown <= 0)
         _introduceInGameplay.push_back(tier);
     else
         _introduceInMergeMenu.push_back(tier);
@@ -28,6 +26,11 @@ void AchievementsIntroducer::CacheAchievement(AchievementTier tier, bool showInG
                                                        _configAchievements._internalEventDataName,
                                                        tier.Data().EventName);
     OnAchievementAdded.Raise();
+}
+
+void AchievementsIntroducer::ShowMenuAchievements() {
+    if (!_isTutorialActive())
+        Show(_introduceInMergeMenu);
 }
 
 Task<> AchievementsIntroducer::ShowInTurn() {

@@ -9,7 +9,7 @@ class AchievementIntroducePanel;
 class AnnouncersService;
 
 /// Announces reached tiers, one banner after another: in the menu, or in a match, where they take turns with the
-/// kill-streak announcers. Those reached during a tutorial are held back.
+/// kill-streak announcers. The menu's banners wait for the end of a tutorial.
 class AchievementsIntroducer final : public Object {
 public:
     Event<> OnAchievementAdded;
@@ -20,8 +20,7 @@ public:
     /// Queues its banner and reports it.
     void CacheAchievement(AchievementTier tier, bool showInGameplay);
     void ShowGameplayAchievements() { Run(ShowInTurn()); }
-    void ShowMenuAchievements() { Show(_introduceInMergeMenu); }
-    void ShowCachedAchievements() { Show(_cachedAchievementsDuringTutorial); }
+    void ShowMenuAchievements();
     /// Drops the banners that have been started; the queues stay.
     void ClearAchievementsIntroduce();
     bool IsAchievementsIntroducing() const;
@@ -36,7 +35,7 @@ private:
     const ConfigAchievements& _configAchievements;
     Ref<AnnouncersService> _announcersService;
     std::function<bool()> _isTutorialActive;
-    Queue _introduceInMergeMenu, _introduceInGameplay, _cachedAchievementsDuringTutorial;
+    Queue _introduceInMergeMenu, _introduceInGameplay;
 };
 
 } // namespace QuorvexGames::Valdrune

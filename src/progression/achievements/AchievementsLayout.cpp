@@ -41,22 +41,22 @@ AchievementsItemView& AchievementsItemView::Build(GameObject& root) {
 
 AchievementIntroducePanel& AchievementIntroducePanel::Build(GameObject& root, float seconds) {
     constexpr int SortingOrder = 760; // Above the tutorials' mask and hand.
-    constexpr float Height = 176, SlideSeconds = 0.3f;
+    constexpr float Height = 146, SlideSeconds = 0.3f;
     auto& panel = root.AddComponent<AchievementIntroducePanel>();
     root.AddComponent<Canvas>().SetSortingOrder(SortingOrder);
 
-    const auto banner = Ui::Panel(root, Theme::Darker(Theme::Premium, 0.2f)).Size(960, Height).At(Anchor::Top);
+    const auto banner = Ui::Panel(root, Theme::Darker(Theme::Premium, 0.2f)).Size(1040, Height).At(Anchor::Top);
     banner.Named("Banner");
-    const auto medal = Ui::Space(banner, 0).CenterAt(Anchor::Left, 100, 4);
-    Ui::Rays(medal, 280);
-    Ui::Icon(medal, "achievements", 150);
-    const auto words = Ui::Column(banner, 0).Filling().Stretch({200, 4, 30, 16});
-    panel.Title = Ui::Heading(words, {}, 56).Left().Colored(Theme::Main).Named("Title");
+    const auto medal = Ui::Space(banner, 0).CenterAt(Anchor::Left, 90, 4);
+    Ui::Rays(medal, 220);
+    Ui::Icon(medal, "achievements", 124);
+    const auto words = Ui::Column(banner, -6).Filling().Stretch({180, 4, 30, 16});
+    panel.Title = Ui::Heading(words, {}, 52).Left().Colored(Theme::Main).Named("Title");
     panel.Description = Ui::Text(words, {}, Theme::Outlined).Left().Named("Description");
 
     const auto place = [&rect = banner.GetRect()](float shown) {
         rect.GetObject().SetActive(shown > 0);
-        rect.SetAnchoredY(Lerp(Height + 60, -20.0f, shown));
+        rect.SetAnchoredY(Lerp(Height + 60, -4.0f, shown));
     };
     const auto slide = [place, edge = SlideSeconds / seconds](float t) {
         place(Evaluate(Ease::OutBack, Clamp01(std::min(t, 1 - t) / edge)));

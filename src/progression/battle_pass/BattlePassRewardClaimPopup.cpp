@@ -10,7 +10,6 @@
 #include "engine/canvas/CanvasTweens.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
-#include "engine/canvas/LayoutGroup.h"
 #include "progression/battle_pass/RewardLook.h"
 #include "services/ads/AdManager.h"
 #include "services/analytics/AnalyticsEventsExtensions.h"
@@ -44,36 +43,22 @@ Task<bool> BattlePassRewardClaimPopup::ShowRewardsAsync(std::vector<Reward> rewa
     co_return _isAdWatched;
 }
 
-void BattlePassRewardClaimPopup::Fill(const std::vector<Reward>& rewards) {
+// Boosters and skins lead, with the plain amounts in small tiles under them.
+void BattlePassRewardClaimPopup::Fill(std::vector<Reward> rewards) {
     _currentClaimItems.clear();
-    for (const auto& container : {_tinyIconsContainer, _hugeIconsContainer, _slotsContainer}) {
-        container->Provider().Clear();
-        container->GetObject().SetActive(false);
-    }
-    std::vector<Reward> things, amounts;
-    for (const Reward& reward : rewards) {
-        const bool isThing = reward._rewardType == RewardType::Booster || reward._rewardType == RewardType::Skin;
-        (isThing ? things : amounts).push_back(reward);
-    }
-    if (things.empty())
-        things.swap(amounts);
-    AddTiles(SelectContainer(int(things.size())), things);
-    AddTiles(*_slotsContainer, amounts);
+    _tinyIconsContainer->Provider().Clear();
+    _hugeIconsContainer->Provider().Clear();
+    const auto amounts = std::ranges::stable_partition(rewards, [](const Reward& reward) {
+        return reward._rewardType == RewardType::Booster || reward._rewardType == RewardType::Skin;
+    });
+    const auto split = amounts.size() == rewards.size() ? rewards.end() : amounts.begin();
+    const std::span<const Reward> leading(rewards.begin(), split), rest(split, rewards.end());
+    const float leadingHeight = AddTiles(SelectContainer(int(leading.size())), leading, 0);
+    FitTiles(AddTiles(*_tinyIconsContainer, rest, leadingHeight));
 }
 
 RewardPreviewContainer& BattlePassRewardClaimPopup::SelectContainer(int tileCount) const {
     return tileCount >= _tinyItemsThreshold ? *_tinyIconsContainer : *_hugeIconsContainer;
-}
-
-void BattlePassRewardClaimPopup::AddTiles(RewardPreviewContainer& container, const std::vector<Reward>& rewards) {
-    constexpr int MostColumns = 4;
-    if (rewards.empty())
-        return;
-    container.GetObject().SetActive(true);
-    const int count = int(rewards.size()), rows = (count + MostColumns - 1) / MostColumns;
-    container.GetObject().RequireComponent<LayoutGroup>().Columns = (count + rows - 1) / rows;
-    for (const Reward& reward : rewards)
-        _currentClaimItems.emplace_back(container.Provider().Take())->Setup(reward);
 }
 
 void BattlePassRewardClaimPopup::ShowButtons() {

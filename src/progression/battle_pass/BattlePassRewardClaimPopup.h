@@ -41,8 +41,10 @@ public:
     Task<bool> ShowRewardsAsync(std::vector<Reward> rewards, std::optional<float> multiplier);
 
 private:
-    void Fill(const std::vector<Reward>& rewards);
-    void AddTiles(RewardPreviewContainer& container, const std::vector<Reward>& rewards);
+    void Fill(std::vector<Reward> rewards);
+    /// In centred rows from `top` downwards; answers how far down they reach.
+    float AddTiles(RewardPreviewContainer& container, std::span<const Reward> rewards, float top);
+    void FitTiles(float height);
     RewardPreviewContainer& SelectContainer(int tileCount) const;
     void ShowButtons();
     void SetButtonsInteractable(bool areInteractable);
@@ -53,7 +55,7 @@ private:
 
     int _tinyItemsThreshold = 3;
     Ref<RewardPreviewContainer> _tinyIconsContainer, _hugeIconsContainer;
-    Ref<RewardPreviewContainer> _slotsContainer; ///< For the plain amounts that come with boosters or skins.
+    Ref<RectTransform> _tiles;
     Ref<CanvasGroup> _popupCanvasGroup;
     Ref<Image> _backgroundImage;
     Ref<Transform> _stage, _buttons; ///< The stage is the title and the lights.

@@ -17,9 +17,9 @@ BattlePassRewardClaimItem& BattlePassRewardClaimItem::Build(GameObject& root, fl
     tile._image = card.Icon;
     tile._textAmount = card.Amount;
     tile._textDescription = Ui::Heading(root, {}, std::clamp(cardSize * 0.15f, 30.0f, 52.0f))
-                                .Height(NameHeight - 8)
+                                .Height(NameHeight - 10)
                                 .DockBottom(Insets::Symmetric(-6, 0))
-                                .Wrapped()
+                                .Wrapped().Top()
                                 .Named("Name");
     return tile;
 }
@@ -54,20 +54,19 @@ BattlePassRewardClaimPopup& BattlePassRewardClaimPopup::Build(GameObject& root) 
     Ui::Rays(stage, 1500, Theme::Main.WithAlpha(0.55f));
     Ui::Glow(stage, 1000);
     Ui::Sparkles(stage, 440);
-    Ui::Ribbon(stage, "pass.rewards", Theme::Main).CenterAt(Anchor::Center, 0, 560);
+    Ui::Ribbon(stage, "pass.rewards", Theme::Main).CenterAt(Anchor::Center, 0, 580);
     popup._confetti = Ui::Confetti(root).CenterAt(Anchor::Center, 0, 200);
 
     const ConfigReferences& references = ConfigReferences::Instance();
-    const auto tiles = Ui::Column(root, 24).Size(1016, 920).CenterAt(Anchor::Center, 0, 60).Named("Tiles");
-    const auto addContainer = [&](const Template<BattlePassRewardClaimItem>& tile, float spacing) -> auto& {
-        const auto grid = Ui::Grid(tiles, 1, spacing).Size(1016, 0).FitContent();
-        return grid.GetObject().AddComponent<RewardPreviewContainer>(tile, grid->GetTransform());
+    popup._tiles = Ui::Space(root, 0).Named("Tiles");
+    const auto addContainer = [&](const Template<BattlePassRewardClaimItem>& tile) -> auto& {
+        GameObject& container = Ui::Group(popup._tiles).GetObject();
+        return container.AddComponent<RewardPreviewContainer>(tile, container.GetTransform());
     };
-    popup._hugeIconsContainer = addContainer(references._battlePassRewardClaimItemBig, 48);
-    popup._tinyIconsContainer = addContainer(references._battlePassRewardClaimItemSmall, 14);
-    popup._slotsContainer = addContainer(references._battlePassRewardClaimItemSmall, 14);
+    popup._hugeIconsContainer = addContainer(references._battlePassRewardClaimItemBig);
+    popup._tinyIconsContainer = addContainer(references._battlePassRewardClaimItemSmall);
 
-    const auto buttons = Ui::Space(root, 0).CenterAt(Anchor::Center, 0, -520).Named("Buttons");
+    const auto buttons = Ui::Space(root, 0).CenterAt(Anchor::Center, 0, -540).Named("Buttons");
     popup._buttons = buttons;
     popup.ClaimButton = Ui::TextButton(buttons, "pass.collect").Size(560, 160).Named("Collect");
     popup._rewardButton = Ui::AdButton(buttons, {}).Size(620, 160).Named("Multiply");
@@ -77,6 +76,31 @@ BattlePassRewardClaimPopup& BattlePassRewardClaimPopup::Build(GameObject& root) 
     popup._claimButtonWithoutUi->Clicked.Subscribe(&popup, &BattlePassRewardClaimPopup::Claim);
     popup._rewardButton->Clicked.Subscribe(&popup, &BattlePassRewardClaimPopup::TryClaimWithMultiplier);
     return popup;
+}
+
+float BattlePassRewardClaimPopup::AddTiles(RewardPreviewContainer& container, std::span<const Reward> rewards, float top) {
+    constexpr int MostColumns = 4;
+    for (int rows = (int(rewards.size()) + MostColumns - 1) / MostColumns; rows > 0; --rows) {
+        const int columns = (int(rewards.size()) + rows - 1) / rows;
+        Vec2 size{};
+        for (int i = 0; i < columns; ++i) {
+            BattlePassRewardClaimItem& tile = *_currentClaimItems.emplace_back(container.Provider().Take());
+            tile.Setup(rewards[i]);
+            RectTransform& rect = RectTransform::Of(tile);
+            size = rect.Size();
+            rect.SetAnchoredPosition({(float(i) - float(columns - 1) / 2) * size.x * 1.1f, -top - size.y / 2});
+        }
+        top += size.y;
+        rewards = rewards.subspan(columns);
+    }
+    return top;
+}
+
+void BattlePassRewardClaimPopup::FitTiles(float height) {
+    constexpr float Room = 940, Middle = 60; // Between the title and the buttons.
+    const float scale = Room / std::max(height, Room);
+    _tiles->GetTransform().SetLocalScale(scale);
+    _tiles->SetAnchoredY(Middle + height * scale / 2);
 }
 
 } // namespace QuorvexGames::Valdrune
