@@ -1,3 +1,5 @@
+#include "boosters/BoosterManager.h"
+#include "boosters/inventory/SlotsSave.h"
 #include "core/bus/EventManager.h"
 #include "core/services/ServicesProcessor.h"
 #include "data/DataManager.h"
@@ -74,6 +76,21 @@ TEST_F(AchievementsTest, BannersAndAnnouncersTakeTurnsAndMenuBannersWaitForTheMe
     EXPECT_EQ(TextOf("Banner/Column/Description"), "Score a double kill");
     EXPECT_EQ(Events("achievements").size(), 2u);
     EXPECT_EQ(DataManager::Instance().AchievementNotifications, 2);
+}
+
+TEST_F(AchievementsTest, FewerBoostersInOneMatchAnnounceNothingAgain) {
+    BoosterManager& boosters = BoosterManager::Instance();
+    boosters.UnlockBooster(BoosterType::Shield, 5);
+    boosters.UnlockBooster(BoosterType::EMField, 5);
+    boosters.Slots().Select(0, BoosterType::Shield);
+    for (const BoosterType second : {BoosterType::EMField, BoosterType::None, BoosterType::EMField}) {
+        boosters.Slots().Select(1, second);
+        Enter(GameMode::DeathMatch);
+        EventManager::Instance().Event(Message::Home);
+        EXPECT_EQ(Ledger().Counter(UseBoostersInMatch), 2);
+    }
+    EXPECT_EQ(Ledger().Counter(AchievementsTypes::Booster), 2);
+    EXPECT_EQ(Events("achievements").size(), 2u); // The first booster, and two in a match.
 }
 
 TEST_F(AchievementsTest, TiersAreClaimedInOrderAndOnceFromIncompleteRecords) {

@@ -1,3 +1,5 @@
+#include "boosters/BoosterManager.h"
+#include "boosters/inventory/BoostersCache.h"
 #include "core/bus/EventManager.h"
 #include "data/DataManager.h"
 #include "data/GameDataContainer.h"
@@ -110,6 +112,10 @@ TEST_F(BattlePassTest, TheWholeTrackPaysOnceWhateverIsPressedOrRestarted) {
     const auto expectPaidOnce = [&] {
         for (const auto& [currency, amount] : money)
             EXPECT_EQ(Balance(currency), amount);
+        int boosters = 0;
+        for (const BoosterStash* stash : BoosterManager::Instance().BoostersSaveDataContainer().GetEntries())
+            boosters += int(stash->Amount());
+        EXPECT_EQ(boosters, amounts[RewardType::Booster]);
         EXPECT_EQ(Data().IncomeLevel, incomeLevel + amounts[RewardType::IncomeUpgrade]);
         EXPECT_EQ(int(MergeManager::Instance().GetCellsWithPart().size()) + Data().ExtraRobotPartsAmount,
                   amounts[RewardType::RobotPart]);

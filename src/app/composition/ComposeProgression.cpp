@@ -25,8 +25,9 @@ void Composition::BindAchievements() {
     auto& passTutorial = BattlePassManager::Instance().GetBattlePassTutorial();
 
     auto& ledger = Create<AchievementsLedger>(config, *_data);
-    auto& introducer = Create<AchievementsIntroducer>(*view.IntroducePanel, config, announcers,
-                                                      [&passTutorial] { return passTutorial.IsDue() || passTutorial.IsActive(); });
+    auto& introducer = Create<AchievementsIntroducer>(*view.IntroducePanel, config, announcers, [&passTutorial] {
+        return passTutorial.IsDue() || passTutorial.IsActive();
+    });
     Register<AchievementsService>(*_game, *_ui, *_data, ledger, Create<AchievementsViewModel>(view, config, ledger),
                                   introducer);
     passTutorial.Finished.Subscribe(&introducer, &AchievementsIntroducer::ShowMenuAchievements);

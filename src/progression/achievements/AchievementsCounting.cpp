@@ -1,5 +1,8 @@
 #include "progression/achievements/AchievementsService.h"
 
+#include "boosters/BoosterManager.h"
+#include "boosters/inventory/BoostersCache.h"
+#include "boosters/inventory/SlotsSave.h"
 #include "core/services/ServicesProcessor.h"
 #include "data/DataManager.h"
 #include "data/config/ConfigSettings.h"
@@ -52,6 +55,7 @@ void AchievementsService::SubscribeToMenus() {
             if (HasWatched(status))
                 Increase(Ad);
         });
+    BoosterManager::Instance().BoostersSaveDataContainer().ItemAdded.Subscribe(this, [this] { Increase(Booster); });
     MergeManager::Instance().OnRobotSetup.Subscribe(this, &AchievementsService::SetupMergedRobotData);
     LevelManager::Instance().MapService->OnNewMapUnlocked.Subscribe(this, &AchievementsService::SetupLeagueData);
 }
@@ -62,6 +66,10 @@ bool AchievementsService::IsMode(GameMode mode) const {
 
 void AchievementsService::SetupStartedMatchesData() {
     Introducer.ClearAchievementsIntroduce();
+    const std::vector<BoosterType> slots = BoosterManager::Instance().Slots().Types();
+    const int equipped = int(std::ssize(slots) - std::ranges::count(slots, BoosterType::None));
+    if (Ledger.GetAchievementInfoByTypeAndAmount(UseBoostersInMatch, equipped))
+        RaiseTo(UseBoostersInMatch, equipped);
 }
 
 // Resource brawls count for nothing here.

@@ -1,5 +1,7 @@
 #include "progression/battle_pass/BattlePassManager.h"
 
+#include "boosters/BoosterManager.h"
+#include "boosters/packs/RewardConverter.h"
 #include "data/DataManager.h"
 #include "data/UnlockedGameModes.h"
 #include "data/currencies/Treasury.h"
@@ -78,8 +80,14 @@ Task<> BattlePassManager::ShowMechanismAsync(Reward reward) {
 std::vector<Reward> BattlePassManager::Reconvert(std::span<const Reward> rewards) {
     const BigInteger partPrice = MergeManager::Instance().GetCurrentPartPrice();
     std::vector<Reward> actual;
-    for (const Reward& reward : rewards)
-        actual.push_back(reward.Reconvert(partPrice));
+    for (const Reward& reward : rewards) {
+        if (reward._rewardType == RewardType::Booster && reward._boosterType == BoosterType::Random)
+            for (const auto [type, count] :
+                 BoosterManager::Instance().PacksConverter().OpenBoostersPack(reward.Value()))
+                actual.push_back(Reward::CreateBooster(type, count));
+        else
+            actual.push_back(reward.Reconvert(partPrice));
+    }
     return actual;
 }
 
@@ -92,6 +100,7 @@ void BattlePassManager::ClaimReward(const Reward& reward) {
     Log::Info("<color=yellow>{}:{}</color>", EnumName(reward._rewardType), reward.Value());
     switch (reward._rewardType) {
     case RewardType::Booster:
+        BoosterManager::Instance().UnlockBooster(reward._boosterType, reward.Value());
         if (_dataManager->BoostersTutorialState.Get() == BoostersTutorialStep::None)
             _dataManager->BoostersTutorialState = BoostersTutorialStep::Started;
         break;

@@ -10,7 +10,7 @@ namespace QuorvexGames::Valdrune {
 
 namespace {
 
-constexpr float LineHeight = 150, Padding = 26;
+constexpr float LineHeight = 164, Padding = 20;
 
 } // namespace
 

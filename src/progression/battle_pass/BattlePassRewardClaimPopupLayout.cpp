@@ -19,7 +19,8 @@ BattlePassRewardClaimItem& BattlePassRewardClaimItem::Build(GameObject& root, fl
     tile._textDescription = Ui::Heading(root, {}, std::clamp(cardSize * 0.15f, 30.0f, 52.0f))
                                 .Height(NameHeight - 10)
                                 .DockBottom(Insets::Symmetric(-6, 0))
-                                .Wrapped().Top()
+                                .Wrapped()
+                                .Top()
                                 .Named("Name");
     return tile;
 }
@@ -78,7 +79,8 @@ BattlePassRewardClaimPopup& BattlePassRewardClaimPopup::Build(GameObject& root) 
     return popup;
 }
 
-float BattlePassRewardClaimPopup::AddTiles(RewardPreviewContainer& container, std::span<const Reward> rewards, float top) {
+float BattlePassRewardClaimPopup::AddTiles(RewardPreviewContainer& container, std::span<const Reward> rewards,
+                                           float top) {
     constexpr int MostColumns = 4;
     for (int rows = (int(rewards.size()) + MostColumns - 1) / MostColumns; rows > 0; --rows) {
         const int columns = (int(rewards.size()) + rows - 1) / rows;

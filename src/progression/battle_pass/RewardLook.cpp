@@ -1,7 +1,10 @@
 #include "progression/battle_pass/RewardLook.h"
 
+#include "boosters/config/BoosterPackIconsConfig.h"
+#include "boosters/config/ConfigBoosterManager.h"
 #include "core/text/LocalizationExtensions.h"
 #include "core/text/StringFormatExtensions.h"
+#include "data/config/ConfigHangarManager.h"
 #include "data/config/ConfigManager.h"
 #include "data/config/ConfigReferences.h"
 #include "hangar/skins/ConfigSkin.h"
@@ -28,8 +31,13 @@ RewardLook OfCurrency(MoneyType currency) {
     return {};
 }
 
-RewardLook OfBooster(const Reward&) {
-    return Named("booster_pack_1", Theme::Main, "reward.boosterPack");
+RewardLook OfBooster(const Reward& reward) {
+    if (reward._boosterType == BoosterType::Random)
+        return Named(Resources::Load<BoosterPackIconsConfig>("BoosterPackIconsConfig").GetIcon(reward.Value()),
+                     Theme::Main, "reward.boosterPack");
+    const ConfigBooster& booster = ConfigBoosterManager::Instance().Get(reward._boosterType);
+    return {booster._bonusIcon, ConfigHangarManager::Instance().GetBoosterFrameSpriteByType(booster._boosterActionType),
+            booster.BonusName(), booster.BonusDescription()};
 }
 
 } // namespace
