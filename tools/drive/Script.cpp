@@ -2,7 +2,9 @@
 
 #include "app/boot/CommandLine.h"
 #include "drive/Driver.h"
+#include "drive/SceneTools.h"
 #include "engine/render/Display.h"
+#include "engine/scene/Scene.h"
 
 #include <charconv>
 #include <iostream>
@@ -95,6 +97,8 @@ void RunStep(Driver& driver, Words& words, std::ostream& output) {
         driver.Resize(Valdrune::CommandLine::ParseSize(words.Word()));
     } else if (step == "dump") {
         output << driver.Dump() << std::flush;
+    } else if (step == "inspect") {
+        output << Inspect(*Ref(Scene::Instance().Find(words.Word()))) << std::flush;
     } else if (step == "shot") {
         driver.Shot(words.Word());
     } else {
