@@ -1,5 +1,6 @@
 #include "drive/SceneTools.h"
 
+#include "engine/base/Assets.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Log.h"
 #include "engine/canvas/Image.h"
@@ -78,7 +79,7 @@ std::string Inspect(GameObject& object) {
     lines += fmt::format("{} inactive objects, {} disabled meshes\n", materials.inactiveSceneObjects.size(),
                          materials.disabledMeshRenderers.size());
     for (const std::string& sprite : SpritesCollector::Collect(object))
-        if (Sprite::Exists(sprite))
+        if (Assets::Exists("icons/" + sprite + ".svg"))
             lines += "sprite " + sprite + '\n';
     return lines;
 }
