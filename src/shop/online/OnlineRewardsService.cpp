@@ -1,0 +1,85 @@
+#include "shop/online/OnlineRewardsService.h"
+
+#include "data/DataManagerFiles.h"
+#include "engine/storage/DefineAsset.h"
+#include "services/analytics/AnalyticsEventsExtensions.h"
+#include "shop/online/ConfigOnlineRewards.h"
+#include "shop/online/OnlineRewardsViewModel.h"
+#include "ui/widgets/RewardAttractionView.h"
+#include "ui/windows/UIManager.h"
+
+DEFINE_ASSET(QuorvexGames::Valdrune::ConfigOnlineRewards)
+
+namespace QuorvexGames::Valdrune {
+
+namespace {
+constexpr ModuleFile<OnlineRewardsData> OnlineRewardsFile{"online_rewards_data.json"};
+}
+
+OnlineRewardsService::OnlineRewardsService(UIManager& uiManager, DataManager& dataManager,
+                                           std::function<BigInteger()> partPrice, Common::Analytics::IAnalytics& analytics,
+                                           OnlineRewardsViewModel& viewModel, const ConfigOnlineRewards& config,
+                                           RewardAttractionPool& attractionViews)
+    : _uiManager(uiManager), _dataManager(dataManager), _partPrice(std::move(partPrice)), _analytics(analytics),
+      _onlineRewardsViewModel(viewModel), _configOnlineRewards(config), _rewardAttractionViewPool(attractionViews) {}
+
+void OnlineRewardsService::Initialize() {
+    OnlineRewardsData& data = _onlineRewardsData;
+    data = _dataManager.Read(OnlineRewardsFile).value_or(OnlineRewardsData{.QuitTime = DateTime::Now()});
+    const double period = _configOnlineRewards._progressResetDelayInMinutes * 60.0;
+    const double away = (DateTime::Now() - data.QuitTime).TotalSeconds();
+    data.TimeToReset = int(std::clamp(data.TimeToReset + std::trunc(away), 0.0, period));
+    data.Timer = std::clamp(data.Timer, 0, int(period));
+    data.ReceivedItems.resize(_configOnlineRewards._onlineRewardsItemsData.size());
+
+    _onlineRewardsViewModel.OpenRequested.Subscribe(this, &OnlineRewardsService::OpenOnlineRewardWindow);
+    _onlineRewardsViewModel.CloseRequested.Subscribe(this, [this] { _uiManager->ActivateOnlyWindow(WindowType::MergeScreen); });
+    _onlineRewardsViewModel.OnRewardReceived.Subscribe(this, &OnlineRewardsService::ReceiveReward);
+    Run(TimerAsync());
+}
+
+void OnlineRewardsService::HandleApplicationFocusChange(bool hasFocus) {
+    if (!hasFocus)
+        SaveOnlineRewardsData();
+}
+
+Task<> OnlineRewardsService::TimerAsync() {
+    for (;; ++_onlineRewardsData.Timer, ++_onlineRewardsData.TimeToReset) {
+        SetupTimerValue();
+        co_await Delay(1);
+    }
+}
+
+void OnlineRewardsService::SetupTimerValue() {
+    const int period = _configOnlineRewards._progressResetDelayInMinutes * 60;
+    if (_onlineRewardsData.TimeToReset >= period)
+        ResetToDefault();
+    _onlineRewardsViewModel.SetupTimerValue(_onlineRewardsData.Timer, period - _onlineRewardsData.TimeToReset,
+                                            _onlineRewardsData.ReceivedItems);
+}
+
+void OnlineRewardsService::ResetToDefault() {
+    _onlineRewardsData = {.ReceivedItems = std::vector<bool>(_onlineRewardsData.ReceivedItems.size())};
+}
+
+void OnlineRewardsService::OpenOnlineRewardWindow() {
+    _onlineRewardsViewModel.SetupView(_partPrice());
+    _uiManager->ToggleWindow(WindowType::OnlineRewards, true);
+}
+
+void OnlineRewardsService::ReceiveReward(int itemIndex, Vec3 rewardTargetPosition) {
+    const OnlineRewardsItemData& item = _configOnlineRewards._onlineRewardsItemsData.at(itemIndex);
+    _onlineRewardsData.ReceivedItems[itemIndex] = true;
+    SetupTimerValue();
+    _uiManager->AddCurrency(item._moneyType, item.CalculateReward(_partPrice()));
+    AnalyticsEventsExtensions::SendOnlineRewardsEvent(_analytics, itemIndex + 1);
+    RewardAttractionExtension::Play(_rewardAttractionViewPool, item._moneyType, rewardTargetPosition);
+    SaveOnlineRewardsData();
+}
+
+void OnlineRewardsService::SaveOnlineRewardsData() {
+    _onlineRewardsData.QuitTime = DateTime::Now();
+    _dataManager.Write(OnlineRewardsFile, _onlineRewardsData);
+}
+
+} // namespace QuorvexGames::Valdrune
