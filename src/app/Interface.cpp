@@ -1,6 +1,7 @@
 #include "app/Scenes.h"
 
 #include "combat/player/CustomJoystick.h"
+#include "data/config/ConfigManager.h"
 #include "engine/canvas/Canvas.h"
 #include "hangar/merge/MergeScreenView.h"
 #include "hangar/tutorial/TutorialManager.h"
@@ -13,6 +14,7 @@
 #include "progression/leaderboard/LeaderboardReward.h"
 #include "progression/leaderboard/LeaderboardView.h"
 #include "progression/leaderboard/RankingInfoWindow.h"
+#include "shop/views/ShopView.h"
 #include "ui/navigation/NavigationView.h"
 #include "ui/rate_us/RateUsView.h"
 #include "ui/settings/SettingsView.h"
@@ -53,6 +55,8 @@ void BuildInterface() {
     LeaderboardIntroduceWindow::Build(ui.AddChild("LeaderboardIntroduce"));
 
     // Shops.
+    Shops::ShopView::Build(ui.AddChild("Shop"), *ConfigManager::Master()._productsConfig);
+    Shops::BoostersShopView::Build(ui.AddChild("BoostersShop"), *ConfigManager::Master()._boostersProductsConfig);
 
     // What every menu shares.
     NavigationView::Build(ui.AddChild("Navigation"));

@@ -7,6 +7,7 @@
 #include "platform/consent/LocalConsentPlatform.h"
 #include "platform/device/LocalDevice.h"
 #include "platform/device/LocalLinks.h"
+#include "platform/store/LocalStore.h"
 
 namespace QuorvexGames::Platform {
 
@@ -24,9 +25,10 @@ struct LocalServices final : Single<LocalServices> {
     LocalAttribution Attribution;
     LocalAppAnalytics AppAnalytics{Identity};
     LocalSocialNetwork Social;
+    LocalStore Store;
 
     const OutsideServices Interfaces{Device,  Haptics,          Identity,    Links,        Consent, Ads,
-                                     Bidding, ProductAnalytics, Attribution, AppAnalytics, Social};
+                                     Bidding, ProductAnalytics, Attribution, AppAnalytics, Social, Store};
 };
 
 } // namespace QuorvexGames::Platform

@@ -15,6 +15,7 @@ class IIdentityProvider;
 class ILinks;
 class IProductAnalytics;
 class ISocialNetwork;
+class IStore;
 
 /// The services outside the game. Whatever they answer through an event or a callback comes on a later frame.
 struct OutsideServices {
@@ -29,6 +30,7 @@ struct OutsideServices {
     IAttribution& Attribution;
     IAppAnalytics& AppAnalytics;
     ISocialNetwork& Social;
+    IStore& Store;
 };
 
 /// Those of the running game.

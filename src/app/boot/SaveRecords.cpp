@@ -3,6 +3,7 @@
 #include "boosters/inventory/BoostersCache.h"
 #include "boosters/inventory/SlotsSave.h"
 #include "data/DataManagerFiles.h"
+#include "shop/products/ProductHistory.h"
 #include "ui/navigation/NavigationDataModel.h"
 #include "ui/tutorial/TutorialDataContainer.h"
 
@@ -11,6 +12,8 @@ namespace QuorvexGames::Valdrune {
 void RegisterSaveRecords(DataManager& data) {
     data.Register<BoostersCache>("boosters_data");
     data.Register<SlotsSave>("booster_slots");
+    data.Register<Shops::ProductHistoryContainer>("products_history_data");
+    data.Register<Shops::StoreDataContainer>("store_data");
     data.Register<NavigationDataModel>("navigation_data");
     data.Register<TutorialDataContainer>("tutorial_data");
 }

@@ -10,6 +10,12 @@ class IDependancyContainer;
 class MasterConfig;
 class UIManager;
 
+namespace Shops {
+class BoostersShopController;
+class IPaymentService;
+class ShopController;
+} // namespace Shops
+
 /// Builds every feature's services and connects them, on its first frame: that is, after the scene managers have had
 /// theirs. It sits on the game manager's object, and owns all that it builds until the game ends.
 class Composition final : public Component {
@@ -34,11 +40,14 @@ private:
     void BindAnnouncers();
     void BindRateUs();
     void BindAchievements();
+    void BindShopModule();
     void BindNavigation();
     void LetBattlePassUnlockTabs();
     void BindMergeScreen();
+    void ConnectShopsToTabs();
     void BindLeaderboard();
     void BindAnalytics();
+    void InitializeServicesAfterBasicTutorial();
 
     /// Whether popups that offer themselves have to wait.
     bool IsTutorialActive() const;
@@ -67,6 +76,11 @@ private:
     const MasterConfig* _config = nullptr;
     GameManager* _game = nullptr;
     UIManager* _ui = nullptr;
+
+    // What later steps need and is no service.
+    Shops::IPaymentService* _payment = nullptr;
+    Shops::ShopController* _shop = nullptr;
+    Shops::BoostersShopController* _boostersShop = nullptr;
 
     std::vector<std::shared_ptr<void>> _owned;
     bool _isInitialized = false;

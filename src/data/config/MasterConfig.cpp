@@ -61,6 +61,9 @@ BOOST_DESCRIBE_STRUCT(MasterConfig, (), (
     _leaderboardConfig,
 
     /* Shops */
+    _productsConfig,
+    _boostersProductsConfig,
+    _configOnlineRewards,
 
     /* Shared */
     _configReferences,

@@ -81,6 +81,28 @@ void BuildPage(GameObject& root, const Platform::Page& page) {
     Present(root, PageOrder, popup.Frame->GetTransform());
 }
 
+void BuildPurchaseDialog(GameObject& root, const Platform::StoreProduct& product, std::function<void(bool)> answer) {
+    RectTransform::Of(root);
+    const PopupParts popup = Popup(root, "store.title", 820, Theme::Premium);
+    const auto well = Well(popup.Body).Height(260).DockTop();
+    Icon(well, "shop", 180).At(Anchor::Left, 40);
+    Heading(well, Plain(product.Title), 60).Width(540).At(Anchor::Left, 250, 44).Left();
+    Heading(well, Plain(fmt::format("{:.2f} {}", product.Price, product.Currency))).At(Anchor::Left, 250, -44).Left().Colored(Theme::Main);
+    Text(popup.Body, "store.notice").Height(150).DockTop({40, 300, 40, 0});
+
+    const auto answerWith = [&](Button& button, bool buys) {
+        button.Clicked.Subscribe(&root, [&root, answer, buys] {
+            root.Destroy();
+            answer(buys);
+        });
+    };
+    const auto choices = Row(popup.Body).Even().Filling().Height(150).DockBottom();
+    answerWith(*TextButton(choices, "store.cancel", Theme::Plain).Named("CancelPurchase"), false);
+    answerWith(*TextButton(choices, "store.buy").Named("ConfirmPurchase"), true);
+    answerWith(*popup.Close, false);
+    Present(root, PageOrder, popup.Frame->GetTransform());
+}
+
 } // namespace
 
 void Present(GameObject& root, Order order, Transform& frame) {
@@ -93,6 +115,9 @@ void Attach(Platform::LocalServices& services) {
     services.Ads.SetView(Template<HouseAdView>{"HouseAds", HouseAdView::Build}.Instantiate());
     services.Consent.ShowLayer = [](const Platform::ConsentQuestion& question) {
         Instantiate("ConsentLayer", [&](GameObject& root) { BuildConsentLayer(root, question); });
+    };
+    services.Store.ShowDialog = [](const Platform::StoreProduct& product, std::function<void(bool)> answer) {
+        Instantiate("Store", [&](GameObject& root) { BuildPurchaseDialog(root, product, answer); });
     };
     services.Links.ShowPage = [](const Platform::Page& page) {
         Instantiate("Page", [&](GameObject& root) { BuildPage(root, page); });

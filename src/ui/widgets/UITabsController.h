@@ -1,17 +1,20 @@
 #pragma once
 
-#include "engine/canvas/Forward.h"
 #include "engine/scene/Component.h"
 
 namespace QuorvexGames::Valdrune {
 
-/// A strip of tabs inside a window, each with its content. A tab shows that it is current through the flag "active_b"
-/// of the animator on its button.
+class ThemedButton;
+
+/// A strip of tabs inside a window, each with its content.
 class UITabsController final : public Component {
 public:
-    std::vector<Ref<Button>> _tabs;
+    std::vector<Ref<ThemedButton>> _tabs;
     std::vector<Ref<GameObject>> _contents;
     Event<int> TabChanged;
+
+    /// For layouts; the button is a `Ui::Tab`.
+    void Add(ThemedButton& tab, GameObject& content);
 
     /// Wires the buttons and selects the first tab.
     void Init();
