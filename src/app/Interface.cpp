@@ -14,6 +14,7 @@
 #include "progression/leaderboard/LeaderboardReward.h"
 #include "progression/leaderboard/LeaderboardView.h"
 #include "progression/leaderboard/RankingInfoWindow.h"
+#include "shop/online/OnlineRewardsView.h"
 #include "shop/views/ShopView.h"
 #include "ui/navigation/NavigationView.h"
 #include "ui/rate_us/RateUsView.h"
@@ -57,6 +58,8 @@ void BuildInterface() {
     // Shops.
     Shops::ShopView::Build(ui.AddChild("Shop"), *ConfigManager::Master()._productsConfig);
     Shops::BoostersShopView::Build(ui.AddChild("BoostersShop"), *ConfigManager::Master()._boostersProductsConfig);
+    OnlineRewardsView::Build(ui.AddChild("OnlineRewards"), *ConfigManager::Master()._configOnlineRewards,
+                             ui.GetView<MergeScreenView>().RightOffers->GetObject());
 
     // What every menu shares.
     NavigationView::Build(ui.AddChild("Navigation"));

@@ -10,6 +10,7 @@
 #include "services/analytics/AnalyticsEventsExtensions.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/AppRestartAnalyticsHelper.h"
+#include "shop/prices/PurchaseAttributionTracker.h"
 
 namespace QuorvexGames::Valdrune {
 
@@ -28,8 +29,9 @@ void Composition::TrackAbandonedMatches() {
 }
 
 void Composition::BindAnalytics() {
-    Create<Common::Analytics::AdAnalytics>(Common::Ads::AdManager::Instance(), AnalyticsManager::Instance(),
+    auto& ads = Create<Common::Analytics::AdAnalytics>(Common::Ads::AdManager::Instance(), AnalyticsManager::Instance(),
                                            *_game->GameDataContainer);
+    Create<Shops::PurchaseAttributionTracker>(*_payment, ads.Attribution);
 }
 
 } // namespace QuorvexGames::Valdrune

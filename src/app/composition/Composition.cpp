@@ -50,10 +50,15 @@ void Composition::SetupServices(const IDependancyContainer& container) {
     BindAchievements();
     BindNavigation();
     LetBattlePassUnlockTabs();
+    BindShopModule();
+
+    BindNavigation();
+    ConnectShopsToTabs();
     BindMergeScreen();
 
     BindLeaderboard();
     BindAnalytics();
+    _ui->ReturnedHome.Subscribe(this, &Composition::InitializeServicesAfterBasicTutorial);
 }
 
 } // namespace QuorvexGames::Valdrune
