@@ -1,0 +1,47 @@
+#pragma once
+
+#include "data/saves/DataContainer.h"
+#include "engine/base/DateTime.h"
+#include "talents/TalentTypes.h"
+namespace QuorvexGames::Valdrune::Talents {
+
+class TalentData final : public IChanging<std::string> {
+public:
+    float _timeLeft = 0; ///< Seconds of research; saved along with the next change.
+
+    TalentResearchStatus ResearchStatus() const { return _researchStatus; }
+    void SetResearchStatus(TalentResearchStatus status) { Store(_researchStatus, status); }
+
+private:
+    TalentResearchStatus _researchStatus = TalentResearchStatus::Closed;
+
+    RECORD(TalentData, (), _id, _researchStatus, _timeLeft)
+};
+
+/// Its own fields are saved with the next change of an entry, or by `SaveData`.
+class TalentsDataContainer final : public DataContainer<std::string, TalentData> {
+public:
+    std::string _lastActiveTalentId;
+    bool _isUnlock = false;
+    std::uint32_t _returnTalentsAmount = 0; ///< Resets so far.
+
+    /// Every write is stamped, so that the times left in the file are always those of its stamp.
+    void SaveData() {
+        _timestamp = DateTime::Now().Ticks();
+        Changed.Raise();
+    }
+
+    /// Negative when the clock has been set back.
+    float SecondsSinceSave() const {
+        return _timestamp == 0 ? 0 : float((DateTime::Now() - DateTime::FromTicks(_timestamp)).TotalSeconds());
+    }
+
+private:
+    void OnItemChanged(std::string) override { SaveData(); }
+
+    std::int64_t _timestamp = 0;
+
+    RECORD(TalentsDataContainer, (DataContainer), _timestamp, _lastActiveTalentId, _isUnlock, _returnTalentsAmount)
+};
+
+} // namespace QuorvexGames::Valdrune::Talents
