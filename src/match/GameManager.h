@@ -17,6 +17,7 @@ class IPartsBuilder;
 class KillsInMatchDataProvider;
 class PoolsService;
 class Robot;
+struct TraitsStatsContainer;
 class RobotFactory;
 class TeamMatchConfigManager;
 struct RobotPartLevelsData;
@@ -35,6 +36,7 @@ public:
 
     // For the features above the match, which the composition connects.
     Event<const Arena&> OnPlayStarted; ///< When the countdown has ended.
+    Event<TraitsStatsContainer&> OnPlayerStatsDue; ///< For bonuses to be added, as the player's robot is made.
     Event<> OnEquipmentReportDue; ///< A moment into a match, once the hangar is known: skin and boosters are reported.
     Event<> OnReset;              ///< When a match has been cleared away, and on every `Home`.
 

@@ -4,6 +4,7 @@
 #include "boosters/inventory/SlotsSave.h"
 #include "data/DataManagerFiles.h"
 #include "shop/products/ProductHistory.h"
+#include "talents/TalentsDataContainer.h"
 #include "ui/navigation/NavigationDataModel.h"
 #include "ui/tutorial/TutorialDataContainer.h"
 
@@ -14,6 +15,7 @@ void RegisterSaveRecords(DataManager& data) {
     data.Register<SlotsSave>("booster_slots");
     data.Register<Shops::ProductHistoryContainer>("products_history_data");
     data.Register<Shops::StoreDataContainer>("store_data");
+    data.Register<Talents::TalentsDataContainer>("talents_data");
     data.Register<NavigationDataModel>("navigation_data");
     data.Register<TutorialDataContainer>("tutorial_data");
 }

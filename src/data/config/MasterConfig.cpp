@@ -50,6 +50,7 @@ BOOST_DESCRIBE_STRUCT(MasterConfig, (), (
     _configBoosterManager,
 
     /* Talents */
+    _talentConfigsContainer,
 
     /* The battle pass */
     _configBattlePassManager,

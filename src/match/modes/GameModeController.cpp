@@ -123,6 +123,8 @@ Robot& GameModeController::CreateRobot(const RobotOrder& order, const ConfigSkin
     robot.GetTransform().SetRotation(order.Start.Rotation());
 
     TraitsStatsContainer stats{robot};
+    if (isPlayer)
+        GameManager::Instance().OnPlayerStatsDue.Raise(stats);
     robot.InitStatsContainer(stats);
     robot._bottom->EnableAdditionalAnimators(false);
     return robot;
