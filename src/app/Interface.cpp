@@ -3,6 +3,7 @@
 #include "combat/player/CustomJoystick.h"
 #include "data/config/ConfigManager.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/LayoutGroup.h"
 #include "hangar/merge/MergeScreenView.h"
 #include "hangar/tutorial/TutorialManager.h"
 #include "match/MatchContent.h"

@@ -32,14 +32,14 @@ const BaseTalentConfig* TalentConfigsContainer::GetConfigById(std::string_view i
 const TalentBackgroundColorsData& TalentConfigsContainer::GetColorsByRarityType(TalentRarityType rarity) const {
     const auto found = std::ranges::find(_rarityColors, rarity, &TalentBackgroundColorsData::_rarityType);
     if (found == _rarityColors.end())
-        Fail("Talents of rarity {} have no colours", rarity);
+        Fail("Talents of rarity {} have no colours", int(rarity));
     return *found;
 }
 
 const TalentIconsColorsData& TalentConfigsContainer::GetColorsByState(TalentResearchStatus status) const {
     const auto found = std::ranges::find(_iconsColors, status, &TalentIconsColorsData::_researchStatus);
     if (found == _iconsColors.end())
-        Fail("Talents of status {} have no colours", status);
+        Fail("Talents of status {} have no colours", int(status));
     return *found;
 }
 
@@ -48,7 +48,7 @@ std::string TalentConfigsContainer::GetTalentsTabTitle(bool isUnlock, MoneyType 
         return Localize(_defaultTalentsTabTitle);
     const std::string title = fmt::format(fmt::runtime(_lockedTalentsTabTitle), Localize(_unlockAtLocKey));
     const auto& battlePass = ConfigBattlePassManager::Instance();
-    const auto target = battlePass.GetTargetOfReward([&](const Reward& reward) { return reward._moneyType == moneyType; });
+    const auto target = battlePass.GetTargetOfReward([&](const Reward& reward) { return reward._currency == moneyType; });
     return target ? battlePass.FillInStars(title, *target) : title;
 }
 

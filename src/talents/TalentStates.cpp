@@ -1,5 +1,6 @@
 #include "talents/TalentStates.h"
 
+#include "engine/base/Log.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
 #include "engine/canvas/controls/Slider.h"

@@ -1,5 +1,6 @@
 #include "talents/TalentsView.h"
 
+#include "engine/base/Log.h"
 #include "services/feedback/FeedbackPlayer.h"
 #include "talents/TalentConfigs.h"
 #include "ui/theme/Kit.h"

@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/controls/Button.h"
+#include "engine/storage/EnumNames.h"
 #include "progression/battle_pass/BattlePassManager.h"
 #include "services/analytics/AnalyticsEventsExtensions.h"
 #include "talents/TalentConfigs.h"
@@ -124,7 +125,7 @@ void TalentsService::AddResearchTalent() {
         return;
     }
     if (!_dataManager.GetTreasury().TrySpend(talent._price._currency, talent._price._currencyValue)) {
-        Log::Info("Not enough points!\nprice: {} {};", talent._price._currencyValue, talent._price._currency);
+        Log::Info("Not enough points!\nprice: {} {};", talent._price._currencyValue, EnumName(talent._price._currency));
         return;
     }
     data._timeLeft = talent._researchParameters.GetResearchTimeInSeconds();
@@ -169,8 +170,10 @@ void TalentsService::CompleteResearch(TalentData& talentData) {
     SetCurrencyInfo();
 
     const BaseTalentConfig& talent = *_configs.GetConfigById(talentData.Id());
+    std::string rarity(EnumName(talent._rarityType));
+    rarity.front() = char(std::tolower(rarity.front()));
     AnalyticsEventsExtensions::SendTalentResearchedEvent(_analytics, talent._eventName,
-                                                         ToLower(fmt::to_string(talent._rarityType)),
+                                                         rarity,
                                                          _gameDataContainer.BattlePassLevel());
     TalentResearched.Raise(talentData);
 }
@@ -200,7 +203,7 @@ void TalentsService::ColorArrows() {
 
 void TalentsService::UnlockTab(const std::vector<Reward>& rewards) {
     const auto isPoints = [](const Reward& reward) {
-        return reward._rewardType == RewardType::Currency && reward._moneyType == MoneyType::TalentPoints;
+        return reward._rewardType == RewardType::Currency && reward._currency == MoneyType::TalentPoints;
     };
     if (IsUnlocked() || std::ranges::none_of(rewards, isPoints))
         return;

@@ -3,6 +3,7 @@
 #include "core/text/LocalizationExtensions.h"
 #include "data/DataManager.h"
 #include "data/currencies/Treasury.h"
+#include "engine/base/Log.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
 #include "engine/canvas/controls/Slider.h"
