@@ -35,7 +35,7 @@ public:
     Event<float> OnMostDamageInMatch; ///< With the damage, when nobody dealt more than the player.
 
     // For the features above the match, which the composition connects.
-    Event<const Arena&> OnPlayStarted; ///< When the countdown has ended.
+    Event<const Arena&> OnPlayStarted;             ///< When the countdown has ended.
     Event<TraitsStatsContainer&> OnPlayerStatsDue; ///< For bonuses to be added, as the player's robot is made.
     Event<> OnEquipmentReportDue; ///< A moment into a match, once the hangar is known: skin and boosters are reported.
     Event<> OnReset;              ///< When a match has been cleared away, and on every `Home`.

@@ -28,7 +28,7 @@ struct LocalServices final : Single<LocalServices> {
     LocalStore Store;
 
     const OutsideServices Interfaces{Device,  Haptics,          Identity,    Links,        Consent, Ads,
-                                     Bidding, ProductAnalytics, Attribution, AppAnalytics, Social, Store};
+                                     Bidding, ProductAnalytics, Attribution, AppAnalytics, Social,  Store};
 };
 
 } // namespace QuorvexGames::Platform

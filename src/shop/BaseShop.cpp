@@ -32,7 +32,8 @@ void BaseShop::Initialize() {
 
 void BaseShop::Setup(ShopItemView& view, const Product& product) {
     ProductHistory& history = _services.Data.Get<ProductHistoryContainer>()->Get(product._id);
-    BaseMarketProduct& item = ShopItemsData.emplace_back(product, _services.Prices.GetDecorator(product), history, view);
+    BaseMarketProduct& item =
+        ShopItemsData.emplace_back(product, _services.Prices.GetDecorator(product), history, view);
     IPrice& price = *item.Price;
 
     view.NotificationPanel->SetActive(product._useNotification && history.PreviousPurchases() == 0);

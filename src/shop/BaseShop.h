@@ -32,7 +32,8 @@ struct ShopServices {
     Ref<UIManager> Ui;
 };
 
-/// Keeps the items of a window in step with their prices, the balances and the history, and runs one purchase at a time.
+/// Keeps the items of a window in step with their prices, the balances and the history, and runs one purchase at a
+/// time.
 class BaseShop : public IShop {
 public:
     BaseShop(ShopServices services, const ProductsConfig& productsConfig, ShopView& view);

@@ -18,8 +18,11 @@ void PendingRewardsContainer::OnItemChanged(std::string id) {
 
 PurchaseRestoration::PurchaseRestoration(IPaymentService& paymentService, DataManager& dataManager,
                                          IRewardClaimer& claimer, BaseShop& itemsShop, BaseShop& boostersShop)
-    : _dataManager(dataManager), _pendingRewards(dataManager.Register<PendingRewardsContainer>("promised_rewards_data")),
-      _claimer(claimer), _itemsShop(itemsShop), _boostersShop(boostersShop) {
+    : _dataManager(dataManager),
+      _pendingRewards(dataManager.Register<PendingRewardsContainer>("promised_rewards_data")),
+      _claimer(claimer),
+      _itemsShop(itemsShop),
+      _boostersShop(boostersShop) {
     paymentService.PurchaseRestored.Subscribe(this, &PurchaseRestoration::ProcessPurchaseRestoring);
     dataManager.OnBoostersTutorialChanged.Subscribe(this, &PurchaseRestoration::RestorePendingRewards);
 }
@@ -39,8 +42,8 @@ void PurchaseRestoration::ProcessPurchaseRestoring(const std::string& id) {
     if (!product)
         return;
     const auto& rewards = product->Meta._rewards;
-    const bool touchesTutorial =
-        product->Meta._id == StarterPackId || std::ranges::count(rewards, RewardType::Booster, &Reward::_rewardType) > 0;
+    const bool touchesTutorial = product->Meta._id == StarterPackId ||
+                                 std::ranges::count(rewards, RewardType::Booster, &Reward::_rewardType) > 0;
     if (!touchesTutorial || _dataManager.BoostersTutorialState.Get() >= BoostersTutorialStep::WindowClosed)
         return AcceptReward(product);
 

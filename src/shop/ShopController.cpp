@@ -15,8 +15,8 @@ namespace QuorvexGames::Valdrune::Shops {
 void ShopController::Initialize() {
     BaseShop::Initialize();
     const CurrencyGroup& header = *_services.Ui->_currencyGroup;
-    for (const auto& [button, section] : {std::pair{header.CoinsButton, ShopSections::Coins},
-                                          std::pair{header.GemsButton, ShopSections::Gems}}) {
+    for (const auto& [button, section] :
+         {std::pair{header.CoinsButton, ShopSections::Coins}, std::pair{header.GemsButton, ShopSections::Gems}}) {
         button->Clicked.Subscribe(this, [this, section] {
             Open();
             ScrollToTargetItems(section);

@@ -48,7 +48,8 @@ std::string TalentConfigsContainer::GetTalentsTabTitle(bool isUnlock, MoneyType 
         return Localize(_defaultTalentsTabTitle);
     const std::string title = fmt::format(fmt::runtime(_lockedTalentsTabTitle), Localize(_unlockAtLocKey));
     const auto& battlePass = ConfigBattlePassManager::Instance();
-    const auto target = battlePass.GetTargetOfReward([&](const Reward& reward) { return reward._currency == moneyType; });
+    const auto target =
+        battlePass.GetTargetOfReward([&](const Reward& reward) { return reward._currency == moneyType; });
     return target ? battlePass.FillInStars(title, *target) : title;
 }
 

@@ -142,7 +142,8 @@ TalentInfoView AddInfo(Ui::Parent parent) {
     Ui::Icon(time, "clock", 84).At(Anchor::Left, -6);
     info._researchTimerLabel = time;
     info._completedResearchLabel = Ui::Heading(foot, "common.completed").Stretch().Colored(Theme::Go);
-    info._closedLabel = Ui::Text(foot, "talents.closed", Theme::Lettering(40)).Width(400).At(Anchor::Right).Wrapped().Height(120);
+    info._closedLabel =
+        Ui::Text(foot, "talents.closed", Theme::Lettering(40)).Width(400).At(Anchor::Right).Wrapped().Height(120);
 
     const auto research =
         Ui::PriceButton(foot, "talent_points", "talents.research").Size(400, 128).At(Anchor::Right).Named("Research");

@@ -19,7 +19,7 @@ namespace QuorvexGames::Valdrune::Talents {
 using enum TalentResearchStatus;
 
 TalentsService::TalentsService(DataManager& dataManager, Common::Ads::AdManager& adManager,
-                               BattlePassManager& battlePassManager, IAnalytics& analytics,
+                               BattlePassManager& battlePassManager, Common::Analytics::IAnalytics& analytics,
                                const GameDataContainer& gameDataContainer, TalentsViewModel& viewModel,
                                const TalentConfigsContainer& configs, UITabsController& hangarTabs)
     : _dataManager(dataManager),
@@ -172,8 +172,7 @@ void TalentsService::CompleteResearch(TalentData& talentData) {
     const BaseTalentConfig& talent = *_configs.GetConfigById(talentData.Id());
     std::string rarity(EnumName(talent._rarityType));
     rarity.front() = char(std::tolower(rarity.front()));
-    AnalyticsEventsExtensions::SendTalentResearchedEvent(_analytics, talent._eventName,
-                                                         rarity,
+    AnalyticsEventsExtensions::SendTalentResearchedEvent(_analytics, talent._eventName, rarity,
                                                          _gameDataContainer.BattlePassLevel());
     TalentResearched.Raise(talentData);
 }
@@ -214,9 +213,9 @@ void TalentsService::UnlockTab(const std::vector<Reward>& rewards) {
 void TalentsService::ScrollToLastResearched(int) {
     if (!_configs.GetConfigById(_record._lastActiveTalentId))
         return;
-    ScrollRectExtension::ScrollToTargetOnY(*_viewModel.View()._scrollRect,
-                                           RectTransform::Of(*_viewModel.GetItem(_record._lastActiveTalentId)._infoButton),
-                                           _configs._scrollTalentsOffset);
+    ScrollRectExtension::ScrollToTargetOnY(
+        *_viewModel.View()._scrollRect, RectTransform::Of(*_viewModel.GetItem(_record._lastActiveTalentId)._infoButton),
+        _configs._scrollTalentsOffset);
 }
 
 TalentData& TalentsService::DataOf(const BaseTalentConfig& talent) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/services/IService.h"
+#include "data/rewards/Reward.h"
 #include "services/analytics/IAnalytics.h"
 #include "talents/TalentsTimer.h"
 #include "talents/Traits.h"
@@ -10,7 +11,6 @@ class BattlePassManager;
 class DataManager;
 class GameDataContainer;
 class UITabsController;
-struct Reward;
 
 namespace Talents {
 
@@ -25,8 +25,8 @@ public:
     Event<const TalentData&> TalentResearched;
 
     TalentsService(DataManager& dataManager, Common::Ads::AdManager& adManager, BattlePassManager& battlePassManager,
-                   IAnalytics& analytics, const GameDataContainer& gameDataContainer, TalentsViewModel& viewModel,
-                   const TalentConfigsContainer& configs, UITabsController& hangarTabs);
+                   Common::Analytics::IAnalytics& analytics, const GameDataContainer& gameDataContainer,
+                   TalentsViewModel& viewModel, const TalentConfigsContainer& configs, UITabsController& hangarTabs);
 
     void Initialize() override;
     void HandleApplicationFocusChange(bool hasFocus) override;
@@ -64,7 +64,7 @@ private:
 
     DataManager& _dataManager;
     Ref<BattlePassManager> _battlePassManager;
-    IAnalytics& _analytics;
+    Common::Analytics::IAnalytics& _analytics;
     const GameDataContainer& _gameDataContainer;
     TalentsViewModel& _viewModel;
     const TalentConfigsContainer& _configs;

@@ -18,7 +18,8 @@ using enum TalentsTutorialStep;
 
 bool TalentsTutorialStepExtensions::IsActive(TalentsTutorialStep step) {
     const bool isActive = step > None && step < Finished;
-    Log::Info("IsActive: {0} > TalentsTutorialStep.None && {0} < TalentsTutorialStep.Finished = {1}", int(step), isActive);
+    Log::Info("IsActive: {0} > TalentsTutorialStep.None && {0} < TalentsTutorialStep.Finished = {1}", int(step),
+              isActive);
     return isActive;
 }
 
@@ -30,7 +31,7 @@ constexpr WindowType TabType = WindowType::Hangar;
 
 TalentsTutorial::TalentsTutorial(UIManager& uiManager, NavigationService& navigationService,
                                  TalentsService& talentsService, UITabsController& hangarTabs,
-                                 TutorialDataContainer& tutorialData, IAnalytics& analytics)
+                                 TutorialDataContainer& tutorialData, Common::Analytics::IAnalytics& analytics)
     : _uiManager(uiManager),
       _navigationService(navigationService),
       _talentsService(talentsService),
@@ -81,7 +82,8 @@ Task<> TalentsTutorial::OpenHangarTabAsync() {
 }
 
 Task<> TalentsTutorial::SelectTalentAsync() {
-    co_await AwaitClick(*_firstTalent._infoButton, _firstTalent._infoButton->GetObject(), *_firstTalent._tutorialAnchor);
+    co_await AwaitClick(*_firstTalent._infoButton, _firstTalent._infoButton->GetObject(),
+                        *_firstTalent._tutorialAnchor);
     Reach(TalentSelected, 18, "select_talent");
 }
 

@@ -25,7 +25,8 @@ public:
     static constexpr int TalentsTab = 1; ///< Of the hangar's tabs.
 
     TalentsTutorial(UIManager& uiManager, NavigationService& navigationService, TalentsService& talentsService,
-                    UITabsController& hangarTabs, TutorialDataContainer& tutorialData, IAnalytics& analytics);
+                    UITabsController& hangarTabs, TutorialDataContainer& tutorialData,
+                    Common::Analytics::IAnalytics& analytics);
 
     bool IsActive() const override { return _isActive; }
     bool HasFinised() const { return _tutorialData.TalentStep() == TalentsTutorialStep::Finished; }
@@ -47,7 +48,7 @@ private:
     TalentsService& _talentsService;
     Ref<UITabsController> _hangarTabs;
     TutorialDataContainer& _tutorialData;
-    IAnalytics& _analytics;
+    Common::Analytics::IAnalytics& _analytics;
     const TalentItemView& _firstTalent;
     TaskHandle _highlight;
     bool _isActive = false;

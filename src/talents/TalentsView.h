@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/canvas/Forward.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/Component.h"
 namespace QuorvexGames::Valdrune {
 
 class FeedbackPlayer;

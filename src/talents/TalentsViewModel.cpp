@@ -87,7 +87,7 @@ void TalentsViewModel::UpdateTalentState(const TalentItemView& item) {
 
 void TalentsViewModel::UpdateCurrentTalentInfo() {
     const TalentInfoView& info = _view->_talentInfoView;
-    if (!_current || !info._rootPanel->IsActive())
+    if (!_current || !info._rootPanel->IsActiveInHierarchy())
         return;
     const BaseTalentConfig& talent = *_current->_talentConfig;
     const float timeLeft = _record->Get(talent._id)._timeLeft;
@@ -116,7 +116,7 @@ void TalentsViewModel::ResetTalentToDefault() {
 }
 
 void TalentsViewModel::SetCurrencyInfo(const BigInteger& balance, std::uint32_t restorePrice, bool canReset) {
-    _view->_currencyLabel->SetText(fmt::to_string(balance));
+    _view->_currencyLabel->SetText(balance.ToString());
     _view->_resetPriceLabel->SetText(std::to_string(restorePrice));
     _view->_activeResetTalentsState->SetActive(canReset);
     _view->_notEnoughResetTalentsState->SetActive(!canReset);

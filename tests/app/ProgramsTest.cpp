@@ -1,11 +1,11 @@
-#include "drive/SceneTools.h"
-#include "engine/base/Assets.h"
-#include "engine/render/Renderer.h"
-#include "engine/scene/Scene.h"
 #include "app/boot/QualityLevelSetter.h"
 #include "core/util/ExtensionMethods.h"
 #include "data/DataManager.h"
 #include "data/currencies/Treasury.h"
+#include "drive/SceneTools.h"
+#include "engine/base/Assets.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
 #include "support/game/GameTest.h"
 
 #include <sys/wait.h>
@@ -44,7 +44,8 @@ TEST_F(ProgramsTest, BadInputEndsWithOneLineAndAStatus) {
         {"./valdrune --seed", 2, "needs a value"},
         {"./valdrune --data-dir " + folder + "/file/saves", 1, "file/saves"},
         {"./valdrune --data-dir " + folder, 1, "already"},
-        {"env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 ./valdrune --data-dir " + folder + "/own", 1, "display"},
+        {"env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 ./valdrune --data-dir " + folder + "/own", 1,
+         "display"},
         {"printf 'wait 0.1\\ntap Nothing' | ./valdrune-drive -", 1, "line 2"},
         {"echo 'dance' | ./valdrune-drive -", 1, "unknown step"},
     };
@@ -61,8 +62,8 @@ TEST_F(ProgramsTest, ABrokenAssetStopsTheStartNamingFileAndField) {
     fs::copy(Assets::Root(), assets, fs::copy_options::recursive);
     WriteFile("assets/config/ConfigRateUs.json", R"({"_ratingForOpenStore": "four"})");
     Drive::Driver broken({.DataFolder = Folder.Path / "saves", .AssetFolder = assets});
-    EXPECT_THAT([&] { broken.Start(); },
-                testing::ThrowsMessage<std::exception>(testing::ContainsRegex("ConfigRateUs.json.*_ratingForOpenStore")));
+    EXPECT_THAT([&] { broken.Start(); }, testing::ThrowsMessage<std::exception>(
+                                             testing::ContainsRegex("ConfigRateUs.json.*_ratingForOpenStore")));
 }
 
 TEST_F(ProgramsTest, ARestartWritesWhatIsPendingFirst) {

@@ -100,8 +100,8 @@ TEST_F(LeaderboardTest, AHundredPlacesScrollOnASmallPoolAndThePinLeadsBack) {
     EXPECT_LT(List().Entries().size(), 20u);
     EXPECT_THAT(ShownPlaces(), testing::Contains(Place()));
 
-    for (const auto& [drag, end, pin] : {std::tuple{"drag 270 400 270 800", 1, "BottomPin"},
-                                         std::tuple{"drag 270 800 270 400", 100, "TopPin"}}) {
+    for (const auto& [drag, end, pin] :
+         {std::tuple{"drag 270 400 270 800", 1, "BottomPin"}, std::tuple{"drag 270 800 270 400", 100, "TopPin"}}) {
         for (int fling = 0; fling < 12; ++fling) {
             Play(drag + std::string("\nwait 0.6"));
             ShownPlaces();

@@ -130,7 +130,8 @@ TEST_F(InterfaceTest, RatingIsAskedAfterAWinAgainAfterTheDelayAndNeverAfterAGood
     Game.WallNow += std::chrono::hours(25);
     EXPECT_FALSE(comeHome(1));
     EXPECT_EQ(storePages, 1);
-    EXPECT_THAT(Events("rate_us"), testing::ElementsAre(HasSubstr(R"("rate_result":2)"), HasSubstr(R"("rate_result":5)")));
+    EXPECT_THAT(Events("rate_us"),
+                testing::ElementsAre(HasSubstr(R"("rate_result":2)"), HasSubstr(R"("rate_result":5)")));
 }
 
 } // namespace

@@ -32,7 +32,8 @@ void MaterialsAnalyzer::Analyze(GameObject& object) {
         disabledMeshRenderers.emplace_back(renderer);
     } else if (renderer) {
         const auto entry = std::ranges::find(info, renderer->SharedMaterial, &MeshRenderersMaterials::material);
-        (entry != info.end() ? *entry : info.emplace_back(renderer->SharedMaterial)).meshRenderers.emplace_back(renderer);
+        (entry != info.end() ? *entry : info.emplace_back(renderer->SharedMaterial))
+            .meshRenderers.emplace_back(renderer);
     }
     for (const Transform* child : object.GetTransform().Children())
         Analyze(child->GetObject());

@@ -30,7 +30,7 @@ void Composition::TrackAbandonedMatches() {
 
 void Composition::BindAnalytics() {
     auto& ads = Create<Common::Analytics::AdAnalytics>(Common::Ads::AdManager::Instance(), AnalyticsManager::Instance(),
-                                           *_game->GameDataContainer);
+                                                       *_game->GameDataContainer);
     Create<Shops::PurchaseAttributionTracker>(*_payment, ads.Attribution);
 }
 

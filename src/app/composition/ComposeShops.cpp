@@ -41,14 +41,14 @@ void Composition::BindShopModule() {
     BattlePassManager& battlePass = BattlePassManager::Instance();
     auto& payment = Create<PaymentService>(Platform::Outside().Store);
     const auto& plainPrices = Create<PriceFactory>(payment, Common::Ads::AdManager::Instance(), *_data);
-    const ShopServices services{
-        .PartPrice = PartPrice,
-        .Payment = payment,
-        .Data = *_data,
-        .Analytics = AnalyticsManager::Instance(),
-        .Prices = Create<PriceDecoratorFactory>(*_data, plainPrices),
-        .Introducers = Create<RewardIntroducerFactory>(*_game->PoolsService->RewardAttractionViewByTypePool, *_ui, battlePass),
-        .Ui = _ui};
+    const ShopServices services{.PartPrice = PartPrice,
+                                .Payment = payment,
+                                .Data = *_data,
+                                .Analytics = AnalyticsManager::Instance(),
+                                .Prices = Create<PriceDecoratorFactory>(*_data, plainPrices),
+                                .Introducers = Create<RewardIntroducerFactory>(
+                                    *_game->PoolsService->RewardAttractionViewByTypePool, *_ui, battlePass),
+                                .Ui = _ui};
 
     auto& itemsView = dynamic_cast<ShopView&>(*_ui->GetWindow(WindowType::Shop));
     _shop = &Create<ShopController>(services, *_config->_productsConfig, itemsView);
@@ -57,7 +57,8 @@ void Composition::BindShopModule() {
                                                     _ui->GetView<BoostersShopView>());
     _boostersShop->Initialize();
 
-    const auto& restoration = Create<PurchaseRestoration>(payment, *_data, battlePass.Claimer(), *_shop, *_boostersShop);
+    const auto& restoration =
+        Create<PurchaseRestoration>(payment, *_data, battlePass.Claimer(), *_shop, *_boostersShop);
     payment.IsDelivered = std::bind_front(&PurchaseRestoration::IsDelivered, &restoration);
     payment.Run(Common::Initialization::InitializerExtensions::ForceInitialize(payment));
     _payment = &payment;
@@ -72,9 +73,10 @@ void Composition::ConnectShopsToTabs() {
                                                        shop.GetCurrentNotificationsInfo()};
         };
         navigation.AddStorefront(tab, {.Open = [&shop] { shop.Open(); }, .GetNews = getNews});
-        shop.NotificationChanged.Subscribe(&navigation, [&navigation, tab, wantsBadge](int amount, const std::string& info) {
-            navigation.SetupNotificationStatus(tab, amount > 0 && wantsBadge(), amount, info);
-        });
+        shop.NotificationChanged.Subscribe(
+            &navigation, [&navigation, tab, wantsBadge](int amount, const std::string& info) {
+                navigation.SetupNotificationStatus(tab, amount > 0 && wantsBadge(), amount, info);
+            });
     };
     connect(WindowType::Shop, *_shop, [] { return true; });
     connect(WindowType::BoostersShop, *_boostersShop, [this] { return _boostersShop->NeedToShowNotif(); });

@@ -47,12 +47,11 @@ void Composition::SetupServices(const IDependancyContainer& container) {
     BindAnnouncers();
     BindRateUs();
 
+    BindShopModule();
+
     BindAchievements();
     BindNavigation();
     LetBattlePassUnlockTabs();
-    BindShopModule();
-
-    BindNavigation();
     ConnectShopsToTabs();
     BindMergeScreen();
 

@@ -12,7 +12,14 @@ namespace QuorvexGames::Platform {
 enum class ProductType { Consumable = 0, NonConsumable = 1, Subscription = 2 };
 ENUM_NAMES(ProductType, Consumable, NonConsumable, Subscription)
 
-enum class PurchaseFailureReason { PurchasingUnavailable, ExistingPurchasePending, ProductUnavailable, UserCancelled, PaymentDeclined, DuplicateTransaction };
+enum class PurchaseFailureReason {
+    PurchasingUnavailable,
+    ExistingPurchasePending,
+    ProductUnavailable,
+    UserCancelled,
+    PaymentDeclined,
+    DuplicateTransaction
+};
 
 struct StoreProduct {
     std::string Id, Title;

@@ -17,11 +17,16 @@ constexpr ModuleFile<OnlineRewardsData> OnlineRewardsFile{"online_rewards_data.j
 }
 
 OnlineRewardsService::OnlineRewardsService(UIManager& uiManager, DataManager& dataManager,
-                                           std::function<BigInteger()> partPrice, Common::Analytics::IAnalytics& analytics,
-                                           OnlineRewardsViewModel& viewModel, const ConfigOnlineRewards& config,
-                                           RewardAttractionPool& attractionViews)
-    : _uiManager(uiManager), _dataManager(dataManager), _partPrice(std::move(partPrice)), _analytics(analytics),
-      _onlineRewardsViewModel(viewModel), _configOnlineRewards(config), _rewardAttractionViewPool(attractionViews) {}
+                                           std::function<BigInteger()> partPrice,
+                                           Common::Analytics::IAnalytics& analytics, OnlineRewardsViewModel& viewModel,
+                                           const ConfigOnlineRewards& config, RewardAttractionPool& attractionViews)
+    : _uiManager(uiManager),
+      _dataManager(dataManager),
+      _partPrice(std::move(partPrice)),
+      _analytics(analytics),
+      _onlineRewardsViewModel(viewModel),
+      _configOnlineRewards(config),
+      _rewardAttractionViewPool(attractionViews) {}
 
 void OnlineRewardsService::Initialize() {
     OnlineRewardsData& data = _onlineRewardsData;
@@ -33,7 +38,8 @@ void OnlineRewardsService::Initialize() {
     data.ReceivedItems.resize(_configOnlineRewards._onlineRewardsItemsData.size());
 
     _onlineRewardsViewModel.OpenRequested.Subscribe(this, &OnlineRewardsService::OpenOnlineRewardWindow);
-    _onlineRewardsViewModel.CloseRequested.Subscribe(this, [this] { _uiManager->ActivateOnlyWindow(WindowType::MergeScreen); });
+    _onlineRewardsViewModel.CloseRequested.Subscribe(
+        this, [this] { _uiManager->ActivateOnlyWindow(WindowType::MergeScreen); });
     _onlineRewardsViewModel.OnRewardReceived.Subscribe(this, &OnlineRewardsService::ReceiveReward);
     Run(TimerAsync());
 }

@@ -30,7 +30,8 @@ class OnlineRewardsService final : public IService {
 public:
     OnlineRewardsService(UIManager& uiManager, DataManager& dataManager, std::function<BigInteger()> partPrice,
                          Common::Analytics::IAnalytics& analytics, OnlineRewardsViewModel& viewModel,
-                         const ConfigOnlineRewards& config, ICompositePool<MoneyType, RewardAttractionView>& attractionViews);
+                         const ConfigOnlineRewards& config,
+                         ICompositePool<MoneyType, RewardAttractionView>& attractionViews);
 
     void Initialize() override;
     void HandleApplicationFocusChange(bool hasFocus) override;

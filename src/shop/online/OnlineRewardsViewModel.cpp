@@ -40,7 +40,8 @@ void OnlineRewardsViewModel::SetupView(const BigInteger& currentPartPrice) {
         item.Reward->SetText(FormatToK(_config._onlineRewardsItemsData[i++].CalculateReward(currentPartPrice)));
 }
 
-void OnlineRewardsViewModel::SetupTimerValue(int totalSeconds, int timeToReset, const std::vector<bool>& receivedItems) {
+void OnlineRewardsViewModel::SetupTimerValue(int totalSeconds, int timeToReset,
+                                             const std::vector<bool>& receivedItems) {
     const OnlineRewardsView& view = *_onlineRewardsView;
     const TimeSpan reset = TimeSpan::FromSeconds(timeToReset);
     view.ResetTimerText->SetText(Localize(OnlineTimerToResetLocKey) + ": " +

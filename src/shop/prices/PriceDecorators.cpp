@@ -99,7 +99,8 @@ IPrice* CombinedPriceDecorator::GetInternalPrice(PriceType kind) const {
 
 PricePtr PriceDecoratorFactory::GetDecorator(const Product& product) const {
     const PriceType kind = product._price._type;
-    return kind == PriceType::Combined ? CombineDecorators(product) : Stack(product, kind, product._id, product._coolDown);
+    return kind == PriceType::Combined ? CombineDecorators(product)
+                                       : Stack(product, kind, product._id, product._coolDown);
 }
 
 PricePtr PriceDecoratorFactory::CombineDecorators(const Product& product) const {

@@ -52,7 +52,8 @@ public:
 class CurrencyPrice final : public PriceBase {
 public:
     CurrencyPrice(PriceData priceData, Treasury& treasury)
-        : PriceBase(PriceType::Currency, std::to_string(priceData._currencyValue)), _treasury(treasury),
+        : PriceBase(PriceType::Currency, std::to_string(priceData._currencyValue)),
+          _treasury(treasury),
           _priceData(std::move(priceData)) {}
 
     Task<PurchaseResult> PayAsync() override {
@@ -67,7 +68,8 @@ private:
 
 class WatchAds final : public PriceBase {
 public:
-    WatchAds(AdManager& service, std::string id) : PriceBase(PriceType::Ads, ""), _service(service), _id(std::move(id)) {
+    WatchAds(AdManager& service, std::string id)
+        : PriceBase(PriceType::Ads, ""), _service(service), _id(std::move(id)) {
         OnAvailabilityChanged(service.IsRewardedAvailable());
         service.RewardedAvailabilityChanged.Subscribe(this, &WatchAds::OnAvailabilityChanged);
     }
@@ -79,7 +81,9 @@ public:
     }
 
 private:
-    void OnAvailabilityChanged(bool available) { SetAvailable(available ? PriceStatus::Initialized : PriceStatus::Loading); }
+    void OnAvailabilityChanged(bool available) {
+        SetAvailable(available ? PriceStatus::Initialized : PriceStatus::Loading);
+    }
 
     AdManager& _service;
     std::string _id;

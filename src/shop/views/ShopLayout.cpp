@@ -31,7 +31,8 @@ BuyButtonView BuildBuyButton(const Ui::Widget<ThemedButton>& button, const Price
     BuyButtonView view{.Button = button, .ScaleShaker = button.GetObject().AddComponent<ScaleShaker>()};
 
     // Each face is opaque, and covers those before it.
-    const auto addFace = [&](const char* name, Color color, const Sprite& icon, std::optional<Ui::Caption> caption = {}) {
+    const auto addFace = [&](const char* name, Color color, const Sprite& icon,
+                             std::optional<Ui::Caption> caption = {}) {
         const auto face = Ui::Shape(button, Theme::ButtonShape(color)).Stretch().Named(name).Hidden();
         const auto row = Ui::Row(face, 10).Stretch({12, 0, 12, Theme::ButtonLip});
         if (icon)
@@ -55,7 +56,8 @@ BuyButtonView BuildBuyButton(const Ui::Widget<ThemedButton>& button, const Price
 }
 
 ShopItemView& AddItem(Ui::Parent parent, const Product& product, bool isWide) {
-    const auto card = Ui::Card(parent, product._look.Tint).Height(isWide ? BannerHeight : CardHeight).Named(product._id);
+    const auto card =
+        Ui::Card(parent, product._look.Tint).Height(isWide ? BannerHeight : CardHeight).Named(product._id);
     return ShopItemView::Build(card.GetObject(), product, isWide);
 }
 
@@ -90,7 +92,8 @@ ShopItemView& ShopItemView::Build(GameObject& root, const Product& product, bool
     item._bonusPanel = bonus;
     item._bonusLabel = bonus;
     item.BuyButton = BuildBuyButton(button, product._price);
-    item.BuyButton.FreeTimerLabel = Ui::Text(root, {}, Theme::Outlined).Height(44).DockBottom({10, 0, 10, 144}).Hidden();
+    item.BuyButton.FreeTimerLabel =
+        Ui::Text(root, {}, Theme::Outlined).Height(44).DockBottom({10, 0, 10, 144}).Hidden();
     item.NotificationPanel = Ui::Badge(root).CenterAt(Anchor::TopRight, -26, -22);
     return item;
 }

@@ -10,7 +10,8 @@ RectTransform* ShopView::GetSection(ShopSections section) const {
 }
 
 int ShopView::GetItemsWithNotificationAmount() const {
-    return int(std::ranges::count_if(ShopItemViews, [](const auto& item) { return item->NotificationPanel->IsActiveSelf(); }));
+    return int(
+        std::ranges::count_if(ShopItemViews, [](const auto& item) { return item->NotificationPanel->IsActiveSelf(); }));
 }
 
 int ShopView::GetActiveItemsAmount(PriceType type) const {

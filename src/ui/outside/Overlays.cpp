@@ -87,7 +87,10 @@ void BuildPurchaseDialog(GameObject& root, const Platform::StoreProduct& product
     const auto well = Well(popup.Body).Height(260).DockTop();
     Icon(well, "shop", 180).At(Anchor::Left, 40);
     Heading(well, Plain(product.Title), 60).Width(540).At(Anchor::Left, 250, 44).Left();
-    Heading(well, Plain(fmt::format("{:.2f} {}", product.Price, product.Currency))).At(Anchor::Left, 250, -44).Left().Colored(Theme::Main);
+    Heading(well, Plain(fmt::format("{:.2f} {}", product.Price, product.Currency)))
+        .At(Anchor::Left, 250, -44)
+        .Left()
+        .Colored(Theme::Main);
     Text(popup.Body, "store.notice").Height(150).DockTop({40, 300, 40, 0});
 
     const auto answerWith = [&](Button& button, bool buys) {
