@@ -1,6 +1,7 @@
 #include "app/boot/CommandLine.h"
-#include "bench/TestScene.h"
-#include "engine/Runtime.h"
+#include "drive/Driver.h"
+#include "match/GameManager.h"
+#include "services/consent/UserConsentContext.h"
 #include "engine/render/Display.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
@@ -16,10 +17,17 @@ using namespace QuorvexGames;
 namespace {
 
 constexpr std::string_view Usage = R"([OPTION...] [FILE.png]
-Times the engine on a full scene and prints a "name value" line for each figure. The last frame goes to FILE.png.)";
+Times the game's start and a battle of eight robots, and prints a "name value" line for each figure. The last frame goes
+to FILE.png.)";
 
-constexpr float FrameTime = 1.0f / 60;
-constexpr int WarmUpFrames = 120, TimedFrames = 600;
+/// The arena with the most to draw, in the mode that keeps all eight robots in view.
+constexpr Valdrune::GameMode Mode = Valdrune::GameMode::ResourceBrawl;
+constexpr std::string_view ArenaTemplate = "arenas/sweets";
+/// Bots are levelled around the player: these levels give them flames and grenades.
+constexpr std::string_view SavedPreferences =
+    R"({"TutorialCompleted": 1, "PlayerBottom": 13, "PlayerTop": 13, "PlayerGun": 12})";
+constexpr int TimedFrames = 1800;
+constexpr int ReactionFrames = 6; ///< How often the player's finger moves.
 
 /// Milliseconds on the wall, and of processor time over all threads.
 struct Cost {
@@ -63,31 +71,45 @@ void Run(const Valdrune::CommandLine& line) {
     if (line.Operands.size() > 1)
         Fail("unexpected argument {} (try --help)", line.Operands[1]);
     const TempFolder scratch;
-    std::optional<Runtime> runtime;
-    const auto step = [&] { runtime->Frame(FrameTime); };
+    std::ofstream(scratch.Path / "preferences.json") << SavedPreferences;
+    std::optional<Drive::Driver> game;
+    const auto step = [&] { game->Step(); };
     const auto draw = [] { Display::Instance().DrawFrame(); };
 
     const Cost start = Measure([&] {
-        runtime.emplace(
+        game.emplace(
             RuntimeOptions{.DataFolder = scratch.Path, .WindowSize = line.Size, .Seed = line.Seed.value_or(1)});
-        Bench::BuildTestScene();
-        step();
+        game->Start();
+        Common::Consent::UserConsentContext::SetGdprConsent(true);
+        game->Until("BuyPart");
         draw();
     });
-    for (int frame = 0; frame < WarmUpFrames; ++frame)
+    Valdrune::GameManager& match = Valdrune::GameManager::Instance();
+    const Cost matchStart = Measure([&] {
+        match.SetGameMode(Mode, Template<Valdrune::Arena>::Named(ArenaTemplate));
+        step(), draw();
+    });
+    while (!match.IsGameplay)
         step(), draw();
 
     const double residentBefore = ResidentMegabytes();
     std::vector<double> simulation, frames, processor;
+    Renderer::Statistics stats; // The most of each in any frame.
     for (int frame = 0; frame < TimedFrames; ++frame) {
+        if (frame % ReactionFrames == 0)
+            game->SteerAsPlayer();
         const Cost stepping = Measure(step), drawing = Measure(draw);
         simulation.push_back(stepping.Wall);
         frames.push_back(stepping.Wall + drawing.Wall);
         processor.push_back(stepping.Processor + drawing.Processor);
+        for (const auto count : {&Renderer::Statistics::Triangles, &Renderer::Statistics::DrawCalls,
+                                 &Renderer::Statistics::ShadowTriangles, &Renderer::Statistics::ShadowDrawCalls})
+            stats.*count = std::max(stats.*count, Renderer::Instance().Stats.*count);
     }
+    if (!match.IsGameplay)
+        Fail("the battle ended before the measurement did");
 
-    const Renderer::Statistics& stats = Renderer::Instance().Stats;
-    fmt::print("start_ms {:.0f}\n", start.Wall);
+    fmt::print("start_ms {:.0f}\nmatch_start_ms {:.0f}\n", start.Wall, matchStart.Wall);
     fmt::print("sim_ms_mean {:.3f}\n", std::reduce(simulation.begin(), simulation.end()) / TimedFrames);
     fmt::print("frame_ms_p50 {:.2f}\nframe_ms_p99 {:.2f}\n", Percentile(frames, 50), Percentile(frames, 99));
     fmt::print("frame_cpu_ms_p50 {:.2f}\n", Percentile(processor, 50));

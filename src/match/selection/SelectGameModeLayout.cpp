@@ -45,7 +45,7 @@ GameModePanel& GameModePanel::Build(GameObject& root, GameMode mode, Color color
     panel._book->_swipeAnimationCurve = Ease::OutCubic;
     panel._pageTemplate = {"Preview", BuildPage};
 
-    const auto locked = Ui::Shape(stage, {}, Theme::Ink.WithAlpha(0.55f)).Stretch().Named("Locked");
+    const auto locked = Ui::Shape(stage, {}, Theme::Ink.WithAlpha(0.35f)).Stretch().Named("Locked");
     Ui::Icon(locked, "lock", 130).At(Anchor::Center, 0, -10);
     Ui::Shape(stage, Theme::FadeShape(), Theme::Ink.WithAlpha(0.55f)).Height(110).DockTop();
     Ui::Shape(stage, Theme::RoundedOutline(24, 10), Theme::Ink).Stretch(Insets::All(-8));

@@ -124,9 +124,11 @@ Arena& Build(GameObject& root, const ArenaPlan& plan) {
     AddWaypoints(root.CreateChild("Waypoints"), arena, plan);
 
     GameObject& pieces = root.CreateChild("Pieces");
-    for (const IVec2 tile : plan.Find(Marks::Wall))
-        arena._walls.emplace_back(
-            Destructible::BuildWall(AddChildAt(pieces, "Wall", plan.Center(tile)), plan.Theme.Wall));
+    for (const IVec2 tile : plan.Find(Marks::Wall)) {
+        GameObject& wall = AddChildAt(pieces, "Wall", plan.Center(tile));
+        wall.GetTransform().SetLocalEuler({0, 90.0f * float(tile.x + tile.y), 0}); // Neighbours show different cracks.
+        arena._walls.emplace_back(Destructible::BuildWall(wall, plan.Theme.Wall));
+    }
     arena._numberOfWalls = int(arena._walls.size());
     for (const IVec2 tile : plan.Find(Marks::Tower))
         BatterySpawnTower::Build(AddChildAt(pieces, "Tower", plan.Center(tile)));

@@ -12,12 +12,12 @@ namespace QuorvexGames::Valdrune {
 namespace {
 
 Picture Paint(const std::string& name, IVec2 pixels) {
-    constexpr IVec2 Reach{9, 8}; // Tiles to either side of the middle.
+    constexpr IVec2 Reach{11, 13}; // Tiles to either side of the middle.
 
     const ArenaPlan plan = ArenaPlan::Load(name);
     const IVec2 middle = plan.Size() / 2;
     const Model model = ArenaScenery(plan).Still({middle - Reach, middle + Reach + 1});
-    ModelPicture picture{.Subjects{{&model}}, .Size = pixels, .ViewEuler{42, 0, 0}, .Zoom = 1.42f};
+    ModelPicture picture{.Subjects{{&model}}, .Size = pixels, .ViewEuler{36, 0, 0}, .Zoom = 1.85f};
     picture.Background = plan.Theme.Grounds.at(plan.Theme.Outside).Colors.front();
     picture.Light = plan.Theme.Light;
     return picture.Render();
