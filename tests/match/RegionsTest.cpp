@@ -74,10 +74,8 @@ TEST_F(RegionsTest, TheLastDeathmatchOfARegionUnlocksAndPresentsTheNext) {
 
 TEST_F(RegionsTest, AnySavedProgressGoesOnSensibly) {
     using Stats = std::pair<int, int>;
-    for (const auto& [saved, next] : {std::pair<Stats, Stats>{{1, 0}, {1, 1}},
-                                      {{1, 50}, {2, 0}},
-                                      {{8, 9}, {8, 10}},
-                                      {{99, 4}, {8, 1}}}) {
+    for (const auto& [saved, next] :
+         {std::pair<Stats, Stats>{{1, 0}, {1, 1}}, {{1, 50}, {2, 0}}, {{8, 9}, {8, 10}}, {{99, 4}, {8, 1}}}) {
         RelaunchAt(saved.first, saved.second);
         LevelManager::Instance().UpdateMapData();
         EXPECT_EQ(Progress(), next);
@@ -92,7 +90,12 @@ TEST_F(RegionsTest, TheSelectionOpensOnTheFurthestMapAndStartsOnlyWhatIsUnlocked
     Swipe("DeathMatch", 1);
     EXPECT_EQ(TextOf("DeathMatch/Foot/Hint/LockedText"), "Clear the previous map");
     EXPECT_FALSE(Game.IsOnScreen("Start"));
-    UIManager::Instance().GetWindow(WindowType::SelectGameMode)->GetObject().FindChild("Start")->RequireComponent<Button>().Clicked.Raise();
+    UIManager::Instance()
+        .GetWindow(WindowType::SelectGameMode)
+        ->GetObject()
+        .FindChild("Start")
+        ->RequireComponent<Button>()
+        .Clicked.Raise();
     EXPECT_FALSE(LevelManager::Instance().Arena);
 
     Play("tap SelectGameMode/Header/Close");
@@ -116,7 +119,8 @@ TEST_F(RegionsTest, ATeamArenaNeedsItsModeAndItsStars) {
     Play("tap SelectGameMode/Header/Close");
 
     data.Get<UnlockedGameModes>()->Unlock(GameMode::TeamDeathMatch);
-    const TaskHandle introduction = Owner.Run(UIManager::Instance().Get<GameModeIntroduceWindow>()->ShowUnlockGameModeAsync(GameMode::TeamDeathMatch));
+    const TaskHandle introduction = Owner.Run(
+        UIManager::Instance().Get<GameModeIntroduceWindow>()->ShowUnlockGameModeAsync(GameMode::TeamDeathMatch));
     Game.Wait(1);
     EXPECT_EQ(TextOf("GameModeIntroduce/Frame/Body/Name"), "Team Deathmatch");
     EXPECT_TRUE(introduction.IsRunning());

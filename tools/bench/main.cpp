@@ -1,11 +1,11 @@
 #include "app/boot/CommandLine.h"
 #include "drive/Driver.h"
-#include "match/GameManager.h"
-#include "services/consent/UserConsentContext.h"
 #include "engine/render/Display.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/TempFolder.h"
+#include "match/GameManager.h"
+#include "services/consent/UserConsentContext.h"
 
 #include <fstream>
 #include <numeric>
@@ -20,7 +20,7 @@ constexpr std::string_view Usage = R"([OPTION...] [FILE.png]
 Times the game's start and a battle of eight robots, and prints a "name value" line for each figure. The last frame goes
 to FILE.png.)";
 
-/// The arena with the most to draw, in the mode that keeps all eight robots in view.
+/// The arena with the most to draw over a match: in a brawl all eight robots meet at the tower.
 constexpr Valdrune::GameMode Mode = Valdrune::GameMode::ResourceBrawl;
 constexpr std::string_view ArenaTemplate = "arenas/sweets";
 /// Bots are levelled around the player: these levels give them flames and grenades.

@@ -7,6 +7,8 @@
 #include "engine/base/Log.h"
 #include "match/regions/MapData.h"
 #include "match/regions/RegionsConfig.h"
+#include "progression/battle_pass/BattlePassFormatter.h"
+#include "progression/battle_pass/ConfigBattlePassManager.h"
 
 namespace QuorvexGames::Valdrune {
 
@@ -41,7 +43,10 @@ private:
 int RequiredExperience(const ConditionData& condition) {
     if (condition._type != ConditionType::BattlePassLevel)
         Fail("Unsupported condition {}", int(condition._type));
-    return 0;
+    const std::vector<int>& targets = ConfigBattlePassManager::Instance()._targetExperienceLevels;
+    if (condition._intValue < 1 || condition._intValue > int(targets.size()))
+        Fail("The battle pass has no level {}", condition._intValue);
+    return targets[condition._intValue - 1];
 }
 
 } // namespace
@@ -72,14 +77,14 @@ GameModeInfo DMInfo(const MapData& progress, std::span<const RegionSettings> reg
 }
 
 GameModeInfo TeamMatchInfo(DataManager& data, std::span<const ArenaData> arenas, GameMode mode) {
-    constexpr int ExperiencePerStar = 100;
     GameModeInfo info;
     for (const ArenaData& arena : arenas) {
         const int experience = RequiredExperience(arena._condition);
         const auto isUnlocked = [&data, mode, experience] {
             return data.Get<UnlockedGameModes>()->IsUnlocked(mode) && data.Experience >= experience;
         };
-        const std::string lockedText = fmt::format("{} {}", Localize(UnlockAtLocKey), experience / ExperiencePerStar);
+        const std::string lockedText =
+            fmt::format("{} {}", Localize(UnlockAtLocKey), BattlePassFormatter::FormatValueForBattlePass(experience));
         info.Arenas.push_back(std::make_shared<ArenaAnnotation>(*arena._data, isUnlocked, lockedText));
     }
     return info;

@@ -69,7 +69,11 @@ GameModePanel& GameModePanel::Build(GameObject& root, GameMode mode, Color color
         return Ui::Well(foot).Size(350, 120).At(Anchor::Right).Named(name);
     };
     const auto hint = addNotice("Hint"), soon = addNotice("ComingSoon");
-    panel._lockedText = Ui::Heading(hint, {}, 38).Wrapped().Stretch(Insets::All(12)).Named("LockedText");
+    const bool needsStars = mode != GameMode::DeathMatch;
+    panel._lockedText =
+        Ui::Heading(hint, {}, 38).Wrapped().Stretch({12, 12, needsStars ? 76.0f : 12.0f, 12}).Named("LockedText");
+    if (needsStars)
+        Ui::Icon(hint, "star", 60).At(Anchor::Right, -16);
     Ui::Heading(soon, "selectmode.soon", 38).Stretch(Insets::All(12));
 
     panel._tabs = {{Enabled, {start}}, {Locked, {locked, hint}}, {ComingSoon, {soon}}};
