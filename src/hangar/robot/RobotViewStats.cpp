@@ -12,6 +12,7 @@
 #include "engine/render/camera/Camera.h"
 #include "engine/render/effects/LineRenderer.h"
 #include "hangar/robot/PlayerRobotView.h"
+#include "engine/tween/Tween.h"
 
 namespace QuorvexGames::Valdrune {
 
@@ -61,6 +62,11 @@ void RobotViewStats::UpdateStatsData() {
     show(_partsStatsData.GunLevelStatsText, gun.Level);
     show(_partsStatsData.GunDamageStatsText, gun.Config->GetDamageValue(gun.Level));
     show(_partsStatsData.GunAttackSpeedStatsText, gun.Config->_delayBetweenShots);
+}
+
+void RobotViewStats::Zoom(bool isZoomed) {
+    Tweens::KillAll(GetTransform());
+    Tweens::Scale(GetTransform(), isZoomed ? 1.08f : 1, 0.18f).SetEase(Ease::OutBack);
 }
 
 void RobotViewStats::FitIntoCameraView() {

@@ -44,6 +44,8 @@ public:
 
     void UpdateStatsData();
     void SetVisibility(bool isVisible) { GetObject().SetActive(isVisible); }
+    /// Makes it a little larger, or as it was.
+    void Zoom(bool isZoomed);
     /// Backs away until the camera sees all of it, within reason, and then stays with the camera.
     void FitIntoCameraView();
 
