@@ -180,6 +180,7 @@ void MergeManager::Show() {
     RobotViewStats->SetVisibility(_tutorialStep == 0);
     _playerRobotView->GetTransform().SetParent(&*_playerRobotViewContainer, Keep::Local);
     _playerRobotView->GetTransform().ResetLocal();
+    _playerRobotView->GetObject().SetLayer(_playerRobotViewContainer->GetObject().Layer());
     SetupRobotView();
     MergeInProgress = true;
     _currentInterstitialDelay = DelayForTryingToShowInterstitial;

@@ -99,7 +99,8 @@ MergeManager& MergeManager::Build(GameObject& root) {
         Tweens::KillAll(pose);
         Tweens::Scale(pose, isHovered ? 1.1f : 1, 0.18f).SetEase(Ease::OutBack);
     });
-    screen._playerViewEventTrigger->HoverChanged.Subscribe(manager.RobotViewStats.Get(), &Valdrune::RobotViewStats::Zoom);
+    screen._playerViewEventTrigger->HoverChanged.Subscribe(manager.RobotViewStats.Get(),
+                                                           &Valdrune::RobotViewStats::Zoom);
     return manager;
 }
 

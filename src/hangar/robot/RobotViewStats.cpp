@@ -11,8 +11,8 @@
 #include "engine/canvas/Label.h"
 #include "engine/render/camera/Camera.h"
 #include "engine/render/effects/LineRenderer.h"
-#include "hangar/robot/PlayerRobotView.h"
 #include "engine/tween/Tween.h"
+#include "hangar/robot/PlayerRobotView.h"
 
 namespace QuorvexGames::Valdrune {
 
