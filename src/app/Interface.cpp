@@ -4,7 +4,10 @@
 #include "data/config/ConfigManager.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/LayoutGroup.h"
+#include "hangar/boost/IncreaseRevenueView.h"
+#include "hangar/garage/HangarWindow.h"
 #include "hangar/merge/MergeScreenView.h"
+#include "hangar/offers/OfferViews.h"
 #include "hangar/tutorial/TutorialManager.h"
 #include "match/MatchContent.h"
 #include "match/regions/MapIntroduceView.h"
@@ -40,10 +43,16 @@ void BuildInterface() {
     MapIntroduceView::Build(ui.AddChild("MapIntroduce"));
 
     // The merge screen.
-    MergeScreenView::Build(ui);
+    const MergeScreenView& mergeScreen = MergeScreenView::Build(ui);
     TutorialManager::BuildWindow(ui);
 
     // The hangar and its offers.
+    HangarWindow::Build(ui.AddChild("HangarWindow"));
+    IncreaseRevenueButtonView::Build(mergeScreen.LeftOffers->GetObject());
+    IncreaseRevenueView::Build(ui.AddChild("IncreaseRevenue"));
+    OfflineIncomeView::Build(ui.AddChild("OfflineIncome"));
+    MoneyOfferView::Build(ui.AddChild("MoneyOffer"));
+    OffersOnMergeDeckView::Build(ui.AddChild("DeckOffer"));
 
     // Boosters and talents.
 

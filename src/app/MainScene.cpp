@@ -9,7 +9,9 @@
 #include "combat/weapons/ParticlesManager.h"
 #include "core/bus/EventManager.h"
 #include "data/config/ConfigManager.h"
+#include "hangar/garage/HangarManager.h"
 #include "hangar/merge/MergeManager.h"
+#include "hangar/skins/SkinManager.h"
 #include "match/GameManager.h"
 #include "match/arenas/LevelManager.h"
 #include "progression/battle_pass/BattlePassManager.h"
@@ -58,6 +60,8 @@ void BuildMainScene() {
     BuildInterface();
     MergeManager::Build(GameObject::Create("MergeManager"));
     AddManager<BattlePassManager>();
+    AddManager<SkinManager>();
+    HangarManager::Build(GameObject::Create("HangarManager"));
     game.GetObject().AddComponent<Composition>();
 }
 

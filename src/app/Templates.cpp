@@ -4,6 +4,7 @@
 #include "combat/CombatTemplates.h"
 #include "combat/GameLayers.h"
 #include "engine/scene/Template.h"
+#include "hangar/garage/HangarView.h"
 #include "hangar/merge/MergeScene.h"
 #include "match/MatchContent.h"
 #include "progression/ProgressionContent.h"
@@ -18,6 +19,7 @@ void RegisterTemplates() {
     RegisterCombatTemplates();
     RegisterBoosterTemplates();
     RegisterMergeTemplates();
+    RegisterHangarTemplates();
     Templates::Instance().Add("CoinsAttraction",
                               [](GameObject& root) { RewardAttractionView::Build(root, MoneyType::Cash); });
     Templates::Instance().Add("GemsAttraction",

@@ -44,8 +44,10 @@ void Composition::SetupServices(const IDependancyContainer& container) {
 
     BindSettings();
 
+    BindOffers();
     BindAnnouncers();
     BindRateUs();
+    BindHangar();
 
     BindShopModule();
 

@@ -37,8 +37,10 @@ private:
     void BindGems();
     void BindBattlePass();
     void BindSettings();
+    void BindOffers();
     void BindAnnouncers();
     void BindRateUs();
+    void BindHangar();
     void BindAchievements();
     void BindShopModule();
     void BindNavigation();

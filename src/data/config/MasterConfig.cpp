@@ -45,6 +45,9 @@ BOOST_DESCRIBE_STRUCT(MasterConfig, (), (
 
     /* The hangar and its offers */
     _configHangarManager,
+    _configOfflineIncome,
+    _configOffersOnMergeDeck,
+    _configIncreaseRevenue,
 
     /* Boosters */
     _configBoosterManager,

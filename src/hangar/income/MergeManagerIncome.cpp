@@ -1,6 +1,7 @@
 #include "hangar/merge/MergeManager.h"
 
 #include "combat/parts/ConfigMergeSettings.h"
+#include "core/services/ServicesProcessor.h"
 #include "core/text/StringFormatExtensions.h"
 #include "data/DataManager.h"
 #include "data/currencies/Treasury.h"
@@ -10,6 +11,7 @@
 #include "engine/canvas/Label.h"
 #include "engine/input/Input.h"
 #include "hangar/backdrop/MergeMenuView.h"
+#include "hangar/boost/IncreaseRevenueService.h"
 #include "hangar/income/ConfigPrices.h"
 #include "hangar/income/EarnMarker.h"
 #include "hangar/income/TapBoost.h"
@@ -65,6 +67,7 @@ void MergeManager::TapToEarn(Vec2 position, BigInteger amount, bool isFromTap) {
     const ConfigMergeSettings& settings = ConfigMergeSettings::Instance();
     if (IsTapMultiplierInProgress())
         amount *= settings._tapMultiplier;
+    amount = ServicesProcessor::Instance().Get<IncreaseRevenueService>().GetIncreasedMoney(amount);
     DataManager::Instance().GetTreasury().Add(MoneyType::Cash, amount);
 
     if (IsOnMergeScreen()) {

@@ -14,6 +14,8 @@ class OfferOnMergeDeckItem final : public Component {
 public:
     Valdrune::MoneyType MoneyType{};
     Ref<Engine::Animator> Animator;
+
+    static OfferOnMergeDeckItem& Build(GameObject& root, Valdrune::MoneyType currency);
 };
 
 } // namespace QuorvexGames::Valdrune

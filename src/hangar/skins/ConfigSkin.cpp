@@ -1,9 +1,14 @@
 #include "hangar/skins/ConfigSkin.h"
 
+#include "core/text/LocalizationExtensions.h"
 #include "data/DataManager.h"
 #include "engine/storage/DefineAsset.h"
 
 namespace QuorvexGames::Valdrune {
+
+std::string ConfigSkin::SkinDescription() const {
+    return Localize(_skinDescription);
+}
 
 const ConfigSkin& ConfigSkinManager::GetCurrentPlayerSkin() const {
     const std::string id = DataManager::Instance().CurrentSkinID;

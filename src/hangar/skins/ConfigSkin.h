@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/behaviours/SingletonAsset.h"
-#include "engine/canvas/Sprite.h"
 #include "engine/render/recipe/RecipeNames.h"
+#include "hangar/skins/SkinPicture.h"
 #include "hangar/skins/SkinTypes.h"
 
 namespace QuorvexGames::Valdrune {
@@ -10,7 +10,7 @@ namespace QuorvexGames::Valdrune {
 class ConfigSkin final : public ConfigAsset {
 public:
     std::string _skinId; ///< As it is saved.
-    Sprite _skinIcon;
+    SkinPicture _skinIcon;
     std::string _skinDescription; ///< The translation key of its name.
     MaterialName _skinMaterial;
     SkinTypes _skinType = SkinTypes::Default;
@@ -18,6 +18,8 @@ public:
     std::string _hashName;         ///< The key under which those are counted.
     int _targetAdsAmount = 0;
     bool _isInAppSkin = false; ///< Sold in the shop, and not listed until then.
+
+    std::string SkinDescription() const;
 
     RECORD(ConfigSkin, (), _skinId, _skinIcon, _skinDescription, _skinMaterial, _skinType, _isSkinForReward, _hashName,
            _targetAdsAmount, _isInAppSkin)
