@@ -6,6 +6,7 @@
 #include "data/config/ConfigManager.h"
 #include "data/currencies/Treasury.h"
 #include "engine/base/Log.h"
+#include "engine/canvas/Graphic.h"
 #include "hangar/backdrop/MergeMenuView.h"
 #include "hangar/merge/MergeDeskView.h"
 #include "hangar/merge/MergeGridCell.h"
@@ -20,6 +21,7 @@
 #include "services/analytics/TutorialAnalyticsExtensions.h"
 #include "ui/navigation/NavigationService.h"
 #include "ui/theme/ThemedButton.h"
+#include "ui/windows/CurrencyGroup.h"
 #include "ui/windows/UIManager.h"
 
 namespace QuorvexGames::Valdrune {
@@ -51,6 +53,11 @@ void MergeManager::EnterTutorialStep(int step) {
     UIManager::Instance().TutorialStep(step);
     Screen->_buttonBuyPart->GetObject().SetActive(step == 3);
     Screen->_buttleButton->GetObject().SetActive(step == 6);
+
+    // They lead to the shop, and the tabs that lead back are hidden.
+    const CurrencyGroup& header = *UIManager::Instance()._currencyGroup;
+    for (const auto& counter : {header.CoinsButton, header.GemsButton})
+        counter->TargetGraphic->RaycastTarget = step == 0;
 }
 
 void MergeManager::TutorialStep1() {
