@@ -1,4 +1,3 @@
-#include "combat/player/Player.h"
 #include "combat/robot/Robot.h"
 #include "core/bus/EventManager.h"
 #include "engine/base/Time.h"
@@ -36,11 +35,7 @@ protected:
         const auto steer = [&] {
             if (isDone())
                 return true;
-            const Robot& me = *Player::Instance()._robot;
-            if (me.CurrentTarget && !me.CurrentTarget->Damageable().IsDead)
-                Game.ReleaseJoystick();
-            else
-                Game.HoldJoystick(YawOf(Battle()->Goal().Position() - me.Position()));
+            Game.SteerTowards(Battle()->Goal().Position());
             return false;
         };
         Game.Until(steer, 40, "the next step of the battle");

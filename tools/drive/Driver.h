@@ -27,6 +27,8 @@ public:
     explicit Driver(RuntimeOptions options);
     ~Driver();
 
+    auto Seed() const { return _options.Seed; }
+
     void Start();
     /// A clean quit; nothing when the game is not running.
     void Quit();
@@ -63,9 +65,11 @@ public:
     /// Accepts whatever the start asks, if anything, and runs until the loading scene has gone.
     void AcceptConsent();
     /// Plays the current battle as a plain player would, until it has ended and its result shows.
-    void Fight();
+    void Fight(const Action& meanwhile = {});
     /// One moment of that, for whoever runs the frames: it only moves the joystick.
     void SteerAsPlayer();
+    /// The same in the scripted battle: straight for the goal, standing while an enemy is within reach.
+    void SteerTowards(Vec3 goal);
 
     /// Random taps and drags, mostly on things that can be pressed.
     void Monkey(int count);

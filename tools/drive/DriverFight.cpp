@@ -71,13 +71,23 @@ void Driver::SteerAsPlayer() {
         ReleaseJoystick();
 }
 
-void Driver::Fight() {
+void Driver::SteerTowards(Vec3 goal) {
+    const Robot& player = *Player::Instance()._robot;
+    if (player.CurrentTarget && !player.CurrentTarget->Damageable().IsDead)
+        ReleaseJoystick();
+    else
+        HoldJoystick(YawOf(goal - player.Position()));
+}
+
+void Driver::Fight(const Action& meanwhile) {
     const auto isInPlay = [] { return GameManager::TryInstance() && GameManager::Instance().IsGameplay; };
     Until(isInPlay, 10, "a battle");
     for (float seconds = 0; isInPlay(); seconds += ReactionFrames * FrameTime) {
         if (seconds > LongestMatch)
             throw StepFailed("the battle does not end");
         SteerAsPlayer();
+        if (meanwhile)
+            meanwhile();
         Step(ReactionFrames);
     }
     ReleaseJoystick();

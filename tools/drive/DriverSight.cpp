@@ -1,5 +1,6 @@
 #include "drive/Driver.h"
 
+#include "drive/Glance.h"
 #include "engine/canvas/Canvases.h"
 #include "engine/canvas/Label.h"
 #include "engine/render/Display.h"
@@ -15,13 +16,6 @@ struct Sighting {
     GameObject* Object;
     Vec2 Point;
 };
-
-bool PathEndsWith(const GameObject* object, std::string_view end) {
-    if (!object || !end.ends_with(object->Name))
-        return false;
-    end.remove_suffix(object->Name.size());
-    return end.empty() || (end.back() == '/' && PathEndsWith(object->Parent(), end.substr(0, end.size() - 1)));
-}
 
 std::optional<Vec2> PointOnScreen(GameObject& object) {
     if (object.GetComponent<RectTransform>()) {

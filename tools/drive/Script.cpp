@@ -3,6 +3,7 @@
 #include "app/boot/CommandLine.h"
 #include "drive/Driver.h"
 #include "drive/SceneTools.h"
+#include "drive/player/PlainPlayer.h"
 #include "engine/render/Display.h"
 #include "engine/scene/Scene.h"
 
@@ -87,6 +88,10 @@ void RunStep(Driver& driver, Words& words, std::ostream& output) {
         driver.AcceptConsent();
     } else if (step == "fight") {
         driver.Fight();
+    } else if (step == "play") {
+        PlainPlayer player(driver, output);
+        player.Play(words.Number());
+        player.Story.PrintSummary();
     } else if (step == "monkey") {
         driver.Monkey(int(words.Number()));
     } else if (step == "away") {

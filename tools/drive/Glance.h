@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/canvas/Canvases.h"
+
+namespace QuorvexGames::Drive {
+
+/// Whether `end` is the object's name or the end of its path.
+bool PathEndsWith(const Engine::GameObject* object, std::string_view end);
+
+/// What could be pressed at one moment. It does not outlive the frame.
+class Glance {
+public:
+    Glance();
+
+    /// The middle of the first control of that name that a touch would press.
+    std::optional<Engine::Vec2> Control(std::string_view name) const;
+    /// Whether that control can be pressed and shows that something waits behind it.
+    bool HasBadge(std::string_view name) const;
+    /// Nothing can be pressed at all.
+    bool IsEmpty() const { return std::ranges::none_of(_items, &Engine::ScreenItem::IsPressable); }
+    /// Where a tutorial's hand is tapping.
+    std::optional<Engine::Vec2> Hand() const;
+
+private:
+    const Engine::ScreenItem* Find(std::string_view name) const;
+
+    std::vector<Engine::ScreenItem> _items;
+};
+
+} // namespace QuorvexGames::Drive

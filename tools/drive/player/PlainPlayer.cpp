@@ -1,0 +1,131 @@
+#include "drive/player/PlainPlayer.h"
+
+#include "drive/Glance.h"
+#include "services/ads/AdManager.h"
+#include "ui/tutorial/UIHighlightMask.h"
+#include "ui/windows/UIManager.h"
+
+namespace QuorvexGames::Drive {
+
+using namespace Valdrune;
+
+namespace {
+
+constexpr float AdChance = 0.3f;
+
+/// What takes a popup's offer for an ad, and what sends a popup away, the better way first.
+constexpr std::string_view AdButtons[] = {"ClaimWithAd", "Multiply", "ForAd"};
+constexpr std::string_view PopupButtons[] = {"Collect",  "CollectPlain", "Body/Claim",        "Continue",
+                                             "NoThanks", "GotIt",        "RateUs/Frame/Close"};
+
+} // namespace
+
+PlainPlayer::PlainPlayer(Driver& driver, std::ostream& output)
+    : Story(output), _driver(driver), _start(driver.WallNow), _whim(driver.Seed()) {}
+
+void PlainPlayer::Play(float minutes) {
+    for (const double end = Now() + minutes * 60; Now() < end;)
+        PlayRound();
+}
+
+void PlainPlayer::PlayRound() {
+    _driver.AcceptConsent();
+    _driver.Wait(1);
+    PlayTutorial();
+    if (UIManager::Instance().CurrentWindow() != WindowType::Gameplay) {
+        ClaimPassRewards();
+        ClaimAll("OpenAchievements");
+        ClaimAll("OpenOnlineRewards");
+        VisitLeagues();
+        VisitShops();
+        VisitHangar();
+        TakeAnOffer();
+        WorkAtDesk();
+        StartMatch();
+    }
+    FinishMatch();
+}
+
+double PlainPlayer::Now() const {
+    return std::chrono::duration<double>(_driver.WallNow - _start).count();
+}
+
+void PlainPlayer::Touch(Vec2 point) {
+    _driver.Tap(point);
+    _driver.Wait(Moment);
+}
+
+bool PlainPlayer::Press(std::string_view name) {
+    HandleInterruptions();
+    const auto control = Glance().Control(name);
+    if (control)
+        Touch(*control);
+    return control.has_value();
+}
+
+bool PlainPlayer::CanPress(std::string_view name) {
+    HandleInterruptions();
+    return Glance().Control(name).has_value();
+}
+
+void PlainPlayer::HandleInterruptions() {
+    Repeat("the end of a popup or a tutorial", [this] { return HandleInterruption(); });
+    Story.NoteProgress(Now());
+}
+
+bool PlainPlayer::HandleInterruption() {
+    if (SitThroughAd())
+        return true;
+
+    const Glance screen;
+    std::optional<Vec2> target;
+    for (const std::string_view name : PopupButtons)
+        target = target ? target : screen.Control(name);
+    if (target && FeelsLikeAnAd())
+        for (const std::string_view name : AdButtons)
+            target = screen.Control(name).value_or(*target);
+    if (!target)
+        target = screen.Hand();
+
+    if (target)
+        Touch(*target);
+    else if (screen.IsEmpty() || UIManager::Instance()._highlightMask->IsActive())
+        _driver.Wait(Moment); // Something is still playing itself out.
+    else
+        return false;
+    return true;
+}
+
+bool PlainPlayer::SitThroughAd() {
+    if (!Glance().Control("HouseAd/Close"))
+        return false;
+    ++(_driver.IsOnScreen("\"Reward in\"") ? Story.AdsWatched : Story.Interstitials);
+    Repeat("the end of an ad", [this] {
+        _driver.Wait(Moment);
+        return Common::Ads::AdManager::Instance().IsShowingAd();
+    });
+    return true;
+}
+
+bool PlainPlayer::FeelsLikeAnAd() {
+    return _whim.Value() < AdChance;
+}
+
+void PlainPlayer::GoHome() {
+    Repeat("the way back to the merge screen", [this] {
+        if (CanPress("LowerButtons/Battle"))
+            return false;
+        if (!Press("Close") && !Press("MergeTab/Open"))
+            _driver.Wait(Moment);
+        return true;
+    });
+}
+
+void PlainPlayer::Repeat(std::string_view what, const std::function<bool()>& step, float seconds) {
+    for (const double end = Now() + seconds; step();)
+        if (Now() > end)
+            throw StepFailed(fmt::format("after {} matches, waited in vain for {}:\n{}", Story.Matches.size(), what,
+                                         _driver.Dump()));
+}
+
+} // namespace QuorvexGames::Drive

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "drive/Driver.h"
+#include "drive/player/Chronicle.h"
+
+namespace QuorvexGames::Valdrune {
+class MergeGridCell;
+}
+
+namespace QuorvexGames::Drive {
+
+/// Plays the whole game as an unhurried person would: it follows the tutorials, collects what is due, spends what it
+/// has, watches an ad now and then, and takes the modes in turn. It reads only what the screen tells, acts only by
+/// touch, and never pays money. Wherever it finds no way on, it throws `StepFailed`: a person would be stuck there too.
+class PlainPlayer {
+public:
+    Chronicle Story;
+
+    /// The time line goes to `output`.
+    PlainPlayer(Driver& driver, std::ostream& output);
+
+    /// From wherever the game stands, for that long; a round that has begun is finished.
+    void Play(float minutes);
+    /// One visit to the menus and the match that follows.
+    void PlayRound();
+
+private:
+    static constexpr float Moment = 0.4f; ///< Seconds from one touch to the next.
+    static constexpr float Patience = 60; ///< Seconds.
+
+    // Getting about.
+    double Now() const;
+    void Touch(Vec2 point);
+    /// Deals with whatever interrupts, and then presses the control if it is there.
+    bool Press(std::string_view name);
+    bool CanPress(std::string_view name);
+    void HandleInterruptions();
+    bool HandleInterruption();
+    bool SitThroughAd();
+    /// Whether this is one of the times that it takes an offer for an ad.
+    bool FeelsLikeAnAd();
+    void GoHome();
+    /// Calls `step` until it answers false; `what` names it in the failure when that takes too long.
+    void Repeat(std::string_view what, const std::function<bool()>& step, float seconds = Patience);
+
+    // Battles.
+    void PlayTutorial();
+    void StartMatch();
+    void FinishMatch();
+    void FireBooster();
+
+    // The desk.
+    void WorkAtDesk();
+    void TapForCash();
+    bool TidyDesk();
+    bool Spend();
+    void Carry(const Valdrune::MergeGridCell& from, Vec2 to);
+    void NoteWait();
+
+    // The other screens.
+    void ClaimPassRewards();
+    void ClaimAll(std::string_view opener);
+    void VisitLeagues();
+    void VisitShops();
+    void VisitHangar();
+    void ResearchTalent();
+    void TakeAnOffer();
+
+    Driver& _driver;
+    const WallTime _start;
+    RandomGenerator _whim;
+};
+
+} // namespace QuorvexGames::Drive
