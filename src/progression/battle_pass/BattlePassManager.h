@@ -22,7 +22,8 @@ class BattlePassTutorial;
 /// The track of rewards that match experience opens, and the one place where a reward of any origin is granted.
 class BattlePassManager final : public SceneSingleton<BattlePassManager>, public ISubscriber, public IRewardClaimer {
 public:
-    /// Raised at the end of a claim, with the items' rewards as they are configured.
+    /// Raised at the end of a claim, with the items' rewards as they are configured. A quit on the popup skips it, so
+    /// whatever it unlocks must also be looked for in `AlreadyClaimed` at the start.
     Event<const std::vector<Reward>&> RewardClaimed;
     Event<> LerpExperienceValueChanged;
     /// Raised on `Home` when that tutorial should be entered; at most one is, and none during the pass's own.

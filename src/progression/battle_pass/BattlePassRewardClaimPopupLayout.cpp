@@ -99,8 +99,14 @@ float BattlePassRewardClaimPopup::AddTiles(RewardPreviewContainer& container, st
 }
 
 void BattlePassRewardClaimPopup::FitTiles(float height) {
-    constexpr float Room = 940, Middle = 60; // Between the title and the buttons.
-    const float scale = Room / std::max(height, Room);
+    constexpr Vec2 Room{1000, 940}; // Between the title and the buttons.
+    constexpr float Middle = 60, LargestScale = 1.3f;
+    float width = 0;
+    for (const auto& tile : _currentClaimItems) {
+        const RectTransform& rect = RectTransform::Of(*tile);
+        width = std::max(width, 2 * rect.AnchoredPosition().x + rect.Size().x);
+    }
+    const float scale = 1 / std::max({width / Room.x, height / Room.y, 1 / LargestScale});
     _tiles->GetTransform().SetLocalScale(scale);
     _tiles->SetAnchoredY(Middle + height * scale / 2);
 }
