@@ -6,6 +6,7 @@
 #include "data/UnlockedGameModes.h"
 #include "data/currencies/Treasury.h"
 #include "hangar/merge/MergeManager.h"
+#include "hangar/skins/SkinManager.h"
 #include "progression/battle_pass/BattlePassItem.h"
 #include "progression/battle_pass/BattlePassManager.h"
 #include "progression/battle_pass/BattlePassRewardClaimPopup.h"
@@ -100,12 +101,14 @@ TEST_F(BattlePassTest, AMatchsKillsRaiseEachLevelOnceThoughTheGainIsShownTwice) 
 
 TEST_F(BattlePassTest, TheWholeTrackPaysOnceWhateverIsPressedOrRestarted) {
     OpenWithExperience(Pass().TargetExperienceLevels.back());
+    std::size_t skins = SkinManager::Instance().UnlockedSkins().size();
     const int incomeLevel = Data().IncomeLevel;
     std::map<MoneyType, BigInteger> money;
     std::map<RewardType, int> amounts;
     for (const auto& item : Pass().Items())
         for (const Reward& reward : item->Rewards()) {
             amounts[reward._rewardType] += int(reward.Value());
+            skins += reward._rewardType == RewardType::Skin;
             if (reward.IsCurrency())
                 money[reward._currency] += BattlePassManager::GetCurrencyValue(reward);
         }
@@ -116,6 +119,7 @@ TEST_F(BattlePassTest, TheWholeTrackPaysOnceWhateverIsPressedOrRestarted) {
         for (const BoosterStash* stash : BoosterManager::Instance().BoostersSaveDataContainer().GetEntries())
             boosters += int(stash->Amount());
         EXPECT_EQ(boosters, amounts[RewardType::Booster]);
+        EXPECT_EQ(SkinManager::Instance().UnlockedSkins().size(), skins);
         EXPECT_EQ(Data().IncomeLevel, incomeLevel + amounts[RewardType::IncomeUpgrade]);
         EXPECT_EQ(int(MergeManager::Instance().GetCellsWithPart().size()) + Data().ExtraRobotPartsAmount,
                   amounts[RewardType::RobotPart]);
@@ -132,7 +136,7 @@ TEST_F(BattlePassTest, TheWholeTrackPaysOnceWhateverIsPressedOrRestarted) {
     Pass().ClaimAllAvailableBattlePassItems();
     expectPaidOnce();
     EXPECT_EQ(TextOf("OpenBattlePass/Face/Bar/Progress"), "MAX");
-    for (const WindowType tab : {WindowType::Shop, WindowType::BoostersShop, WindowType::BattlePass})
+    for (const WindowType tab : {WindowType::Shop, WindowType::BoostersShop, WindowType::Hangar, WindowType::BattlePass})
         EXPECT_TRUE(Data().Get<NavigationDataModel>()->Contains(tab)) << int(tab);
 
     Pass().ClaimReward({._rewardType = RewardType::NoAds});

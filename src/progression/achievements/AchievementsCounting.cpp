@@ -6,7 +6,9 @@
 #include "core/services/ServicesProcessor.h"
 #include "data/DataManager.h"
 #include "data/config/ConfigSettings.h"
+#include "hangar/garage/HangarManager.h"
 #include "hangar/merge/MergeManager.h"
+#include "hangar/skins/SkinManager.h"
 #include "match/GameManager.h"
 #include "match/announcers/AnnouncersService.h"
 #include "match/announcers/ConfigKillStreakAnnouncer.h"
@@ -56,6 +58,8 @@ void AchievementsService::SubscribeToMenus() {
                 Increase(Ad);
         });
     BoosterManager::Instance().BoostersSaveDataContainer().ItemAdded.Subscribe(this, [this] { Increase(Booster); });
+    SkinManager::Instance().OnSkinUnlock.Subscribe(this, [this] { Increase(Skin); });
+    HangarManager::Instance().OnBoostersEquip.Subscribe(this, [this](int count) { RaiseTo(EquipBoostersInMatch, count); });
     MergeManager::Instance().OnRobotSetup.Subscribe(this, &AchievementsService::SetupMergedRobotData);
     LevelManager::Instance().MapService->OnNewMapUnlocked.Subscribe(this, &AchievementsService::SetupLeagueData);
 }

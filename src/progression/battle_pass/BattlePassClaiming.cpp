@@ -7,6 +7,7 @@
 #include "data/currencies/Treasury.h"
 #include "engine/storage/EnumNames.h"
 #include "hangar/merge/MergeManager.h"
+#include "hangar/skins/SkinManager.h"
 #include "match/selection/GameModeIntroduceWindow.h"
 #include "progression/battle_pass/BattlePassItem.h"
 #include "progression/battle_pass/BattlePassRewardClaimPopup.h"
@@ -104,7 +105,7 @@ void BattlePassManager::ClaimReward(const Reward& reward) {
         if (_dataManager->BoostersTutorialState.Get() == BoostersTutorialStep::None)
             _dataManager->BoostersTutorialState = BoostersTutorialStep::Started;
         break;
-    case RewardType::Skin: break;
+    case RewardType::Skin: SkinManager::Instance().UnlockSkin(reward._skin ? &*reward._skin : nullptr); break;
     case RewardType::Currency: _dataManager->GetTreasury().Add(reward._currency, GetCurrencyValue(reward)); break;
     case RewardType::RobotPart: GrantRobotParts(reward.Value()); break;
     case RewardType::IncomeUpgrade:
