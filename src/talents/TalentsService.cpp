@@ -57,6 +57,7 @@ void TalentsService::Initialize() {
     _timer.TimeSkipped.Subscribe(&_record, &TalentsDataContainer::SaveData);
     _hangarTabs->TabChanged.Subscribe(this, &TalentsService::ScrollToLastResearched);
     _battlePassManager->RewardClaimed.Subscribe(this, &TalentsService::UnlockTab);
+    UnlockTab(_battlePassManager->AlreadyClaimed());
     _viewModel.OnTalentSelected.Subscribe(this, &TalentsService::SetCurrencyInfo);
 
     const TalentsView& view = _viewModel.View();

@@ -9,6 +9,7 @@
 #include "match/regions/MapData.h"
 #include "match/regions/MapService.h"
 #include "match/selection/GameModeIntroduceWindow.h"
+#include "progression/battle_pass/BattlePassManager.h"
 #include "support/game/MatchTest.h"
 #include "ui/windows/UIManager.h"
 
@@ -111,7 +112,8 @@ TEST_F(RegionsTest, TheSelectionOpensOnTheFurthestMapAndStartsOnlyWhatIsUnlocked
 
 TEST_F(RegionsTest, ATeamArenaNeedsItsModeAndItsStars) {
     DataManager& data = DataManager::Instance();
-    data.Experience = 2300;
+    const std::vector<int>& targets = BattlePassManager::Instance().TargetExperienceLevels;
+    data.Experience = targets[6];
     OpenSelection();
     Swipe("TeamDeathMatch", 1);
     EXPECT_EQ(ArenaShown("TeamDeathMatch"), "Castle Keep");
@@ -129,7 +131,8 @@ TEST_F(RegionsTest, ATeamArenaNeedsItsModeAndItsStars) {
 
     OpenSelection();
     Swipe("TeamDeathMatch", 1);
-    EXPECT_THAT(TextOf("TeamDeathMatch/Foot/Hint/LockedText"), HasSubstr("Unlocks at 61"));
+    EXPECT_THAT(TextOf("TeamDeathMatch/Foot/Hint/LockedText"),
+                HasSubstr(fmt::format("Unlocks at {}", targets[13] / 100)));
     Swipe("TeamDeathMatch", -1);
     Play("tap TeamDeathMatch/Foot/Start");
     EXPECT_EQ(LevelManager::Instance().Arena->GetObject().Name, "arenas/castle");

@@ -136,7 +136,8 @@ TEST_F(BattlePassTest, TheWholeTrackPaysOnceWhateverIsPressedOrRestarted) {
     Pass().ClaimAllAvailableBattlePassItems();
     expectPaidOnce();
     EXPECT_EQ(TextOf("OpenBattlePass/Face/Bar/Progress"), "MAX");
-    for (const WindowType tab : {WindowType::Shop, WindowType::BoostersShop, WindowType::Hangar, WindowType::BattlePass})
+    for (const WindowType tab :
+         {WindowType::Shop, WindowType::BoostersShop, WindowType::Hangar, WindowType::BattlePass})
         EXPECT_TRUE(Data().Get<NavigationDataModel>()->Contains(tab)) << int(tab);
 
     Pass().ClaimReward({._rewardType = RewardType::NoAds});

@@ -59,7 +59,8 @@ void AchievementsService::SubscribeToMenus() {
         });
     BoosterManager::Instance().BoostersSaveDataContainer().ItemAdded.Subscribe(this, [this] { Increase(Booster); });
     SkinManager::Instance().OnSkinUnlock.Subscribe(this, [this] { Increase(Skin); });
-    HangarManager::Instance().OnBoostersEquip.Subscribe(this, [this](int count) { RaiseTo(EquipBoostersInMatch, count); });
+    HangarManager::Instance().OnBoostersEquip.Subscribe(this,
+                                                        [this](int count) { RaiseTo(EquipBoostersInMatch, count); });
     MergeManager::Instance().OnRobotSetup.Subscribe(this, &AchievementsService::SetupMergedRobotData);
     LevelManager::Instance().MapService->OnNewMapUnlocked.Subscribe(this, &AchievementsService::SetupLeagueData);
 }
