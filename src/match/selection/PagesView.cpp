@@ -6,8 +6,9 @@
 namespace QuorvexGames::Valdrune {
 
 void PagesView::AddPage(RectTransform& page) {
+    constexpr float Gap = 16; // Keeps the neighbours wholly out of sight, so that their pictures need not be painted.
     page.GetTransform().SetParent(&_container->GetTransform(), Keep::Local);
-    page.SetAnchoredPosition({float(Size()) * page.Size().x, 0});
+    page.SetAnchoredPosition({float(Size()) * (page.Size().x + Gap), 0});
     _pages.emplace_back(page);
     PageAdded.Raise();
 }

@@ -12,12 +12,11 @@ namespace QuorvexGames::Valdrune {
 namespace {
 
 Picture Paint(const std::string& name, IVec2 pixels) {
-    constexpr IVec2 Reach{11, 13}; // Tiles to either side of the middle.
+    constexpr int Reach = 12; // Tiles: enough to fill the picture's corners.
 
     const ArenaPlan plan = ArenaPlan::Load(name);
-    const IVec2 middle = plan.Size() / 2;
-    const Model model = ArenaScenery(plan).Still({middle - Reach, middle + Reach + 1});
-    ModelPicture picture{.Subjects{{&model}}, .Size = pixels, .ViewEuler{36, 0, 0}, .Zoom = 1.85f};
+    const Model model = ArenaScenery(plan).Still(TileArea{plan.Sight, plan.Sight + 1}.Grown(Reach));
+    ModelPicture picture{.Subjects{{&model}}, .Size = pixels, .ViewEuler{34, 28, 0}, .Zoom = 2.6f};
     picture.Background = plan.Theme.Grounds.at(plan.Theme.Outside).Colors.front();
     picture.Light = plan.Theme.Light;
     return picture.Render();

@@ -4,7 +4,7 @@
 
 namespace QuorvexGames::Valdrune {
 
-/// A view of the middle of an arena, rendered when it is first drawn. In a file it is the arena's name.
+/// A view of an arena, rendered when it is first drawn. In a file it is the arena's name.
 struct ArenaPicture : Sprite {
     static constexpr Vec2 Size{976, 520};
 

@@ -10,8 +10,9 @@ namespace {
 struct ArenaFile {
     AssetFile<"arenas/themes/{}.json"> Theme;
     std::vector<std::string> Ground, Things;
+    IVec2 Sight{};
 
-    RECORD(ArenaFile, (), Theme, Ground, Things)
+    RECORD(ArenaFile, (), Theme, Ground, Things, Sight)
 };
 
 /// A flag for each tile of an area.
@@ -84,6 +85,7 @@ ArenaPlan ArenaPlan::Load(std::string_view name) {
     plan.Theme = LoadRecord<ArenaTheme>(file.Theme.Path());
     plan.Ground = std::move(file.Ground);
     plan.Things = std::move(file.Things);
+    plan.Sight = file.Sight;
     try {
         plan.Validate();
     } catch (const std::runtime_error& error) {

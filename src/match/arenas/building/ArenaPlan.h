@@ -35,6 +35,7 @@ public:
 
     ArenaTheme Theme;
     std::vector<std::string> Ground, Things; ///< A letter for each tile, in rows from north to south.
+    IVec2 Sight{};                           ///< Its picture looks at the tiles just south of this one.
 
     /// Throws, naming the file, when a letter means nothing or a marker is shut in.
     static ArenaPlan Load(std::string_view name);
