@@ -1,0 +1,157 @@
+#include "combat/parts/PartTop.h"
+#include "core/bus/EventManager.h"
+#include "data/GameDataContainer.h"
+#include "engine/canvas/Label.h"
+#include "engine/canvas/controls/TextField.h"
+#include "engine/render/MeshRenderer.h"
+#include "hangar/garage/HangarManager.h"
+#include "hangar/garage/HangarWindow.h"
+#include "hangar/robot/PlayerRobotView.h"
+#include "hangar/skins/ConfigSkin.h"
+#include "hangar/skins/SkinItem.h"
+#include "hangar/skins/SkinManager.h"
+#include "platform/LocalServices.h"
+#include "platform/ads/LocalAds.h"
+#include "support/game/MergeTest.h"
+#include "ui/windows/UIManager.h"
+
+namespace QuorvexGames::Testing {
+namespace {
+
+using Ids = std::vector<std::string>;
+
+class HangarTest : public MergeTest {
+protected:
+    void Enter() {
+        WriteFile("navigation_data.json", R"({"_activeTabs":[200,210,350]})");
+        Launch();
+        Play("tap HangarTab\nwait 1.5");
+    }
+
+    static HangarWindow& Screen() { return *UIManager::Instance().Get<HangarWindow>(); }
+    static SkinItem& Entry(std::string_view id) {
+        return Screen()._skinItemsContainer->GetObject().FindChild(id)->RequireComponent<SkinItem>();
+    }
+    static void Unlock(std::string_view id) { SkinManager::Instance().UnlockSkin(&Entry(id).Config()); }
+
+    static Ids Listed() {
+        Ids ids;
+        for (const SkinItem* entry : Screen()._skinItemsContainer->GetObject().GetComponentsInChildren<SkinItem>())
+            ids.push_back(entry->Config()._skinId);
+        return ids;
+    }
+
+    /// The skin whose material the robot on show has.
+    static std::string Look() {
+        const MaterialPtr& worn =
+            Merge()._playerRobotView->Top->GetObject().GetComponentInChildren<MeshRenderer>()->SharedMaterial;
+        for (const auto& skin : ConfigSkinManager::Instance()._skinConfigs)
+            if (worn == Material::Named(skin->_skinMaterial))
+                return skin->_skinId;
+        return "default";
+    }
+};
+
+TEST_F(HangarTest, AnUnlockedSkinIsListedCountedAsNewAndWornUntilTakenOff) {
+    Enter();
+    EXPECT_EQ(Screen()._textUnlockedSkinsAmount->Text(), "10/16");
+    EXPECT_EQ(std::ranges::count(Listed(), "dragon"), 0) << "the shop's skin is hidden until it is bought";
+
+    for (const char* id : {"dragon", "golden", "golden"})
+        Unlock(id);
+    const Ids listed = Listed();
+    EXPECT_EQ(Ids(listed.begin() + 9, listed.begin() + 13), (Ids{"angelic", "golden", "dragon", "military"}));
+    EXPECT_EQ(Screen()._textUnlockedSkinsAmount->Text(), "12/17");
+
+    Screen()._skinsScrollRect->SetNormalizedPosition({0, 0.3f});
+    Play("wait 0.2\ntap military/Card/Use\nwait 0.5");
+    EXPECT_EQ(Look(), "default") << "it is locked";
+    Play("tap golden/Card/Use\nwait 0.5");
+    EXPECT_EQ(Look(), "golden");
+    EXPECT_EQ(Data().Get<GameDataContainer>()->Skin(), 1);
+
+    int badge = -1;
+    HangarManager::Instance().CountResearchableTalents = [] { return 2; };
+    HangarManager::Instance().NotificationChanged.Subscribe(&Owner, [&](int count) { badge = count; });
+    Play("tap HangarWindow/Header/Line/Close\nwait 0.5");
+    EXPECT_EQ(badge, 3) << "the dragon and two talents";
+    Play("tap HangarTab\nwait 0.5");
+    EXPECT_EQ(badge, 0);
+
+    Enter();
+    EXPECT_EQ(Look(), "golden");
+    EXPECT_TRUE(Entry("dragon").IsNew());
+    Screen()._skinsScrollRect->SetNormalizedPosition({0, 0.3f});
+    Play("wait 0.2\ntap golden/Card/Use\nwait 0.5");
+    EXPECT_EQ(Look(), "default");
+    EXPECT_EQ(Entry("default").State(), SkinItemState::Equipped);
+    EXPECT_EQ(Entry("golden").State(), SkinItemState::Equip);
+}
+
+TEST_F(HangarTest, ATriedSkinComesOffWhicheverWayTheHangarIsLeft) {
+    Enter();
+    for (const char* way : {"MergeTab", "LeaderboardTab"}) {
+        Play("tap honey/Card/ForAds/Try\nwait 0.5");
+        EXPECT_EQ(Look(), "honey");
+        EXPECT_EQ(Data().CurrentSkinID.Get(), "default");
+        Play(fmt::format("tap zaly/Card/ForAds/Try\ntap {}\nwait 1\ntap HangarTab\nwait 0.5", way));
+        EXPECT_EQ(Look(), "default") << way;
+        EXPECT_EQ(Entry("default").State(), SkinItemState::Equipped) << way;
+        EXPECT_EQ(HangarManager::Instance().CurrentTempSkin(), nullptr) << way;
+    }
+}
+
+TEST_F(HangarTest, OnlyWatchedAdsCountTowardsASkinWhichIsThenPutOn) {
+    Enter();
+    Play("tap honey/Card/ForAds/Watch\nwait 1");
+    Platform::LocalServices::Instance().Ads.Close();
+    Play("wait 3\ntap zaly/Card/ForAds/Try\ntap honey/Card/ForAds/Watch\nwait 4");
+    EXPECT_EQ(SkinManager::Instance().AdsWatchedFor(Entry("honey").Config()), 1);
+    EXPECT_EQ(Screen()._skinsForRewardProgressText->Text(), "0/3") << "the panel is about the skin that is tried";
+    EXPECT_FALSE(Entry("zaly")._watchRewardButton->IsInteractable());
+
+    Enter();
+    int unlocks = 0;
+    SkinManager::Instance().OnSkinUnlock.Subscribe(&Owner, [&] { ++unlocks; });
+    Play("wait 1\ntap honey/Card/ForAds/Try\ntap TryOn/Unlock\nwait 4\ntap MergeTab\nwait 0.5");
+    EXPECT_EQ(unlocks, 1);
+    EXPECT_EQ(Look(), "honey");
+    EXPECT_EQ(SkinManager::Instance().UnlockedSkins(), (Ids{"default", "honey"}));
+    EXPECT_EQ(SkinManager::Instance().NewSkins(), Ids{});
+}
+
+TEST_F(HangarTest, SavesFromOtherCataloguesStillGiveASkin) {
+    WriteFile("preferences.json", R"({"CurrentSkinID":"withdrawn"})");
+    Enter();
+    EXPECT_EQ(Entry("default").State(), SkinItemState::Equipped);
+
+    WriteFile("skins_for_reward_data.json",
+              R"([{"HashName":"honey","CurrentAdAmount":9},{"HashName":"zaly","CurrentAdAmount":9}])");
+    Enter();
+    EXPECT_EQ(SkinManager::Instance().UnlockedSkins(), (Ids{"default", "honey", "zaly"}));
+    EXPECT_EQ(Look(), "zaly");
+    EXPECT_EQ(Entry("honey").State(), SkinItemState::Equip);
+}
+
+TEST_F(HangarTest, TheRobotTurnsWithADragAndThePlayerIsRenamed) {
+    Enter();
+    const auto yaw = [] { return Merge()._playerRobotView->GetTransform().Euler().y; };
+    const float facing = yaw();
+    const Vec2 robot = Game.Require("Turntable");
+    Game.Drag(robot, robot + Vec2(100, 0));
+    Game.Wait(1);
+    EXPECT_NEAR(yaw(), facing - 60, 1);
+    Play("tap MergeTab\nwait 0.5\ntap HangarTab\nwait 0.5");
+    EXPECT_NEAR(yaw(), facing, 0.01f);
+
+    Play("tap Nickname\ntype One");
+    Game.Tap("Nickname");
+    Screen()._playerNicknameInputField->SetText("");
+    Game.Type("");
+    EXPECT_EQ(Screen()._playerNicknameInputField->Text(), "PlayerOne") << "an empty name is not taken";
+    Launch();
+    EXPECT_EQ(Data().PlayerNickname.Get(), "PlayerOne");
+}
+
+} // namespace
+} // namespace QuorvexGames::Testing
