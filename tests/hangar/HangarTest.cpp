@@ -2,6 +2,7 @@
 #include "core/bus/EventManager.h"
 #include "data/GameDataContainer.h"
 #include "engine/canvas/Label.h"
+#include "engine/canvas/controls/ScrollView.h"
 #include "engine/canvas/controls/TextField.h"
 #include "engine/render/MeshRenderer.h"
 #include "hangar/garage/HangarManager.h"
@@ -23,7 +24,7 @@ using Ids = std::vector<std::string>;
 class HangarTest : public MergeTest {
 protected:
     void Enter() {
-        WriteFile("navigation_data.json", R"({"_activeTabs":[200,210,350]})");
+        WriteFile("navigation_data.json", R"({"_activeTabs":[200,210,220]})");
         Launch();
         Play("tap HangarTab\nwait 1.5");
     }
@@ -90,7 +91,7 @@ TEST_F(HangarTest, AnUnlockedSkinIsListedCountedAsNewAndWornUntilTakenOff) {
 
 TEST_F(HangarTest, ATriedSkinComesOffWhicheverWayTheHangarIsLeft) {
     Enter();
-    for (const char* way : {"MergeTab", "LeaderboardTab"}) {
+    for (const char* way : {"MergeTab", "BattlePassTab"}) {
         Play("tap honey/Card/ForAds/Try\nwait 0.5");
         EXPECT_EQ(Look(), "honey");
         EXPECT_EQ(Data().CurrentSkinID.Get(), "default");

@@ -48,7 +48,7 @@ SkinItem& SkinItem::Build(GameObject& root) {
     AddFooter(state(Unequip, "Worn", Theme::Main), Theme::ButtonShape(Theme::Plain), {}, "hangar.skin.unequip");
     AddFooter(state(Equipped, "WornDefault", Theme::Main), Theme::WellShape(), "check", "hangar.skin.equipped");
 
-    const auto forAds = state(ForRw, "ForAds", Theme::Premium);
+    const auto forAds = state(ForRw, "ForAds", Theme::Lighter(Theme::Premium, 0.3f));
     item._tryButton = AddTouchArea(forAds, "Try");
     const auto watch = Ui::AdButton(forAds, Ui::Plain(" ")).Height(CardFooter + 8).DockBottom({12, 0, 12, 14});
     watch->Caption->Style = Theme::Lettering(38);
@@ -71,8 +71,9 @@ void HangarWindow::AddStage(GameObject& page) {
     const auto stage = Ui::Group(page, "Stage").Height(StageHeight - PageTop).DockTop({0, PageTop, 0, 0});
     _robotViewRotatorTrigger = Ui::Group(stage, "Turntable").GetObject().AddComponent<PointerArea>();
 
-    const auto nickname = Ui::Field(stage, "hangar.nickname", 14).Size(520, 92).At(Anchor::Top, 0, -16);
-    Ui::Icon(nickname, "pencil", 84).CenterAt(Anchor::Right, -8);
+    const auto nickname = Ui::Field(stage, "hangar.nickname", 14).Size(480, 84).At(Anchor::Top, 0, -12);
+    nickname->TextLabel->Style.Align = TextAlign::Center;
+    Ui::Icon(nickname, "pencil", 76).CenterAt(Anchor::Right, -4);
     _playerNicknameInputField = nickname.Named("Nickname");
 
     const auto panel = Ui::Glass(stage).Size(270, 200).At(Anchor::BottomRight, -20, 24).Named("TryOn");

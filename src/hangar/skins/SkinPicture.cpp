@@ -15,15 +15,15 @@ Mat4 PoseOf(const Model& model, std::string_view anchor) {
 
 /// Broad and smooth, to show much of a pattern.
 ModelPicture DressMannequin(const MaterialPtr& finish, const std::string& ornament) {
-    const Model& bottom = Model::Named("parts/bottom_03");
-    const Model& top = Model::Named("parts/top_03");
+    const Model& bottom = Model::Named("parts/bottom_02");
+    const Model& top = Model::Named("parts/top_02");
     const Model& gun = Model::Named("parts/gun_02");
     const Mat4 waist = PoseOf(bottom, "top");
     return {.Subjects{{&bottom, Mat4(1), finish},
                       {&top, waist, finish, {ornament}},
                       {&gun, waist * PoseOf(top, "gun_left"), finish},
                       {&gun, waist * PoseOf(top, "gun_right"), finish}},
-            .ViewEuler{12, 205, 0},
+            .ViewEuler{14, 218, 0},
             .Zoom = 0.98f};
 }
 
