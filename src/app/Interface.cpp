@@ -1,5 +1,6 @@
 #include "app/Scenes.h"
 
+#include "boosters/BoosterContent.h"
 #include "combat/player/CustomJoystick.h"
 #include "data/config/ConfigManager.h"
 #include "engine/canvas/Canvas.h"
@@ -54,8 +55,6 @@ void BuildInterface() {
     MoneyOfferView::Build(ui.AddChild("MoneyOffer"));
     OffersOnMergeDeckView::Build(ui.AddChild("DeckOffer"));
 
-    // Boosters and talents.
-
     // The battle pass and achievements.
     BuildProgressionWindows(ui);
 
@@ -70,6 +69,9 @@ void BuildInterface() {
     Shops::BoostersShopView::Build(ui.AddChild("BoostersShop"), *ConfigManager::Master()._boostersProductsConfig);
     OnlineRewardsView::Build(ui.AddChild("OnlineRewards"), *ConfigManager::Master()._configOnlineRewards,
                              ui.GetView<MergeScreenView>().RightOffers->GetObject());
+
+    // Boosters, which live in the screens above.
+    BuildBoosterViews(ui);
 
     // What every menu shares.
     NavigationView::Build(ui.AddChild("Navigation"));

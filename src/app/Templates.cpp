@@ -1,6 +1,6 @@
 #include "app/Scenes.h"
 
-#include "boosters/BoosterTemplates.h"
+#include "boosters/BoosterContent.h"
 #include "combat/CombatTemplates.h"
 #include "combat/GameLayers.h"
 #include "engine/scene/Template.h"

@@ -1,13 +1,18 @@
 #include "boosters/BoosterManager.h"
 
+#include "boosters/BoostersContainer.h"
 #include "boosters/BoostersService.h"
 #include "boosters/config/ConfigBoosterManager.h"
 #include "boosters/inventory/BoostersCache.h"
 #include "boosters/inventory/SlotsSave.h"
 #include "boosters/packs/RewardConverter.h"
+#include "boosters/tutorial/BoostersInMatchTutorial.h"
 #include "core/bus/EventManager.h"
 #include "data/DataManager.h"
 #include "engine/storage/EnumNames.h"
+#include "services/analytics/AnalyticsEventsExtensions.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "ui/tutorial/TutorialDataContainer.h"
 
 namespace QuorvexGames::Valdrune {
 
@@ -48,13 +53,38 @@ void BoosterManager::UnlockBooster(BoosterType type, std::uint32_t amount) {
         Slots().Equip(type);
 }
 
+void BoosterManager::SendBoostersEvent() const {
+    for (const BoosterType type : Slots().Types())
+        if (const std::uint32_t amount = BoostersSaveDataContainer().GetAmount(type); amount > 0)
+            AnalyticsEventsExtensions::SendBoosterEquipEvent(Common::Analytics::AnalyticsManager::Instance(),
+                                                             Config().Get(type)._id, amount);
+}
+
 void BoosterManager::Reaction(Message message, const Parameters&) {
-    switch (message) {
-    case Message::GameStart: _boostersService->Initialize(); break;
-    case Message::Home:
-    case Message::Victory: _boostersService->Dispose(); break;
-    default: break;
+    if (message == Message::GameStart) {
+        _boostersService->Initialize();
+        UpdateViewStatus();
+        TryToStartBoostersTutorial();
+    } else if (message == Message::Home || message == Message::Victory) {
+        _inMatchTutorial.reset();
+        _boostersService->Dispose();
+        UpdateViewStatus();
     }
+}
+
+void BoosterManager::UpdateViewStatus() {
+    if (BoostersContainer)
+        BoostersContainer->UpdateViewStatus();
+}
+
+void BoosterManager::TryToStartBoostersTutorial() {
+    TutorialDataContainer& progress = *DataManager::Instance().Get<TutorialDataContainer>();
+    const std::vector<SlotView*> slots = BoostersContainer->GetActiveBoosterSlotsInGameplay();
+    if (progress.BoostersInMatchStep() >= BoostersInMatchTutorialStep::Finish || slots.empty())
+        return;
+    _inMatchTutorial = std::make_unique<Boosters::BoostersInMatchTutorial>(*_boostersService, progress, *slots.front(),
+                                                                           Config()._delayForBoostersTutorialInMath);
+    _inMatchTutorial->Enter();
 }
 
 } // namespace QuorvexGames::Valdrune

@@ -11,10 +11,18 @@ class BoostersService;
 class ConfigBoosterManager;
 class IBoosterPackConverter;
 class SlotsSave;
+namespace Boosters {
+class BoostersInMatchTutorial;
+}
+namespace Shops {
+class BoostersContainer;
+}
 
 /// The way to the player's boosters: grants them, opens packs, and starts and ends their service with each match.
 class BoosterManager final : public SceneSingleton<BoosterManager>, public ISubscriber {
 public:
+    Ref<Shops::BoostersContainer> BoostersContainer; ///< Puts itself here when it is composed.
+
     BoosterManager();
     ~BoosterManager() override;
 
@@ -28,13 +36,19 @@ public:
     /// take a free slot.
     void UnlockBooster(BoosterType type, std::uint32_t amount);
 
+    /// Tells the analytics which boosters the player has brought into the match.
+    void SendBoostersEvent() const;
+
     void Reaction(Message message, const Parameters& parameters) override;
 
 private:
     void OnCreated() override;
+    void UpdateViewStatus();
+    void TryToStartBoostersTutorial();
 
     std::unique_ptr<Valdrune::BoostersService> _boostersService;
     std::unique_ptr<IBoosterPackConverter> _converter;
+    std::unique_ptr<Boosters::BoostersInMatchTutorial> _inMatchTutorial; ///< Of the current match.
 };
 
 } // namespace QuorvexGames::Valdrune

@@ -1,5 +1,6 @@
 #include "app/composition/Composition.h"
 
+#include "boosters/tutorial/BoostersTutorial.h"
 #include "combat/PoolsService.h"
 #include "core/bus/EventManager.h"
 #include "core/services/ApplicationSettingsService.h"
@@ -58,6 +59,10 @@ void Composition::BindNavigation() {
 bool Composition::IsTutorialActive() const {
     if (BattlePassManager::Instance().GetBattlePassTutorial().IsActive()) {
         Log::Info("battlePassTutorial is active");
+        return true;
+    }
+    if (BattlePassManager::Instance().GetBoostersTutorial().IsActive()) {
+        Log::Info("boostersTutorial is active");
         return true;
     }
     if (_data->FirstMatchAfterTutorial != 1) {

@@ -1,5 +1,6 @@
 #include "app/composition/Composition.h"
 
+#include "boosters/tutorial/BoostersTutorial.h"
 #include "data/config/MasterConfig.h"
 #include "match/announcers/AnnouncersService.h"
 #include "progression/achievements/AchievementsIntroducer.h"
@@ -23,13 +24,16 @@ void Composition::BindAchievements() {
     auto& view = _ui->GetView<AchievementsView>();
     auto& announcers = ServicesProcessor::Instance().Get<AnnouncersService>();
     auto& passTutorial = BattlePassManager::Instance().GetBattlePassTutorial();
+    auto& boostersTutorial = BattlePassManager::Instance().GetBoostersTutorial();
 
     auto& ledger = Create<AchievementsLedger>(config, *_data);
-    auto& introducer = Create<AchievementsIntroducer>(*view.IntroducePanel, config, announcers, [&passTutorial] {
-        return passTutorial.IsDue() || passTutorial.IsActive();
-    });
+    auto& introducer =
+        Create<AchievementsIntroducer>(*view.IntroducePanel, config, announcers, [&passTutorial, &boostersTutorial] {
+            return passTutorial.IsDue() || passTutorial.IsActive() || boostersTutorial.IsActive();
+        });
     Register<AchievementsService>(*_game, *_ui, *_data, ledger, Create<AchievementsViewModel>(view, config, ledger),
                                   introducer);
+    boostersTutorial.Entered.Subscribe(&introducer, &AchievementsIntroducer::ClearAchievementsIntroduce);
     passTutorial.Finished.Subscribe(&introducer, &AchievementsIntroducer::ShowMenuAchievements);
     announcers.IsHeldBack = [&introducer] { return introducer.IsAchievementsIntroducing(); };
 }

@@ -50,6 +50,7 @@ void Composition::SetupServices(const IDependancyContainer& container) {
     BindHangar();
 
     BindShopModule();
+    BindBoosters();
 
     BindAchievements();
     BindNavigation();

@@ -43,6 +43,7 @@ private:
     void BindHangar();
     void BindAchievements();
     void BindShopModule();
+    void BindBoosters();
     void BindNavigation();
     void LetBattlePassUnlockTabs();
     void BindMergeScreen();

@@ -35,10 +35,12 @@ class Projectile;
 class RewardAttractionView;
 class Robot;
 class SkinItem;
-class SlotView;
 class SpriteSlider;
 class TeamKillMarker;
 class TutorialManager;
+namespace Boosters::Views {
+class SlotView;
+}
 
 class CurrencyIconsConfig final : public ConfigAsset {
 public:
@@ -100,7 +102,7 @@ public:
     Template<MergeGridCell> _mergeGridCellTemplate;
     Template<MultyParticlesEffect> _sellVfxTemplate;
     Template<MultyParticlesEffect> _mergeVfxTemplate;
-    Template<SlotView> _boosterSlotTemplate;
+    Template<Boosters::Views::SlotView> _boosterSlotTemplate;
     Template<SkinItem> _skinItemTemplate;
 
     // Rewards.

@@ -1,5 +1,6 @@
 #include "hangar/merge/MergeManager.h"
 
+#include "boosters/tutorial/BoostersTutorial.h"
 #include "core/bus/EventManager.h"
 #include "core/services/ServicesProcessor.h"
 #include "data/DataManager.h"
@@ -45,7 +46,8 @@ void MergeManager::SetupTutorialStates() {
 
 bool MergeManager::IsTutorialInProgress() const {
     return DataManager::Instance().BaseTutorialState == 0 ||
-           BattlePassManager::Instance().GetBattlePassTutorial().IsActive();
+           BattlePassManager::Instance().GetBattlePassTutorial().IsActive() ||
+           BattlePassManager::Instance().GetBoostersTutorial().IsActive();
 }
 
 void MergeManager::EnterTutorialStep(int step) {

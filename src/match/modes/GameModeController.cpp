@@ -1,5 +1,7 @@
 #include "match/modes/GameModeController.h"
 
+#include "boosters/BoosterManager.h"
+#include "boosters/BoostersContainer.h"
 #include "combat/ai/RobotAI.h"
 #include "combat/parts/ConfigMergeSettings.h"
 #include "combat/parts/PartBottom.h"
@@ -41,6 +43,7 @@ void GameModeController::Reset() {
 }
 
 void GameModeController::GameSetup() {
+    _boostersAmount = BoosterManager::Instance().BoostersContainer->GetCurrentActiveBoostersAmount();
     SpawnRobots();
     GameplayWindow::Current().ShowGameplay();
     GameplayWindow::Current().UpdateMatchTime(_matchDuration - 1);

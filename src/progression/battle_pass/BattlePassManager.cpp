@@ -1,5 +1,6 @@
 #include "progression/battle_pass/BattlePassManager.h"
 
+#include "boosters/tutorial/BoostersTutorial.h"
 #include "combat/PoolsService.h"
 #include "core/bus/EventManager.h"
 #include "core/text/LocalizationExtensions.h"
@@ -41,6 +42,7 @@ void BattlePassManager::Init(const ConfigBattlePassManager& config, DataManager&
     _battlePassWindow = guiManager.GetView<BattlePassWindow>();
     _battlePassButton = guiManager.GetView<BattlePassButton>();
     _battlePassTutorial = guiManager.GetView<BattlePass::BattlePassTutorial>();
+    _boostersTutorial = guiManager.GetView<Boosters::BoostersTutorial>();
     _menuStarParticle = MenuStarParticle::Add("star", *_battlePassButton->StarIcon);
     _battlePassButton->Init(TargetExperienceLevels.front());
     _battlePassWindow->ClaimButtonGeneral->Clicked.Subscribe(this,

@@ -18,6 +18,9 @@ struct RobotRatingInfo;
 namespace BattlePass {
 class BattlePassTutorial;
 }
+namespace Boosters {
+class BoostersTutorial;
+}
 
 /// The track of rewards that match experience opens, and the one place where a reward of any origin is granted.
 class BattlePassManager final : public SceneSingleton<BattlePassManager>, public ISubscriber, public IRewardClaimer {
@@ -38,6 +41,7 @@ public:
     void Init(const ConfigBattlePassManager& config, DataManager& dataManager, UIManager& guiManager);
     void Reaction(Message message, const Parameters& parameters) override;
     BattlePass::BattlePassTutorial& GetBattlePassTutorial() const { return *_battlePassTutorial; }
+    Boosters::BoostersTutorial& GetBoostersTutorial() const { return *_boostersTutorial; }
 
     // Experience. A gain unlocks nothing by itself: items unlock as the displayed value passes their targets.
     void AddPlayerExperience(int experienceValue);
@@ -99,6 +103,7 @@ private:
     Ref<BattlePassWindow> _battlePassWindow;
     Ref<BattlePassButton> _battlePassButton;
     Ref<BattlePass::BattlePassTutorial> _battlePassTutorial;
+    Ref<Boosters::BoostersTutorial> _boostersTutorial;
     Ref<MenuStarParticle> _menuStarParticle;
     std::vector<Ref<BattlePassItem>> _battlePassItems;
 

@@ -127,6 +127,7 @@ BoostersShopView& BoostersShopView::Build(GameObject& root, const ProductsConfig
 
     const auto inventory = Ui::Group(screen.Body, "Inventory").Stretch({0, TabsHeight, 0, 0});
     const auto packs = Ui::ScrollList(screen.Body).Stretch({0, TabsHeight, 0, 0}).Named("Packs");
+    view.CloseButton = screen.Close;
     view.InventoryPlace = inventory;
     view.ScrollRect = packs;
     const auto grid = AddGrid(packs);

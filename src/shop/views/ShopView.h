@@ -38,6 +38,7 @@ public:
     static constexpr int InventoryTab = 0, PacksTab = 1;
 
     Ref<UITabsController> TabsController;
+    Ref<Button> CloseButton;
     Ref<RectTransform> InventoryPlace; ///< The first tab's content, for the boosters to fill.
 
     BoostersShopView() : ShopView(WindowType::BoostersShop) {}

@@ -19,6 +19,9 @@ public:
 
     static CurrencyGroup& Build(GameObject& root);
 
+    /// Whether the counters lead to the shop, and show a plus.
+    void ShowShopButtons(bool areShown);
+
     /// Null for a currency without a counter.
     Label* GetLabel(MoneyType currency) const {
         return currency == MoneyType::Cash ? CoinsLabel.Get() : currency == MoneyType::Gems ? GemsLabel.Get() : nullptr;

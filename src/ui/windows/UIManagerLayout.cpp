@@ -39,6 +39,13 @@ CurrencyGroup& CurrencyGroup::Build(GameObject& root) {
     return group;
 }
 
+void CurrencyGroup::ShowShopButtons(bool areShown) {
+    for (const Ref<Button>& counter : {CoinsButton, GemsButton}) {
+        counter->SetEnabled(areShown);
+        counter->GetObject().FindChild("Plus")->SetActive(areShown);
+    }
+}
+
 UIManager& UIManager::Build(GameObject& root) {
     root.SetLayer(Layers::UI);
     root.AddComponent<Canvas>();

@@ -1,10 +1,17 @@
-#include "boosters/BoosterTemplates.h"
+#include "boosters/BoosterContent.h"
 
 #include "boosters/effects/DroneBooster.h"
 #include "boosters/effects/DroneProjectile.h"
 #include "boosters/effects/EMField.h"
 #include "boosters/effects/PyromancerBooster.h"
 #include "boosters/effects/ShieldBooster.h"
+#include "boosters/tutorial/BoostersTutorial.h"
+#include "boosters/views/BoostersContainerView.h"
+#include "boosters/views/SlotView.h"
+#include "hangar/merge/MergeScreenView.h"
+#include "match/hud/GameplayWindow.h"
+#include "shop/views/ShopView.h"
+#include "ui/theme/ThemedButton.h"
 
 namespace QuorvexGames::Valdrune {
 
@@ -12,6 +19,7 @@ void RegisterBoosterTemplates() {
     const auto add = [](std::string name, auto build, auto... args) {
         Templates::Instance().Add(std::move(name), [=](GameObject& root) { build(root, args...); });
     };
+    add("BoosterSlot", SlotView::Build);
     add("Shield", ShieldComponent::Build);
     add("EMFieldLight", EMFieldItem::Build, "em_field_light");
     add("EMFieldDark", EMFieldItem::Build, "em_field_dark");
@@ -22,6 +30,17 @@ void RegisterBoosterTemplates() {
     add("Fireball", CircularItem::Build, "fireball", Color::Hex(0xFF7A24, 0.85f), 3.2f);
     add("IceShard", CircularItem::Build, "ice_shard", Color::Hex(0x4FC3FF, 0.7f), 3.2f);
     add("Saw", CircularItem::Build, "saw", Color::Hex(0xFFE9A8, 0.5f), 4.2f);
+}
+
+void BuildBoosterViews(UIManager& ui) {
+    const auto& shop = ui.GetView<Shops::BoostersShopView>();
+    const auto& mergeScreen = ui.GetView<MergeScreenView>();
+    BoostersContainerView::Build(shop.InventoryPlace->GetObject(), mergeScreen.GetObject());
+    Boosters::BoostersTutorial::Build(ui, *shop.CloseButton, *mergeScreen._buttleButton);
+
+    // They are pressed while another finger holds the joystick.
+    for (const Ref<SlotView>& slot : BoostersInGameplayView::Build(GameplayWindow::Current()).BoosterSlots)
+        ui._ignoredMultitouchButtons.emplace_back(slot->GetButton());
 }
 
 } // namespace QuorvexGames::Valdrune
