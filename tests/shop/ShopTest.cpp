@@ -1,0 +1,221 @@
+#include "boosters/inventory/BoostersCache.h"
+#include "data/DataManager.h"
+#include "data/currencies/Treasury.h"
+#include "engine/canvas/controls/ScrollView.h"
+#include "engine/storage/Serialize.h"
+#include "hangar/merge/MergeManager.h"
+#include "platform/LocalServices.h"
+#include "services/ads/AdManager.h"
+#include "services/ads/AdsParameters.h"
+#include "shop/products/Product.h"
+#include "shop/products/ProductHistory.h"
+#include "support/game/MatchTest.h"
+#include "ui/windows/UIManager.h"
+
+#include <gmock/gmock.h>
+namespace QuorvexGames::Testing {
+
+using enum MoneyType;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+class ShopTest : public MatchTest {
+protected:
+    void SetUp() override {
+        WriteFile("navigation_data.json", R"({"_activeTabs":[80,85,200]})");
+        Launch();
+        Data().BoostersTutorialState = BoostersTutorialStep::BattleStarted;
+    }
+
+    static DataManager& Data() { return DataManager::Instance(); }
+    static BigInteger Balance(MoneyType currency) { return Data().GetTreasury().Get(currency); }
+    static std::uint32_t Purchases(const std::string& id) {
+        std::uint32_t count = 0;
+        for (const auto* entry : Data().Get<Shops::ProductHistoryContainer>()->Entries())
+            count += entry->Id().starts_with(id) ? entry->PreviousPurchases() : 0;
+        return count;
+    }
+    static std::uint32_t Boosters() {
+        std::uint32_t count = 0;
+        for (const BoosterStash* stash : Data().Get<BoostersCache>()->GetEntries())
+            count += stash->Amount();
+        return count;
+    }
+
+    void OpenShop() { Play("wait 0.5\ntap ShopTab/Open\nwait 0.5"); }
+    void OpenPacks() { Play("wait 0.5\ntap BoostersTab/Open\nwait 0.5\ntap PacksTab\nwait 0.5"); }
+
+    /// Scrolls down to it first.
+    void Buy(const std::string& id) {
+        for (int pulls = 0; pulls < 12 && !Game.IsOnScreen(id + "/Buy"); ++pulls) {
+            Game.Drag(Vec2(270, 300), Vec2(270, 450), 60);
+            Game.Wait(1);
+        }
+        Game.Tap(id + "/Buy");
+        Game.Wait(0.5f);
+    }
+
+    /// Lets an ad run out, closes the popup of rewards if there is one, and lets the counters arrive.
+    void Settle() {
+        Game.Until([] { return !Common::Ads::AdManager::Instance().IsShowingAd(); }, 20, "the ad's end");
+        Game.Wait(4);
+        for (const char* button : {"Collect", "CollectPlain"})
+            if (Game.IsOnScreen(button))
+                Game.Tap(button);
+        Game.Wait(3);
+    }
+};
+
+} // namespace
+
+TEST_F(ShopTest, MoneyBuysGoodsOnlyWhenThePaymentGoesThroughAndTheBonusComesOnce) {
+    OpenShop();
+    Buy("gems_1");
+    Game.Tap("CancelPurchase");
+    Settle();
+    Platform::LocalServices::Instance().Store.DeclinesPayments = true;
+    Buy("gems_1");
+    Game.Tap("ConfirmPurchase");
+    Settle();
+    EXPECT_EQ(Balance(Gems), 0);
+    EXPECT_EQ(Purchases("gems_1"), 0u);
+    EXPECT_TRUE(Events("payment_succeed").empty());
+
+    Platform::LocalServices::Instance().Store.DeclinesPayments = false;
+    for (const int balance : {160, 240}) {
+        Buy("gems_1");
+        Game.Tap("ConfirmPurchase");
+        Settle();
+        EXPECT_EQ(Balance(Gems), balance);
+    }
+    EXPECT_EQ(Purchases("gems_1"), 2u);
+    EXPECT_THAT(Events("payment_succeed"), ElementsAre(HasSubstr("valdrune.gems_1"), HasSubstr("valdrune.gems_1")));
+}
+
+TEST_F(ShopTest, GemsBuyCashOnlyWhenTheyAreEnough) {
+    Data().GetTreasury().Add(Gems, 45);
+    const BigInteger expected = Balance(Cash) + MergeManager::Instance().GetCurrentPartPrice() * 8;
+    OpenShop();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        Buy("cash_1");
+        Settle();
+        EXPECT_EQ(Balance(Gems), 15);
+        EXPECT_EQ(Balance(Cash), expected);
+    }
+    EXPECT_THAT(Events("store"), ElementsAre(HasSubstr("buy_soft_pack1")));
+}
+
+TEST_F(ShopTest, FreeGemsCoolDownAcrossARestartAndCostAnAdMeanwhile) {
+    OpenShop();
+    Buy("free_gems");
+    Settle();
+    EXPECT_EQ(Balance(Gems), 15);
+
+    Launch(3600);
+    OpenShop();
+    Buy("free_gems");
+    Game.Tap("HouseAd/Close");
+    Settle();
+    EXPECT_EQ(Balance(Gems), 15) << "the ad was cut short";
+    Buy("free_gems");
+    Settle();
+    EXPECT_EQ(Balance(Gems), 20);
+
+    Launch(3 * 3600);
+    OpenShop();
+    Buy("free_gems");
+    Settle();
+    EXPECT_EQ(Balance(Gems), 35);
+}
+
+TEST_F(ShopTest, ASeriesOfAdsIsKeptAcrossARestart) {
+    OpenPacks();
+    Buy("ads_pack");
+    Settle();
+    EXPECT_EQ(Boosters(), 0u);
+
+    Launch(60);
+    OpenPacks();
+    EXPECT_TRUE(Game.IsOnScreen("\"1/2\""));
+    Buy("ads_pack");
+    Settle();
+    EXPECT_EQ(Boosters(), 6u);
+    EXPECT_TRUE(Game.IsOnScreen("\"0/2\""));
+}
+
+TEST_F(ShopTest, NoAdsEndsTheInterstitialsForGood) {
+    const auto offerInterstitial = [this] {
+        Game.Wait(400);
+        Common::Ads::AdManager::Instance().TryShowInterstitial("test");
+        Game.Wait(0.5f);
+        return Common::Ads::AdManager::Instance().IsShowingAd();
+    };
+    ASSERT_TRUE(offerInterstitial());
+    Settle();
+    OpenShop();
+    Buy("no_ads");
+    Game.Tap("ConfirmPurchase");
+    Settle();
+    EXPECT_FALSE(offerInterstitial());
+    Launch();
+    EXPECT_FALSE(offerInterstitial());
+}
+
+TEST_F(ShopTest, WhatTheStoreSaysIsOwnedIsRestoredOnceAndBoostersWaitForTheirTutorial) {
+    Data().BoostersTutorialState = BoostersTutorialStep::None;
+    Game.Quit();
+    WriteFile("store_ledger.json", R"(["valdrune.no_ads_bundle"])");
+    Launch();
+    Game.Wait(1);
+    EXPECT_FALSE(Common::Ads::AdManager::Instance().Parameters.EnableInterstitials());
+    EXPECT_EQ(Balance(Gems), 0);
+    EXPECT_THAT(ReadFile("promised_rewards_data.json"), HasSubstr("no_ads_bundle"));
+
+    Launch();
+    Data().BoostersTutorialState = BoostersTutorialStep::BattleStarted;
+    for (int start = 0; start < 2; ++start) {
+        Game.Wait(3);
+        EXPECT_EQ(Balance(Gems), 500);
+        EXPECT_EQ(Boosters(), 15u);
+        Launch();
+    }
+}
+
+TEST_F(ShopTest, AProductThatWouldTakePaymentAndNotGrantAllIsRefused) {
+    const auto load = [](std::string_view rewards) {
+        Shops::Product product;
+        FromJson(product, fmt::format(R"({{"_id":"odd","_price":{{"_type":"Free"}},"_rewards":[{}]}})", rewards), "test",
+                 Reading::Config);
+    };
+    const std::string gems = R"({"_rewardType":"Currency","_currency":"Gems","_value":1})";
+    EXPECT_NO_THROW(load(gems));
+    for (const std::string& rewards : {std::string(), gems + "," + gems})
+        EXPECT_THAT([&] { load(rewards); }, testing::ThrowsMessage<std::exception>(HasSubstr("odd"))) << rewards;
+}
+
+TEST_F(ShopTest, ARewardForTimeOnlineIsSavedAtItsClaimAndComesBackWithTheNextPeriod) {
+    const auto claim = [this] {
+        Play("tap OpenOnlineRewards\nwait 1");
+        const bool isOffered = Game.IsOnScreen("After3/Claim");
+        if (isOffered)
+            Play("tap After3/Claim\nwait 3");
+        return isOffered;
+    };
+    const BigInteger expected = Balance(Cash) + MergeManager::Instance().GetCurrentPartPrice() * 3;
+    Game.Wait(181);
+    ASSERT_TRUE(claim());
+    EXPECT_EQ(Balance(Cash), expected);
+    EXPECT_THAT(ReadFile("online_rewards_data.json"), HasSubstr("[true,false"));
+
+    Launch(60);
+    EXPECT_FALSE(claim());
+    Launch(24 * 3600);
+    EXPECT_FALSE(claim()) << "the time played starts again too";
+    Launch();
+    Game.Wait(181);
+    EXPECT_TRUE(claim());
+}
+
+} // namespace QuorvexGames::Testing
