@@ -21,6 +21,7 @@
 #include "progression/leaderboard/RankingInfoWindow.h"
 #include "shop/online/OnlineRewardsView.h"
 #include "shop/views/ShopView.h"
+#include "talents/TalentsView.h"
 #include "ui/navigation/NavigationView.h"
 #include "ui/rate_us/RateUsView.h"
 #include "ui/settings/SettingsView.h"
@@ -48,12 +49,16 @@ void BuildInterface() {
     TutorialManager::BuildWindow(ui);
 
     // The hangar and its offers.
-    HangarWindow::Build(ui.AddChild("HangarWindow"));
+    const HangarWindow& hangar = HangarWindow::Build(ui.AddChild("HangarWindow"));
     IncreaseRevenueButtonView::Build(mergeScreen.LeftOffers->GetObject());
     IncreaseRevenueView::Build(ui.AddChild("IncreaseRevenue"));
     OfflineIncomeView::Build(ui.AddChild("OfflineIncome"));
     MoneyOfferView::Build(ui.AddChild("MoneyOffer"));
     OffersOnMergeDeckView::Build(ui.AddChild("DeckOffer"));
+
+    // Boosters and talents.
+    Talents::TalentsView::Build(hangar.TalentsPlace->GetObject(), *hangar.TalentsTab,
+                                *ConfigManager::Master()._talentConfigsContainer);
 
     // The battle pass and achievements.
     BuildProgressionWindows(ui);
@@ -68,7 +73,7 @@ void BuildInterface() {
     Shops::ShopView::Build(ui.AddChild("Shop"), *ConfigManager::Master()._productsConfig);
     Shops::BoostersShopView::Build(ui.AddChild("BoostersShop"), *ConfigManager::Master()._boostersProductsConfig);
     OnlineRewardsView::Build(ui.AddChild("OnlineRewards"), *ConfigManager::Master()._configOnlineRewards,
-                             ui.GetView<MergeScreenView>().RightOffers->GetObject());
+                             mergeScreen.RightOffers->GetObject());
 
     // Boosters, which live in the screens above.
     BuildBoosterViews(ui);

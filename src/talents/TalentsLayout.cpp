@@ -117,7 +117,7 @@ void AddTree(TalentsView& view, Ui::Parent parent, const TalentConfigsContainer&
 }
 
 void AddStrip(TalentsView& view, Ui::Parent parent) {
-    const auto strip = Ui::Group(parent, "Strip").Height(StripHeight).DockTop(Insets::Symmetric(Theme::Margin, 0));
+    const auto strip = Ui::Group(parent, "Strip").Height(StripHeight).DockTop();
     view._currencyLabel = Ui::CurrencyChip(strip, "talent_points", false).At(Anchor::Left).Named("TalentPoints")->Value;
     const auto reset =
         Ui::PriceButton(strip, "gems", "talents.reset").Size(300, 120).At(Anchor::Right).Named("ResetTalents");
@@ -127,7 +127,7 @@ void AddStrip(TalentsView& view, Ui::Parent parent) {
 }
 
 TalentInfoView AddInfo(Ui::Parent parent) {
-    const auto panel = Ui::Panel(parent).Height(InfoHeight - 16).DockBottom({Theme::Margin, 0, Theme::Margin, 16});
+    const auto panel = Ui::Panel(parent).Height(InfoHeight - 16).DockBottom({0, 0, 0, 16});
     TalentInfoView info{._rootPanel = panel.Solid().Named("TalentInfo")};
     const Tile tile(panel, 164);
     info._background = tile.Background.At(Anchor::TopLeft, 26, -24);

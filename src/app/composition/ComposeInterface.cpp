@@ -15,6 +15,7 @@
 #include "progression/battle_pass/BattlePassTutorial.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/feedback/FeelManager.h"
+#include "talents/TalentsTutorial.h"
 #include "ui/navigation/NavigationService.h"
 #include "ui/navigation/NavigationViewModel.h"
 #include "ui/rate_us/RateUsService.h"
@@ -63,6 +64,10 @@ bool Composition::IsTutorialActive() const {
     }
     if (BattlePassManager::Instance().GetBoostersTutorial().IsActive()) {
         Log::Info("boostersTutorial is active");
+        return true;
+    }
+    if (TalentsTutorialStepExtensions::IsActive(_data->Get<TutorialDataContainer>()->TalentStep())) {
+        Log::Info("TalentStep is active");
         return true;
     }
     if (_data->FirstMatchAfterTutorial != 1) {

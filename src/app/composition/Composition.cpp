@@ -1,11 +1,14 @@
 #include "app/composition/Composition.h"
 
 #include "app/boot/InitializeDependenciesCommand.h"
+#include "app/debug/DebugManager.h"
 #include "data/DataManager.h"
 #include "data/GameDataContainer.h"
 #include "data/config/ConfigManager.h"
+#include "data/config/ConfigSettings.h"
 #include "engine/base/Log.h"
 #include "match/GameManager.h"
+#include "progression/achievements/AchievementsService.h"
 #include "ui/windows/UIManager.h"
 
 namespace QuorvexGames::Valdrune {
@@ -60,6 +63,9 @@ void Composition::SetupServices(const IDependancyContainer& container) {
 
     BindLeaderboard();
     BindAnalytics();
+    BindTalentsModule();
+    if (ConfigSettings::Instance()._isDebugMenuEnabled)
+        GetObject().AddComponent<DebugManager>().Init(*_ui, ServicesProcessor::Instance().Get<AchievementsService>());
     _ui->ReturnedHome.Subscribe(this, &Composition::InitializeServicesAfterBasicTutorial);
 }
 

@@ -50,6 +50,7 @@ private:
     void ConnectShopsToTabs();
     void BindLeaderboard();
     void BindAnalytics();
+    void BindTalentsModule();
     void InitializeServicesAfterBasicTutorial();
 
     /// Whether popups that offer themselves have to wait.

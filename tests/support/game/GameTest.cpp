@@ -23,6 +23,8 @@ void GameTest::Launch(double secondsClosed) {
     }
     if (!EarnsByItself)
         ConfigManager::Master()._configMergeSettings.Edit()._autoclickDelay = INFINITY;
+    if (Configure)
+        Configure();
     Game.Until([] { return EventManager::TryInstance() != nullptr; }, 10, "the main scene");
     Game.Step(3);
 }

@@ -28,6 +28,7 @@ protected:
 
     bool PlaysTutorial = false; ///< Otherwise `Launch` starts past it and the battle pass's, with a gun.
     bool EarnsByItself = false; ///< Otherwise there is no automatic income, so that a test can count the cash.
+    Action Configure;           ///< For changes to the configuration that the main scene has to find.
 
     TempFolder Folder;
     LogCapture Logged;

@@ -7,9 +7,11 @@ namespace QuorvexGames::Engine {
 
 namespace {
 
-float KeyAxis(Key less, Key lessToo, Key more, Key moreToo) {
-    return float(Input::IsKeyHeld(more) || Input::IsKeyHeld(moreToo)) -
-           float(Input::IsKeyHeld(less) || Input::IsKeyHeld(lessToo));
+Vec2 KeyDirection(bool usesLetters) {
+    const auto held = [&](Key arrow, Key letter) {
+        return float(Input::IsKeyHeld(arrow) || (usesLetters && Input::IsKeyHeld(letter)));
+    };
+    return {held(Key::Right, Key::D) - held(Key::Left, Key::A), held(Key::Up, Key::W) - held(Key::Down, Key::S)};
 }
 
 } // namespace
@@ -58,7 +60,7 @@ void Joystick::OnDisable() {
 }
 
 void Joystick::OnUpdate() {
-    const Vec2 keys(KeyAxis(Key::Left, Key::A, Key::Right, Key::D), KeyAxis(Key::Down, Key::S, Key::Up, Key::W));
+    const Vec2 keys = KeyDirection(UsesLetterKeys);
     _ignoresKeys &= keys != Vec2();
     if (!IsHeld())
         Deflect(_ignoresKeys || EventSystem::Instance().Focused ? Vec2() : Normalized(keys));

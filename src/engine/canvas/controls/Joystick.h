@@ -14,6 +14,7 @@ public:
     Ref<RectTransform> Knob;       ///< Centred in the background.
     float KnobRange = 1;           ///< How far the knob goes, in radii of the background.
     float DeadZone = 0;
+    bool UsesLetterKeys = true; ///< Off leaves WASD to something else.
 
     /// At most 1 long; y is up.
     Vec2 Deflection() const { return _deflection; }

@@ -1,0 +1,174 @@
+#include "combat/robot/Robot.h"
+#include "core/bus/EventManager.h"
+#include "core/services/ServicesProcessor.h"
+#include "data/DataManager.h"
+#include "data/config/ConfigManager.h"
+#include "data/currencies/Treasury.h"
+#include "progression/battle_pass/BattlePassManager.h"
+#include "support/game/MatchTest.h"
+#include "talents/TalentConfigs.h"
+#include "talents/TalentsDataContainer.h"
+#include "talents/TalentsService.h"
+#include "ui/tutorial/TutorialDataContainer.h"
+
+#include <fmt/ranges.h>
+#include <gmock/gmock.h>
+namespace QuorvexGames::Testing {
+
+using namespace Talents;
+using enum TalentResearchStatus;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+class TalentsTest : public MatchTest {
+protected:
+    /// Starts with the tab unlocked, those entries saved without a time stamp, and that many points.
+    void LaunchWith(const std::vector<std::string>& entries, int points = 0, int tutorialStep = 5) {
+        Game.Quit();
+        WriteFile("navigation_data.json", R"({"_activeTabs":[200,210]})");
+        WriteFile("tutorial_data.json", fmt::format(R"({{"_talentStep":{},"_buyPartTutorialStep":10}})", tutorialStep));
+        WriteFile("talents_data.json", fmt::format(R"({{"_isUnlock":true,"_entries":[{}]}})", fmt::join(entries, ",")));
+        Launch();
+        Money().Add(MoneyType::TalentPoints, points - Points());
+    }
+
+    static std::string Entry(std::string_view id, TalentResearchStatus status = Active, float timeLeft = 0) {
+        return fmt::format(R"({{"_id":"{}","_researchStatus":{},"_timeLeft":{}}})", id, int(status), timeLeft);
+    }
+
+    static Treasury& Money() { return DataManager::Instance().GetTreasury(); }
+    static BigInteger Points() { return Money().Get(MoneyType::TalentPoints); }
+    static TalentData& Saved(const std::string& id) {
+        return DataManager::Instance().Get<TalentsDataContainer>()->Get(id);
+    }
+    static TalentsService& Service() { return ServicesProcessor::Instance().Get<TalentsService>(); }
+    static TalentsTutorialStep Step() { return DataManager::Instance().Get<TutorialDataContainer>()->TalentStep(); }
+
+    void OpenTalents() { Play("wait 0.5\ntap HangarTab/Open\nwait 1\ntap TalentsTab\nwait 0.5"); }
+};
+
+} // namespace
+
+TEST_F(TalentsTest, ResearchIsPaidOnceOpensWhatFollowsAndLeavesThePanelToTheSelectedTalent) {
+    LaunchWith({}, 2);
+    EXPECT_EQ(Service().GetAvailableToResearchTalentsAmount(), 1);
+    OpenTalents();
+    Play("tap hp_1\nwait 0.2\ntap Research\nwait 0.2\ntap reload_1\nwait 7");
+    EXPECT_EQ(Points(), 1);
+    EXPECT_EQ(Saved("hp_1").ResearchStatus(), Active);
+    EXPECT_EQ(Saved("damage_1").ResearchStatus(), CanResearch);
+    EXPECT_EQ(Saved("reload_1").ResearchStatus(), Closed);
+    EXPECT_FALSE(Game.IsOnScreen("Research")) << "a closed talent is selected";
+    EXPECT_THAT(Events("talent"), ElementsAre(HasSubstr(R"("type_researched":"common")")));
+
+    Play("tap damage_1\nwait 0.2\ntap Research");
+    EXPECT_EQ(Saved("damage_1").ResearchStatus(), CanResearch) << "it costs two points";
+    EXPECT_EQ(Points(), 1);
+}
+
+TEST_F(TalentsTest, ResearchRunsWhileTheGameIsClosedButNotInTheBackgroundAndAnAdSkipsIt) {
+    LaunchWith({Entry("hp_1"), Entry("damage_1", ResearchInProgress, 9000), Entry("gone")});
+    EXPECT_NEAR(Saved("damage_1")._timeLeft, 9000, 1) << "no stamp is no time away";
+    EXPECT_EQ(Service().GetActiveTalentsAmount(), 1);
+    EXPECT_EQ(Logged.Take(LogLevel::Warning).size(), 1u);
+
+    Game.Away(600);
+    EXPECT_NEAR(Saved("damage_1")._timeLeft, 9000, 2);
+    Launch(600);
+    EXPECT_NEAR(Saved("damage_1")._timeLeft, 8400, 5);
+
+    OpenTalents();
+    Play("tap damage_1\nwait 0.2\ntap SkipResearch\nwait 10");
+    EXPECT_NEAR(Saved("damage_1")._timeLeft, 1190, 15);
+    Launch(1200);
+    EXPECT_EQ(Saved("damage_1").ResearchStatus(), Active);
+    EXPECT_EQ(Saved("reload_1").ResearchStatus(), CanResearch);
+}
+
+TEST_F(TalentsTest, AResetCostsGemsAndRefundsWhatIsActiveOrInResearch) {
+    LaunchWith({Entry("hp_1"), Entry("damage_1", ResearchInProgress, 20)});
+    OpenTalents();
+    Game.Tap("ResetTalents");
+    EXPECT_EQ(Saved("hp_1").ResearchStatus(), Active) << "without gems";
+
+    Money().Add(MoneyType::Gems, 12);
+    Play("wait 0.2\ntap ResetTalents\nwait 0.2\ntap ResetTalents\nwait 30");
+    EXPECT_EQ(Money().Get(MoneyType::Gems), 7);
+    EXPECT_EQ(Points(), 3);
+    EXPECT_EQ(Saved("hp_1").ResearchStatus(), CanResearch);
+    EXPECT_EQ(Saved("damage_1").ResearchStatus(), Closed);
+    EXPECT_THAT(Events("talent"), ElementsAre(HasSubstr(R"("return_all":1)")));
+}
+
+TEST_F(TalentsTest, EveryTraitChangesThePlayersRobotAndNoBot) {
+    EnterQuietMatch(GameMode::DeathMatch);
+    const float plainHp = Me().MaxHp;
+    std::vector<std::string> entries;
+    for (const char* id : {"hp_1", "hp_2", "damage_1", "speed_1", "reload_1", "return_1", "dodge_1", "critical_1",
+                           "rampage_1", "gunslinger_1", "full_reload_1"})
+        entries.push_back(Entry(id));
+    LaunchWith(entries);
+    EnterQuietMatch(GameMode::DeathMatch);
+
+    const auto bonusesOf = [](Robot& robot) {
+        const TraitsStatsContainer& s = robot.Stats();
+        return std::vector{s.BonusHpPercents,          s.BonusDamagePercents,  s.BonusMoveSpeedPercents,
+                           s.BonusReloadSpeedPercents, s.DamageReturnPercents, s.DamageDodgeChance,
+                           s.CriticalDamage,           s.CriticalChance,       s.OneShotChance,
+                           s.FullReloadChance};
+    };
+    EXPECT_THAT(bonusesOf(Me()), ElementsAre(10, 4, 3, 6, 6, 3, 150, 6, 0.5f, 0.2f));
+    EXPECT_THAT(bonusesOf(Foe(0)), testing::Each(0));
+    EXPECT_FLOAT_EQ(Me().MaxHp, plainHp * 1.1f);
+
+    // Rampage holds from 30 % of the health down, once.
+    const auto damageBonusAt = [](float share, bool isHit) {
+        Me().SetCurrentHp(Me().MaxHp * share);
+        isHit ? Me().DamageReceived.Raise(1) : Me().OnHeal.Raise();
+        return Me().BonusDamagePercent();
+    };
+    EXPECT_EQ(damageBonusAt(0.31f, true), 4);
+    EXPECT_EQ(damageBonusAt(0.29f, true), 29);
+    EXPECT_EQ(damageBonusAt(0.1f, true), 29);
+    EXPECT_EQ(damageBonusAt(0.29f, false), 29);
+    EXPECT_EQ(damageBonusAt(0.31f, false), 4);
+}
+
+TEST_F(TalentsTest, TheTutorialLeadsThroughTheFirstResearchAndNeverWaitsForWhatCannotCome) {
+    const auto offer = [this] {
+        BattlePassManager::Instance().TalentsTutorialDue.Raise();
+        Game.Wait(0.5f);
+    };
+    LaunchWith({Entry("hp_1")}, 3, 0);
+    offer();
+    EXPECT_EQ(Step(), TalentsTutorialStep::Finished);
+    LaunchWith({}, 0, 0);
+    offer();
+    EXPECT_EQ(Step(), TalentsTutorialStep::None);
+
+    LaunchWith({}, 3, 0);
+    offer();
+    Play("tap HangarTab/Open\nwait 1\ntap hp_1\nwait 0.5\ntap Research\nwait 0.5");
+    EXPECT_FALSE(Game.IsOnScreen("SkipResearch"));
+    Play("wait 7\ntap MergeTab/Open\nuntil BuyPart");
+    EXPECT_EQ(Step(), TalentsTutorialStep::Finished);
+    EXPECT_THAT(Events("tutorial"), ElementsAre(HasSubstr("17_open_hangar"), HasSubstr("18_select_talent"),
+                                                HasSubstr("19_research_talent"), HasSubstr("20_finish_talents")));
+}
+
+TEST_F(TalentsTest, OnlyTalentPointsFromThePassUnlockTheTab) {
+    const auto claim = [](MoneyType currency) {
+        BattlePassManager::Instance().RewardClaimed.Raise(
+            {{._rewardType = RewardType::Currency, ._currency = currency}});
+    };
+    Money().Add(MoneyType::TalentPoints, 5);
+    claim(MoneyType::Gems);
+    EXPECT_EQ(Service().GetAvailableToResearchTalentsAmount(), 0);
+    claim(MoneyType::TalentPoints);
+    Launch();
+    EXPECT_EQ(Service().GetAvailableToResearchTalentsAmount(), 1);
+}
+
+} // namespace QuorvexGames::Testing
