@@ -62,7 +62,7 @@ TalentItemView AddItem(Ui::Parent tree, const BaseTalentConfig& talent) {
     item._background = tile.Background;
     item._gradient = tile.Gradient;
     item._icon = tile.Icon;
-    item._itemDarkPanel = Ui::Shape(button, Theme::Rounded(36), Theme::Ink.WithAlpha(0.55f)).Stretch();
+    item._itemDarkPanel = Ui::Shape(button, Theme::Rounded(36), Theme::Ink.WithAlpha(0.42f)).Stretch();
     item._frame = Ui::Shape(button, Theme::RoundedOutline(42, 9)).Stretch(Insets::Symmetric(-6, -6));
     const auto researched = Ui::Shape(button, Theme::RoundedOutline(46, 14)).Stretch(Insets::Symmetric(-10, -10));
     Ui::Icon(researched, "check", 68).CenterAt(Anchor::BottomRight, -16, 16);
@@ -127,7 +127,7 @@ void AddStrip(TalentsView& view, Ui::Parent parent) {
 }
 
 TalentInfoView AddInfo(Ui::Parent parent) {
-    const auto panel = Ui::Panel(parent).Height(InfoHeight - 16).DockBottom({0, 0, 0, 16});
+    const auto panel = Ui::Panel(parent).Height(InfoHeight).DockBottom({0, 0, 0, -20});
     TalentInfoView info{._rootPanel = panel.Solid().Named("TalentInfo")};
     const Tile tile(panel, 164);
     info._background = tile.Background.At(Anchor::TopLeft, 26, -24);
@@ -136,7 +136,7 @@ TalentInfoView AddInfo(Ui::Parent parent) {
     info._nameLabel = Ui::Heading(panel).DockTop({216, 20, 26, 0}).Left();
     info._descriptionLabel = Ui::Text(panel).Height(108).DockTop({216, 86, 26, 0}).Left().Top();
 
-    const auto foot = Ui::Group(panel, "Foot").Height(128).DockBottom({26, 0, 26, 26});
+    const auto foot = Ui::Group(panel, "Foot").Height(128).DockBottom({26, 0, 26, 42});
     info._timerSlider = Ui::Bar(foot, Theme::TalentPoints).Size(520, 72).At(Anchor::Left);
     const auto time = Ui::Text(foot, {}, Theme::Lettering(44)).Size(520, 72).At(Anchor::Left);
     Ui::Icon(time, "clock", 84).At(Anchor::Left, -6);
