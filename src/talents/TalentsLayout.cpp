@@ -145,8 +145,10 @@ TalentInfoView AddInfo(Ui::Parent parent) {
     info._closedLabel =
         Ui::Text(foot, "talents.closed", Theme::Lettering(40)).Width(400).At(Anchor::Right).Wrapped().Height(120);
 
-    const auto research =
-        Ui::PriceButton(foot, "talent_points", "talents.research").Size(400, 128).At(Anchor::Right).Named("Research");
+    const auto research = Ui::PriceButton(foot, "talent_points", "talents.research")
+                              .Size(400, 128)
+                              .CenterAt(Anchor::Right, -200)
+                              .Named("Research");
     info._researchButton = research;
     info._researchPriceLabel = research->Value;
     std::tie(info._activeResearchState, info._notEnoughResearchState) = AddPriceLooks(*research, Theme::Go);
