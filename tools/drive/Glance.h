@@ -12,7 +12,7 @@ class Glance {
 public:
     Glance();
 
-    /// The middle of the first control of that name that a touch would press.
+    /// The middle of the first control of that name, or with that "caption", that a touch would press.
     std::optional<Engine::Vec2> Control(std::string_view name) const;
     /// Whether that control can be pressed and shows that something waits behind it.
     bool HasBadge(std::string_view name) const;

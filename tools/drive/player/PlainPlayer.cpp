@@ -1,6 +1,7 @@
 #include "drive/player/PlainPlayer.h"
 
 #include "drive/Glance.h"
+#include "engine/render/Display.h"
 #include "services/ads/AdManager.h"
 #include "ui/tutorial/UIHighlightMask.h"
 #include "ui/windows/UIManager.h"
@@ -11,7 +12,7 @@ using namespace Valdrune;
 
 namespace {
 
-constexpr float AdChance = 0.3f;
+constexpr float AdChance = 0.3f, BrowsingChance = 0.25f;
 
 /// What takes a popup's offer for an ad, and what sends a popup away, the better way first.
 constexpr std::string_view AdButtons[] = {"ClaimWithAd", "Multiply", "ForAd"};
@@ -37,8 +38,10 @@ void PlainPlayer::PlayRound() {
         ClaimAll("OpenAchievements");
         ClaimAll("OpenOnlineRewards");
         VisitLeagues();
-        VisitShops();
-        VisitHangar();
+        VisitShop();
+        VisitBoosters();
+        VisitSkins();
+        ResearchTalents();
         TakeAnOffer();
         WorkAtDesk();
         StartMatch();
@@ -109,6 +112,20 @@ bool PlainPlayer::SitThroughAd() {
 
 bool PlainPlayer::FeelsLikeAnAd() {
     return _whim.Value() < AdChance;
+}
+
+bool PlainPlayer::FeelsLikeBrowsing() {
+    return _whim.Value() < BrowsingChance;
+}
+
+bool PlainPlayer::ScrollTo(std::string_view name) {
+    constexpr int Swipes = 6;
+    const Vec2 screen = Display::ScreenSize();
+    for (int swipe = 0; swipe < Swipes && !CanPress(name); ++swipe) {
+        _driver.Drag(screen * Vec2(0.5f, 0.3f), screen * Vec2(0.5f, 0.55f), 40);
+        _driver.Wait(1);
+    }
+    return CanPress(name);
 }
 
 void PlainPlayer::GoHome() {

@@ -39,6 +39,10 @@ private:
     bool SitThroughAd();
     /// Whether this is one of the times that it takes an offer for an ad.
     bool FeelsLikeAnAd();
+    /// The same for a screen that nothing calls it to.
+    bool FeelsLikeBrowsing();
+    /// Swipes up the screen until the control shows, or gives up.
+    bool ScrollTo(std::string_view name);
     void GoHome();
     /// Calls `step` until it answers false; `what` names it in the failure when that takes too long.
     void Repeat(std::string_view what, const std::function<bool()>& step, float seconds = Patience);
@@ -61,9 +65,10 @@ private:
     void ClaimPassRewards();
     void ClaimAll(std::string_view opener);
     void VisitLeagues();
-    void VisitShops();
-    void VisitHangar();
-    void ResearchTalent();
+    void VisitShop();
+    void VisitBoosters();
+    void VisitSkins();
+    void ResearchTalents();
     void TakeAnOffer();
 
     Driver& _driver;
