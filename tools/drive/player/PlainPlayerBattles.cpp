@@ -87,7 +87,7 @@ void PlainPlayer::FireBooster() {
     const Robot* robot = Player::Instance()._robot.Get();
     if (!robot || robot->IsDead || !robot->CurrentTarget || _whim.Value() >= Chance)
         return;
-    if (const auto slot = Glance().Control(fmt::format("Slot{}", _whim.Range(1, 4))))
+    if (const auto slot = Glance().Control(fmt::format("Slot{}/Button", _whim.Range(1, 4))))
         _driver.Tap(*slot);
 }
 

@@ -88,7 +88,7 @@ void PlainPlayer::VisitBoosters() {
     Press("InventoryTab");
     if (Gems() >= PlentyOfGems && _driver.IsOnScreen(fmt::format("{}/Price", LastSlot)))
         Press(LastSlot);
-    Repeat("the last free slot", [this] { return Press("\"Equip\""); });
+    Repeat("the last free slot", [this] { return Press("\"EQUIP\""); });
 }
 
 void PlainPlayer::VisitSkins() {
