@@ -28,6 +28,11 @@ std::optional<Vec2> Glance::Control(std::string_view name) const {
     return control ? std::optional(control->Area.Center()) : std::nullopt;
 }
 
+std::optional<std::string_view> Glance::FirstOf(std::span<const std::string_view> names) const {
+    const auto name = std::ranges::find_if(names, [this](std::string_view name) { return Find(name); });
+    return name == names.end() ? std::nullopt : std::optional(*name);
+}
+
 bool Glance::HasBadge(std::string_view name) const {
     const ScreenItem* control = Find(name);
     return control && std::ranges::any_of(Canvases::Instance().Shown(false), [&](const ShownGraphic& shown) {

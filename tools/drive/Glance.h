@@ -2,6 +2,8 @@
 
 #include "engine/canvas/Canvases.h"
 
+#include <span>
+
 namespace QuorvexGames::Drive {
 
 /// Whether `end` is the object's name or the end of its path.
@@ -14,6 +16,8 @@ public:
 
     /// The middle of the first control of that name, or with that "caption", that a touch would press.
     std::optional<Engine::Vec2> Control(std::string_view name) const;
+    /// The first of those names that `Control` finds.
+    std::optional<std::string_view> FirstOf(std::span<const std::string_view> names) const;
     /// Whether that control can be pressed and shows that something waits behind it.
     bool HasBadge(std::string_view name) const;
     /// Nothing can be pressed at all.

@@ -90,7 +90,10 @@ void RunStep(Driver& driver, Words& words, std::ostream& output) {
         driver.Fight();
     } else if (step == "play") {
         PlainPlayer player(driver, output);
-        player.Play(words.Number());
+        const float minutes = words.Number();
+        if (!words.IsEmpty())
+            std::filesystem::create_directories(*(player.Album = words.Word()));
+        player.Play(minutes);
         player.Story.PrintSummary();
     } else if (step == "monkey") {
         driver.Monkey(int(words.Number()));

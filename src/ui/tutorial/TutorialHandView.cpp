@@ -6,6 +6,16 @@
 
 namespace QuorvexGames::Valdrune {
 
+namespace {
+
+// A control's pivot may be on its edge.
+Vec3 MiddleOf(const Transform& target) {
+    const auto* rect = target.GetObject().GetComponent<RectTransform>();
+    return rect ? Vec3(rect->WorldRect().Center(), 0) : target.Position();
+}
+
+} // namespace
+
 TutorialHandView& TutorialHandView::Build(GameObject& root) {
     auto& view = root.AddComponent<TutorialHandView>();
     view._internalCanvas = root.AddComponent<Canvas>();
@@ -49,13 +59,13 @@ void TutorialHandView::Init(const Transform& target) {
     _target = target;
     _pointer->SetRotation(target.Rotation());
     _pointer->SetLocalScale(target.LocalScale());
-    _pointer->SetPosition(target.Position());
+    _pointer->SetPosition(MiddleOf(target));
 }
 
 void TutorialHandView::OnLateUpdate() {
     if (!_target)
         return;
-    _pointer->SetPosition(_target->Position());
+    _pointer->SetPosition(MiddleOf(*_target));
     _pointer->GetObject().SetActive(_target->GetObject().IsActiveInHierarchy());
 }
 

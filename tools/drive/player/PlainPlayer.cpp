@@ -2,6 +2,7 @@
 
 #include "drive/Glance.h"
 #include "engine/render/Display.h"
+#include "engine/storage/EnumNames.h"
 #include "services/ads/AdManager.h"
 #include "ui/tutorial/UIHighlightMask.h"
 #include "ui/windows/UIManager.h"
@@ -58,12 +59,23 @@ void PlainPlayer::Touch(Vec2 point) {
     _driver.Wait(Moment);
 }
 
+void PlainPlayer::Picture(std::string_view subject) {
+    if (!Album)
+        return;
+    std::string name = fmt::format("{}-{}", EnumName(UIManager::Instance().CurrentWindow()), subject);
+    std::erase_if(name, [](unsigned char c) { return !std::isalnum(c) && c != '-'; });
+    if (_pictured.insert(name).second)
+        _driver.Shot(*Album / fmt::format("{:03}-{}.png", _pictured.size(), name));
+}
+
 bool PlainPlayer::Press(std::string_view name) {
     HandleInterruptions();
     const auto control = Glance().Control(name);
-    if (control)
-        Touch(*control);
-    return control.has_value();
+    if (!control)
+        return false;
+    Picture(name);
+    Touch(*control);
+    return true;
 }
 
 bool PlainPlayer::CanPress(std::string_view name) {
@@ -81,21 +93,20 @@ bool PlainPlayer::HandleInterruption() {
         return true;
 
     const Glance screen;
-    std::optional<Vec2> target;
-    for (const std::string_view name : PopupButtons)
-        target = target ? target : screen.Control(name);
-    if (target && FeelsLikeAnAd())
-        for (const std::string_view name : AdButtons)
-            target = screen.Control(name).value_or(*target);
-    if (!target)
-        target = screen.Hand();
-
-    if (target)
-        Touch(*target);
-    else if (screen.IsEmpty() || UIManager::Instance()._highlightMask->IsActive())
+    if (auto button = screen.FirstOf(PopupButtons)) {
+        if (const auto offer = screen.FirstOf(AdButtons); offer && FeelsLikeAnAd())
+            button = offer;
+        const Vec2 point = *screen.Control(*button);
+        Picture(*button);
+        Touch(point);
+    } else if (const auto hand = screen.Hand()) {
+        Picture(fmt::format("Hand-{:.0f}-{:.0f}", hand->x, hand->y));
+        Touch(*hand);
+    } else if (screen.IsEmpty() || UIManager::Instance()._highlightMask->IsActive()) {
         _driver.Wait(Moment); // Something is still playing itself out.
-    else
+    } else {
         return false;
+    }
     return true;
 }
 
@@ -139,10 +150,13 @@ void PlainPlayer::GoHome() {
 }
 
 void PlainPlayer::Repeat(std::string_view what, const std::function<bool()>& step, float seconds) {
-    for (const double end = Now() + seconds; step();)
-        if (Now() > end)
+    for (const double end = Now() + seconds; step();) {
+        if (Now() > end) {
+            Picture("DeadEnd");
             throw StepFailed(fmt::format("after {} matches, waited in vain for {}:\n{}", Story.Matches.size(), what,
                                          _driver.Dump()));
+        }
+    }
 }
 
 } // namespace QuorvexGames::Drive

@@ -3,6 +3,8 @@
 #include "drive/Driver.h"
 #include "drive/player/Chronicle.h"
 
+#include <set>
+
 namespace QuorvexGames::Valdrune {
 class MergeGridCell;
 }
@@ -15,6 +17,8 @@ namespace QuorvexGames::Drive {
 class PlainPlayer {
 public:
     Chronicle Story;
+    /// A folder for pictures: of each tutorial step, of each control before its first press, and of a dead end.
+    std::optional<std::filesystem::path> Album;
 
     /// The time line goes to `output`.
     PlainPlayer(Driver& driver, std::ostream& output);
@@ -31,6 +35,8 @@ private:
     // Getting about.
     double Now() const;
     void Touch(Vec2 point);
+    /// Once for each subject in each window.
+    void Picture(std::string_view subject);
     /// Deals with whatever interrupts, and then presses the control if it is there.
     bool Press(std::string_view name);
     bool CanPress(std::string_view name);
@@ -74,6 +80,7 @@ private:
     Driver& _driver;
     const WallTime _start;
     RandomGenerator _whim;
+    std::set<std::string> _pictured;
 };
 
 } // namespace QuorvexGames::Drive
