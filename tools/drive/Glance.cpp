@@ -18,7 +18,8 @@ Glance::Glance() : _items(Canvases::Instance().Describe()) {}
 
 const ScreenItem* Glance::Find(std::string_view name) const {
     for (const ScreenItem& item : _items)
-        if (item.IsPressable && (PathEndsWith(item.Object, name) || (name.starts_with('"') && name == '"' + item.Text + '"')))
+        if (item.IsPressable &&
+            (PathEndsWith(item.Object, name) || (name.starts_with('"') && name == '"' + item.Text + '"')))
             return &item;
     return nullptr;
 }

@@ -4,12 +4,12 @@
 #include "data/DataManager.h"
 #include "data/config/ConfigManager.h"
 #include "data/currencies/Treasury.h"
-#include "talents/TalentsService.h"
-#include "talents/TalentConfigs.h"
 #include "drive/Glance.h"
 #include "progression/battle_pass/BattlePassItem.h"
 #include "progression/battle_pass/BattlePassManager.h"
 #include "progression/leaderboard/RatingManager.h"
+#include "talents/TalentConfigs.h"
+#include "talents/TalentsService.h"
 
 namespace QuorvexGames::Drive {
 
