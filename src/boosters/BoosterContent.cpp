@@ -25,11 +25,11 @@ void RegisterBoosterTemplates() {
     add("EMFieldDark", EMFieldItem::Build, "em_field_dark");
     add("Drone", Drone::Build, "boosters/drone", "drone_exhaust");
     add("BonusDrone", Drone::Build, "boosters/bonus_drone", "bonus_drone_exhaust");
-    add("DroneShot", DroneProjectile::Build, "drone_shot", Color::Hex(0x22C8FF), 1.8f);
+    add("DroneShot", DroneProjectile::Build, "drone_shot", Color::Hex(0x2A8CFF), 2.0f);
     add("BonusDroneShot", DroneProjectile::Build, "bonus_drone_shot", Color::Hex(0xFF5CE1), 2.4f);
     add("Fireball", CircularItem::Build, "fireball", Color::Hex(0xFF7A24, 0.85f), 3.2f);
-    add("IceShard", CircularItem::Build, "ice_shard", Color::Hex(0x4FC3FF, 0.7f), 3.2f);
-    add("Saw", CircularItem::Build, "saw", Color::Hex(0xFFE9A8, 0.5f), 4.2f);
+    add("IceShard", CircularItem::Build, "ice_shard", Color::Hex(0x3D7BFF, 0.8f), 3.2f);
+    add("Saw", CircularItem::Build, "saw", Color::Hex(0xFFB52E, 0.7f), 4.2f);
 }
 
 void BuildBoosterViews(UIManager& ui) {

@@ -90,6 +90,7 @@ Task<> BoostersTutorial::RunAsync() {
 }
 
 Task<> BoostersTutorial::OpenBoostersTabAsync() {
+    Navigation().UnlockTabByWindowType(WindowType::BoostersShop);
     Navigation().SetNavigationTabsActiveStatus(false);
     Navigation().SetNavigationTabActiveStatusByWindowType(WindowType::BoostersShop, true);
     const NavigationItemView& tab = Navigation().GetTabDataByWindowType(WindowType::BoostersShop);
