@@ -112,7 +112,8 @@ void Run(const Valdrune::CommandLine& line) {
     fmt::print("start_ms {:.0f}\nmatch_start_ms {:.0f}\n", start.Wall, matchStart.Wall);
     fmt::print("sim_ms_mean {:.3f}\n", std::reduce(simulation.begin(), simulation.end()) / TimedFrames);
     fmt::print("frame_ms_p50 {:.2f}\nframe_ms_p99 {:.2f}\n", Percentile(frames, 50), Percentile(frames, 99));
-    fmt::print("frame_cpu_ms_p50 {:.2f}\n", Percentile(processor, 50));
+    fmt::print("frame_cpu_ms_p50 {:.2f}\nframe_cpu_ms_p99 {:.2f}\n", Percentile(processor, 50),
+               Percentile(processor, 99));
     fmt::print("triangles {}\ndraw_calls {}\n", stats.Triangles, stats.DrawCalls);
     fmt::print("shadow_triangles {}\nshadow_draw_calls {}\n", stats.ShadowTriangles, stats.ShadowDrawCalls);
     fmt::print("rss_mb {:.1f}\nrss_growth_mb {:.1f}\n", ResidentMegabytes(), ResidentMegabytes() - residentBefore);
