@@ -4,6 +4,7 @@
 #include "boosters/effects/EMField.h"
 #include "boosters/effects/PyromancerBooster.h"
 #include "boosters/effects/ShieldBooster.h"
+#include "combat/damage/Chance.h"
 #include "combat/scenery/Destructible.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/scene/Scene.h"
@@ -128,6 +129,22 @@ TEST_F(BoosterEffectsTest, AShieldLastsItsDurationAndItsButtonWaitsForTheCooldow
     TapSlot();
     EXPECT_EQ(TextOf("BoosterButtons/Slot1/Button/Face/Filled/Amount"), "1");
     EXPECT_FALSE(isHurt());
+}
+
+TEST_F(BoosterEffectsTest, SawsAreStartedOnTheMoveAndSpeedTheirOwnerUp) {
+    const auto walkForASecond = [this] {
+        const Vec3 start = Me().Position();
+        Game.Wait(1);
+        return glm::distance(start, Me().Position());
+    };
+    EnterWith(ChainsawBot, 2);
+    Put(Me(), {50, 0, -80});
+    Game.HoldJoystick(0);
+    Game.Wait(0.3f);
+    const float usual = walkForASecond();
+    ASSERT_GT(usual, 10);
+    TapSlot();
+    EXPECT_NEAR(walkForASecond(), WithBonus(usual, ConfigOf(ChainsawBot)._bonusMoveSpeedPercent), 1);
 }
 
 TEST_F(BoosterEffectsTest, NothingIsSpentDuringTheCountdownOrWhileDead) {

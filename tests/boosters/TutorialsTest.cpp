@@ -20,12 +20,11 @@ protected:
 
     void SetUp() override { StartAfresh(); }
 
-    void StartAfresh(int passTutorialState = 2) {
+    void StartAfresh() {
         Game.Quit();
         for (const auto& entry : std::filesystem::directory_iterator(Folder.Path))
             std::filesystem::remove_all(entry);
-        WriteFile("preferences.json",
-                  fmt::format(R"({{"Experience": 700, "BattlePassTutorialState": {}}})", passTutorialState));
+        WriteFile("preferences.json", R"({"Experience": 700})");
         Launch();
         Game.Wait(1);
     }
@@ -117,6 +116,15 @@ TEST_F(BoostersTutorialTest, WaitsForAPopupAndForABoosterThatIsEquippedAlready) 
     Follow(0, 1);
     Follow(2, Targets.size());
     ExpectToBeThrough();
+}
+
+TEST_F(BoostersTutorialTest, RandomTouchesStrandNobody) {
+    Claim();
+    LeavePass();
+    for (int round = 0; round < 400 && IsActive(); ++round)
+        Game.Monkey(1);
+    EXPECT_FALSE(IsActive());
+    EXPECT_EQ(Equipped()[0], Shield);
 }
 
 using BoosterHintTest = BoostersTest;

@@ -139,7 +139,7 @@ void BoostersTutorial::Complete() {
     GameManager::Instance().IsTutorialMaskActive = false;
 }
 
-// Renewed in every frame, since the tutorial before this one puts mask and hand away a frame after this has begun.
+// Mask and hand are shared and the layout may move, so both are set anew in every frame.
 Task<> BoostersTutorial::PointAtAsync(Ref<RectTransform> target, Ref<Transform> handAnchor,
                                       std::function<bool()> isDone) {
     UIManager& ui = UIManager::Instance();

@@ -61,6 +61,7 @@ SlotView& SlotView::Build(GameObject& root) {
     slot._tutorialMarker = marker;
 
     const auto button = Ui::ShapeButton(root).Stretch();
+    button->TargetGraphic->RaycastPadding = Insets::All(15); // Enough for a finger at the merge screen's half size.
     slot._button = button;
     slot._frame = Ui::Shape(button, Theme::Rounded(SlotCorner + 6)).Stretch(Insets::All(-6));
     Ui::Shape(button, Theme::Rounded(SlotCorner), Theme::Ink);
@@ -157,7 +158,7 @@ BoostersContainerView& BoostersContainerView::Build(GameObject& root, GameObject
     view._boostersAnchor = cards.Inside().GetTransform();
 
     // On the desk's far edge, clear of the offers above and the cells below.
-    const auto mirror = Ui::Row(mergeScreen, 26)
+    const auto mirror = Ui::Row(mergeScreen, 30)
                             .Aligned(Anchor::Right)
                             .Size(640, SlotView::Size)
                             .At(Anchor::BottomRight, -24, MergeDeskView::CoveredHeight - 14)
