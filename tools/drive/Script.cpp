@@ -86,8 +86,14 @@ void RunStep(Driver& driver, Words& words, std::ostream& output) {
         driver.Steer(degrees, words.Number());
     } else if (step == "consent") {
         driver.AcceptConsent();
-    } else if (step == "fight") {
+    } else if (step == "fight" && words.IsEmpty()) {
         driver.Fight();
+    } else if (step == "fight") {
+        for (float seconds = words.Number(); seconds > 0; seconds -= 0.1f) {
+            driver.SteerAsPlayer();
+            driver.Wait(0.1f);
+        }
+        driver.ReleaseJoystick();
     } else if (step == "play") {
         PlainPlayer player(driver, output);
         const float minutes = words.Number();
