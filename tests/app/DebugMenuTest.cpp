@@ -12,6 +12,9 @@
 #include "match/GameManager.h"
 #include "progression/achievements/AchievementsLedger.h"
 #include "progression/achievements/AchievementsService.h"
+#include "match/arenas/LevelManager.h"
+#include "match/regions/MapService.h"
+#include "progression/leaderboard/RatingManager.h"
 #include "services/ads/AdManager.h"
 #include "services/ads/AdsParameters.h"
 #include "support/game/GameTest.h"
@@ -97,6 +100,10 @@ TEST_F(DebugMenuTest, ItsCommandsChangeTheGame) {
 
     Enter("Match seconds", ".5");
     EXPECT_EQ(GameManager::Instance().DebugMatchTime, ConfigSettings::Instance()._matchDuration + 0.5f);
+    int cups = 0;
+    GlobalLeaderboard::RatingManager::Instance().CupsAdded.Subscribe(&Owner, [&](int added) { cups += added; });
+    Enter("Add cups", "50");
+    EXPECT_EQ(cups, 50);
     Enter("Buy part level", "3");
     Enter("Buy part level", "x");
     EXPECT_EQ(data.BuyPartLevel.Get(), 3);
@@ -104,6 +111,7 @@ TEST_F(DebugMenuTest, ItsCommandsChangeTheGame) {
     Press("AddEnemies");
     EXPECT_EQ(ServicesProcessor::Instance().Get<AchievementsService>().Ledger.Counter(AchievementsTypes::Enemies), 1);
     Press("\"Map 3\"");
+    EXPECT_EQ(LevelManager::Instance().MapService->GetCurrentMapLevel(), 3);
     Press("DebugMenu/List/Viewport/Content/Grid/Shield");
     EXPECT_EQ(data.Get<BoostersCache>()->GetAmount(BoosterType::Shield), 11u);
     const size_t skins = SkinManager::Instance().UnlockedSkins().size();
@@ -113,6 +121,21 @@ TEST_F(DebugMenuTest, ItsCommandsChangeTheGame) {
     const MergeGridCell* cell = MergeManager::Instance().GetFreeCell();
     Press("Top\nLevel 2");
     EXPECT_NE(MergeManager::Instance().GetFreeCell(), cell);
+}
+
+TEST_F(DebugMenuTest, ItSkipsTheTutorialAndHidesTheInterface) {
+    PlaysTutorial = true;
+    LaunchEnabled();
+    Open();
+    Play("tap \"Skip tutorial\"\nwait 1\ntap DebugMenu/Close\nuntil BuyPart");
+    EXPECT_EQ(DataManager::Instance().BaseTutorialState.Get(), 1);
+
+    Open();
+    Play("tap \"Show or hide UI\"\ntap DebugMenu/Close");
+    EXPECT_FALSE(Game.IsOnScreen("BuyPart"));
+    Play("tap ReopenDebugMenu\ntap \"Show or hide UI\"\ntap DebugMenu/Close\nwait 0.1");
+    EXPECT_TRUE(Game.IsOnScreen("BuyPart"));
+    EXPECT_FALSE(Game.IsOnScreen("Leaderboard/Close")) << "a closed window stays closed";
 }
 
 TEST_F(DebugMenuTest, DeletingTheSavesWipesThePreferencesAndStartsAgain) {

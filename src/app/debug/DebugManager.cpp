@@ -138,7 +138,7 @@ void DebugManager::AddAdSwitches() {
         switched.Subscribe(&caption, relabel);
         relabel((ads.*isOn)());
     };
-    _view->AddSection("Ads");
+    _view->AddSection("Ads", 2);
     addSwitch("Interstitial", ads.InterstitialsEnabled, &AdsParameters::EnableInterstitials,
               &AdsParameters::SetEnableInterstitials);
     addSwitch("Rewarded", ads.RewardedEnabled, &AdsParameters::EnableRewarded, &AdsParameters::SetEnableRewarded);

@@ -78,8 +78,7 @@ void DebugMenuView::AddSection(std::string title, int columns) {
 
 ThemedButton& DebugMenuView::AddButton(std::string caption, Action action) {
     const auto button = Ui::TextButton(_section, Ui::Plain(caption), Theme::Plain).Height(RowHeight).Named(caption);
-    button->Caption->Style = Theme::Lettering(32);
-    button->Caption->Style.Wrap = true;
+    button->Caption->Style = Theme::Lettering(30);
     button->Clicked.Subscribe(this, std::move(action));
     return *button;
 }
