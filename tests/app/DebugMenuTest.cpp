@@ -10,14 +10,16 @@
 #include "hangar/merge/MergeManager.h"
 #include "hangar/skins/SkinManager.h"
 #include "match/GameManager.h"
-#include "progression/achievements/AchievementsLedger.h"
-#include "progression/achievements/AchievementsService.h"
 #include "match/arenas/LevelManager.h"
 #include "match/regions/MapService.h"
+#include "progression/achievements/AchievementsLedger.h"
+#include "progression/achievements/AchievementsService.h"
 #include "progression/leaderboard/RatingManager.h"
 #include "services/ads/AdManager.h"
 #include "services/ads/AdsParameters.h"
 #include "support/game/GameTest.h"
+#include "ui/windows/UIManager.h"
+#include "ui/windows/Window.h"
 namespace QuorvexGames::Testing {
 
 namespace {
@@ -135,7 +137,7 @@ TEST_F(DebugMenuTest, ItSkipsTheTutorialAndHidesTheInterface) {
     EXPECT_FALSE(Game.IsOnScreen("BuyPart"));
     Play("tap ReopenDebugMenu\ntap \"Show or hide UI\"\ntap DebugMenu/Close\nwait 0.1");
     EXPECT_TRUE(Game.IsOnScreen("BuyPart"));
-    EXPECT_FALSE(Game.IsOnScreen("Leaderboard/Close")) << "a closed window stays closed";
+    EXPECT_FALSE(UIManager::Instance().GetWindow(WindowType::Shop)->IsVisible()) << "a closed window stays closed";
 }
 
 TEST_F(DebugMenuTest, DeletingTheSavesWipesThePreferencesAndStartsAgain) {

@@ -97,7 +97,7 @@ void DebugManager::ToggleDebugWindow(bool visible) {
 void DebugManager::AddGameCommands() {
     _view->AddSection("Game");
     _view->AddButton("Console", [this] { _view->Console->GetObject().SetActive(true); });
-    _view->AddButton("Show or hide UI", [this] { ToggleUIVisibility(!_isUiVisible); });
+    _view->AddButton("Show or hide UI", [this] { ToggleUIVisibility(!_hiddenWindows.empty()); });
     _view->AddButton("Skip tutorial", [] { EventManager::Instance().Event(Message::SkipTutorial); });
     _view->AddButton("Delete saves", [this] { Run(DeleteSaves()); }).SetColor(Theme::Danger);
 
@@ -194,10 +194,13 @@ void DebugManager::SetupDebugRobotPartsButtons() {
             });
 }
 
+// A window is open exactly while its canvas is on, so only those that were hidden here come back.
 void DebugManager::ToggleUIVisibility(bool visible) {
-    _isUiVisible = visible;
+    for (const Ref<WindowBase>& window : std::exchange(_hiddenWindows, {}))
+        window->GetCanvas().SetEnabled(true);
     for (const Ref<WindowBase>& window : _uiManager->Windows())
-        window->GetCanvas().SetEnabled(visible);
+        if (!visible && window->GetCanvas().IsEnabled())
+            _hiddenWindows.emplace_back(window)->GetCanvas().SetEnabled(false);
     _view->debugWindowButton->GetObject().SetActive(!visible);
 }
 

@@ -6,6 +6,7 @@ namespace QuorvexGames::Valdrune {
 class AchievementsService;
 class DebugMenuView;
 class UIManager;
+class WindowBase;
 
 /// Hold A to slow game time down, S to speed it up, and D for its normal pace.
 class TimeController final : public Component {
@@ -39,7 +40,7 @@ private:
 
     Ref<UIManager> _uiManager;
     Ref<DebugMenuView> _view;
-    bool _isUiVisible = true;
+    std::vector<Ref<WindowBase>> _hiddenWindows;
 };
 
 } // namespace QuorvexGames::Valdrune
