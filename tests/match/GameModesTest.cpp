@@ -3,6 +3,7 @@
 #include "data/DataManager.h"
 #include "data/config/ConfigManager.h"
 #include "data/config/ConfigSettings.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/scene/Scene.h"
 #include "match/announcers/AnnouncersService.h"
@@ -18,8 +19,11 @@
 
 namespace QuorvexGames::Testing {
 
+using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 TEST_F(MatchTest, ADeathmatchRanksThePlayerAndThenTheLatestScorerFirstOnATie) {
     DataManager::Instance().PlayerNickname = "<color=red>Me";
@@ -60,6 +64,21 @@ TEST_F(MatchTest, StreaksRevengeAndAnExactLeadAreAnnounced) {
     }
     EXPECT_THAT(shown, ElementsAre(Revenge, DoubleKill, TripleKill, MultiKill, Dominating, MultiKill));
     EXPECT_EQ(Rules().PlayerRating().KillStreak, 5);
+    EXPECT_THAT(AudioMixer::Instance().Playing(), Contains("announce"));
+}
+
+TEST_F(MatchTest, AVictoryAndADefeatEachHaveTheirOwnTuneInPlaceOfTheBattles) {
+    for (const bool wins : {true, false}) {
+        EnterQuietMatch(GameMode::TeamDeathMatch);
+        wins ? Kill(Foe(0), Me()) : Kill(Me(), Foe(0));
+        Match().MatchEnd();
+        Game.Wait(ConfigSettings::Instance()._endMatchDelay + 1);
+        EXPECT_THAT(AudioMixer::Instance().Playing(),
+                    AllOf(Contains(wins ? "fanfare" : "game_over"), Not(Contains(wins ? "game_over" : "fanfare")),
+                          Not(Contains("music_battle"))));
+        AwaitResult();
+        Play("tap NoThanks\nwait 5");
+    }
 }
 
 TEST_F(MatchTest, ATiedTeamMatchGoesIntoOvertimeWhichTheFirstKillEnds) {

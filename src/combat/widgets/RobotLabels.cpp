@@ -6,6 +6,7 @@
 #include "engine/canvas/Label.h"
 #include "engine/render/effects/LineRenderer.h"
 #include "engine/render/effects/SpriteRenderer.h"
+#include "services/feedback/FeedbackPlayer.h"
 #include "ui/theme/Theme.h"
 
 namespace QuorvexGames::Valdrune {
@@ -32,6 +33,7 @@ BatteryInfo& BatteryInfo::Build(GameObject& root) {
         .GetObject()
         .AddComponent<Image>("battle/carried_battery");
     info._countText = AddWorldLabel(rect.CreateChild("Count").Stretch({.Left = 50}), 42);
+    info._playerCollectFeedback = root.AddComponent<FeedbackPlayer>().AddSound("pickup");
     return info;
 }
 
@@ -52,8 +54,11 @@ void BatteryInfo::SetInfo(int count) {
     GetObject().SetActive(count > 0);
     _countText->SetText(count > 0 ? std::to_string(count) : "");
     _batteryCollectFeedback.Complete();
-    if (count > 0)
-        _batteryCollectFeedback = Tweens::PunchScale(GetTransform(), Vec3(0.5f), 0.35f);
+    if (count <= 0)
+        return;
+    _batteryCollectFeedback = Tweens::PunchScale(GetTransform(), Vec3(0.5f), 0.35f);
+    if (_robot->IsPlayerRobot)
+        _playerCollectFeedback->Play();
 }
 
 DirectionMarker& DirectionMarker::Build(GameObject& root) {

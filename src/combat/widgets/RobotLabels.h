@@ -5,6 +5,8 @@
 
 namespace QuorvexGames::Valdrune {
 
+class FeedbackPlayer;
+
 /// A bot's name.
 class NicknameInfo final : public InfoView {
 public:
@@ -32,6 +34,7 @@ private:
 
     Ref<Label> _countText;
     Tween _batteryCollectFeedback;
+    Ref<FeedbackPlayer> _playerCollectFeedback; ///< Only the player's own batteries are heard.
 };
 
 /// The ring under the player's robot, with an arrow the way it walks.

@@ -21,8 +21,8 @@ enum class FeelEvent {
     MatchCount2 = 110,
     MatchCount1 = 120,
     MatchCountCommon = 125,
-    MatchStart = 130, ///< Also starts the battle music.
-    MatchStop = 140,  ///< Also ends it.
+    MatchStart = 130, ///< Also starts the battle music, which `Victory` or `GameOver` ends.
+    MatchStop = 140,
     RobotHealed = 200,
     PlayerHealed = 210,
     MoneySpawned = 220,

@@ -25,6 +25,30 @@ private:
     Ref<GameObject> _canOnlyBeTriggeredBy;
 };
 
+class ITrigger {
+public:
+    virtual void TriggerEnter(Collider& other) = 0;
+    virtual void TriggerStay(Collider& other) = 0;
+    virtual void TriggerExit(Collider& other) = 0;
+
+protected:
+    ~ITrigger() = default;
+};
+
+/// Hands the contacts of its trigger to a component of another object.
+class TriggerRedirector final : public MyBehaviour {
+public:
+    explicit TriggerRedirector(GameObject& target) : _target(target) {}
+
+private:
+    void OnTriggerEnter(Collider& other) override { Target().TriggerEnter(other); }
+    void OnTriggerStay(Collider& other) override { Target().TriggerStay(other); }
+    void OnTriggerExit(Collider& other) override { Target().TriggerExit(other); }
+    ITrigger& Target() const { return _target->RequireComponent<ITrigger>(); }
+
+    Ref<GameObject> _target;
+};
+
 using IMouseEvent = IColliderPointerHandler;
 
 /// Reports the touches on its object's collider.
