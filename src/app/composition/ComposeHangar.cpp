@@ -17,7 +17,6 @@
 #include "services/ads/AdManager.h"
 #include "services/analytics/AnalyticsEventsExtensions.h"
 #include "services/analytics/AnalyticsManager.h"
-#include "ui/navigation/NavigationService.h"
 #include "ui/windows/UIManager.h"
 
 namespace QuorvexGames::Valdrune {
@@ -55,12 +54,7 @@ void Composition::BindOffers() {
 }
 
 void Composition::BindHangar() {
-    HangarManager& hangar = HangarManager::Instance();
-    hangar.Init(*_ui, AdManager::Instance(), *_game);
-    hangar.NotificationChanged.Subscribe(this, [](int amount) {
-        auto& navigation = ServicesProcessor::Instance().Get<NavigationService>();
-        navigation.SetupNotificationStatus(WindowType::Hangar, amount > 0, amount);
-    });
+    HangarManager::Instance().Init(*_ui, AdManager::Instance(), *_game);
     _game->OnEquipmentReportDue.Subscribe(this, SendSkinsEvent);
 }
 

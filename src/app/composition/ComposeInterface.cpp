@@ -10,9 +10,11 @@
 #include "data/config/ConfigManager.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/scene/Scene.h"
+#include "hangar/garage/HangarManager.h"
 #include "match/GameManager.h"
 #include "progression/battle_pass/BattlePassManager.h"
 #include "progression/battle_pass/BattlePassTutorial.h"
+#include "progression/battle_pass/ConfigBattlePassManager.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/feedback/FeelManager.h"
 #include "talents/TalentsTutorial.h"
@@ -53,8 +55,23 @@ void Composition::BindRateUs() {
 
 void Composition::BindNavigation() {
     const ConfigNavigationTabs& config = *_config->_configNavigationTabs;
-    Register<NavigationService>(*_ui, *_data, Create<NavigationViewModel>(_ui->GetView<NavigationView>(), config),
-                                config, *_game->PoolsService->RewardAttractionViewByTypePool);
+    auto& navigation =
+        Create<NavigationService>(*_ui, *_data, Create<NavigationViewModel>(_ui->GetView<NavigationView>(), config),
+                                  config, *_game->PoolsService->RewardAttractionViewByTypePool);
+    BattlePassManager& pass = BattlePassManager::Instance();
+    navigation.DescribeUnlock = [track = pass.Config](const std::string& text, RewardType type) {
+        const auto target =
+            track->GetTargetOfReward([type](const Reward& reward) { return reward._rewardType == type; });
+        return target ? std::optional(track->FillInStars(text, *target)) : std::nullopt;
+    };
+    ConnectShopsToTabs(navigation);
+    HangarManager::Instance().NotificationChanged.Subscribe(&navigation, [&navigation](int amount) {
+        navigation.SetupNotificationStatus(WindowType::Hangar, amount > 0, amount);
+    });
+    pass.RewardClaimed.Subscribe(&navigation, &NavigationService::UpdateNavigationTabsStatus);
+
+    ServicesProcessor::Instance().RegisterService(navigation);
+    navigation.UpdateNavigationTabsStatus(pass.AlreadyClaimed());
 }
 
 bool Composition::IsTutorialActive() const {

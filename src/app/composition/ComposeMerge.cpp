@@ -9,8 +9,8 @@ namespace QuorvexGames::Valdrune {
 
 void Composition::BindMergeScreen() {
     MergeManager& merge = MergeManager::Instance();
-    merge.OnApply.Subscribe(this, [this] { _game->GameDataContainer->SetRobotIndex(_data->GetPlayerRobotIndex()); });
     merge.Init(*_game);
+    merge.OnApply.Subscribe(this, [this] { _game->GameDataContainer->SetRobotIndex(_data->GetPlayerRobotIndex()); });
 }
 
 } // namespace QuorvexGames::Valdrune

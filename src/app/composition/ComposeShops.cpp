@@ -37,9 +37,13 @@ BigInteger PartPrice() {
 
 } // namespace
 
+void Composition::CreatePaymentService() {
+    _payment = &Create<PaymentService>(Platform::Outside().Store);
+}
+
 void Composition::BindShopModule() {
     BattlePassManager& battlePass = BattlePassManager::Instance();
-    auto& payment = Create<PaymentService>(Platform::Outside().Store);
+    PaymentService& payment = *_payment;
     const auto& plainPrices = Create<PriceFactory>(payment, Common::Ads::AdManager::Instance(), *_data);
     const ShopServices services{.PartPrice = PartPrice,
                                 .Payment = payment,
@@ -61,11 +65,9 @@ void Composition::BindShopModule() {
         Create<PurchaseRestoration>(payment, *_data, battlePass.Claimer(), *_shop, *_boostersShop);
     payment.IsDelivered = std::bind_front(&PurchaseRestoration::IsDelivered, &restoration);
     payment.Run(Common::Initialization::InitializerExtensions::ForceInitialize(payment));
-    _payment = &payment;
 }
 
-void Composition::ConnectShopsToTabs() {
-    auto& navigation = ServicesProcessor::Instance().Get<NavigationService>();
+void Composition::ConnectShopsToTabs(NavigationService& navigation) {
     const auto connect = [&](WindowType tab, IShop& shop, std::function<bool()> wantsBadge) {
         const auto getNews = [&shop, wantsBadge] {
             const int amount = shop.GetNotificationsAmount();

@@ -37,6 +37,7 @@ void Composition::SetupServices(const IDependancyContainer& container) {
     _game->GameDataContainer = _data->Get<GameDataContainer>();
 
     // The order of registration is also that of updates and of focus changes.
+    CreatePaymentService();
     TrackUnlockedModes();
     CreatePools();
     CreateRobotFactory();
@@ -44,23 +45,17 @@ void Composition::SetupServices(const IDependancyContainer& container) {
     _ui->Init();
     BindGems();
     BindBattlePass();
-
     BindSettings();
-
     BindOffers();
     BindAnnouncers();
     BindRateUs();
+    const AchievementParts achievementParts = CreateAchievementParts();
     BindHangar();
-
     BindShopModule();
     BindBoosters();
-
-    BindAchievements();
+    BindAchievements(achievementParts);
     BindNavigation();
-    LetBattlePassUnlockTabs();
-    ConnectShopsToTabs();
     BindMergeScreen();
-
     BindLeaderboard();
     BindAnalytics();
     BindTalentsModule();

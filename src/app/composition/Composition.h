@@ -4,15 +4,19 @@
 
 namespace QuorvexGames::Valdrune {
 
+class AchievementsIntroducer;
+class AchievementsLedger;
+class AchievementsViewModel;
 class DataManager;
 class GameManager;
 class IDependancyContainer;
 class MasterConfig;
+class NavigationService;
 class UIManager;
 
 namespace Shops {
 class BoostersShopController;
-class IPaymentService;
+class PaymentService;
 class ShopController;
 } // namespace Shops
 
@@ -25,11 +29,19 @@ public:
     bool IsInitialized() const { return _isInitialized; }
 
 private:
+    /// What the achievements' service is made of; it comes later itself, since it listens to the boosters.
+    struct AchievementParts {
+        AchievementsLedger& Ledger;
+        AchievementsViewModel& ViewModel;
+        AchievementsIntroducer& Introducer;
+    };
+
     void OnFirstFrame() override { Run(Start()); }
     Task<> Start();
     void SetupServices(const IDependancyContainer& container);
 
-    // The steps; each finds the services of those before it through `ServicesProcessor::Get`.
+    // The steps, in their order; each finds the services of those before it through `ServicesProcessor::Get`.
+    void CreatePaymentService();
     void TrackUnlockedModes();
     void CreatePools();
     void CreateRobotFactory();
@@ -40,19 +52,19 @@ private:
     void BindOffers();
     void BindAnnouncers();
     void BindRateUs();
+    AchievementParts CreateAchievementParts();
     void BindHangar();
-    void BindAchievements();
     void BindShopModule();
     void BindBoosters();
+    void BindAchievements(const AchievementParts& parts);
     void BindNavigation();
-    void LetBattlePassUnlockTabs();
     void BindMergeScreen();
-    void ConnectShopsToTabs();
     void BindLeaderboard();
     void BindAnalytics();
     void BindTalentsModule();
     void InitializeServicesAfterBasicTutorial();
 
+    void ConnectShopsToTabs(NavigationService& navigation);
     /// Whether popups that offer themselves have to wait.
     bool IsTutorialActive() const;
 
@@ -82,7 +94,7 @@ private:
     UIManager* _ui = nullptr;
 
     // What later steps need and is no service.
-    Shops::IPaymentService* _payment = nullptr;
+    Shops::PaymentService* _payment = nullptr;
     Shops::ShopController* _shop = nullptr;
     Shops::BoostersShopController* _boostersShop = nullptr;
 
