@@ -12,6 +12,7 @@
 #include "ui/widgets/UITabsController.h"
 #include "ui/windows/UIManager.h"
 #include "ui/windows/Window.h"
+
 namespace QuorvexGames::Valdrune {
 
 using enum TalentsTutorialStep;
@@ -26,8 +27,18 @@ bool TalentsTutorialStepExtensions::IsActive(TalentsTutorialStep step) {
 namespace Talents {
 
 namespace {
+
 constexpr WindowType TabType = WindowType::Hangar;
+
+/// Darkens all but `area`, points at `anchor`, and ends at the click of `button`.
+Task<> AwaitClick(Button& button, GameObject& area, Transform& anchor) {
+    Object listener;
+    bool isClicked = false;
+    button.Clicked.Subscribe(&listener, [&] { isClicked = true; });
+    co_await UIManagerExtensions::PointAtAsync(RectTransform::Of(area), anchor, [&] { return isClicked; });
 }
+
+} // namespace
 
 TalentsTutorial::TalentsTutorial(UIManager& uiManager, NavigationService& navigationService,
                                  TalentsService& talentsService, UITabsController& hangarTabs,
@@ -92,24 +103,13 @@ Task<> TalentsTutorial::ResearchTalentAsync() {
     co_await AwaitClick(*info._researchButton, *info._rootPanel, info._researchButton->GetTransform());
     info._skipButton->GetObject().SetActive(false);
     Reach(ResearchStarted, 19, "research_talent");
-    _uiManager->HideTutorialHand();
 
+    Run(_uiManager->_highlightMask->HighlightAsync(RectTransform::Of(*info._rootPanel)));
     co_await WaitUntil([this] {
         return _talentsService.StatusOf(*_firstTalent._talentConfig) != TalentResearchStatus::ResearchInProgress;
     });
     Reach(Finished, 20, "finish_talents_tutorial");
     _uiManager->_highlightMask->Hide();
-}
-
-Task<> TalentsTutorial::AwaitClick(Button& button, GameObject& area, const Transform& anchor) {
-    _highlight.Stop();
-    _highlight = Run(_uiManager->_highlightMask->HighlightAsync(RectTransform::Of(area)));
-    _uiManager->ShowTutorialHand(anchor);
-
-    Object listener;
-    bool isClicked = false;
-    button.Clicked.Subscribe(&listener, [&] { isClicked = true; });
-    co_await WaitUntil([&] { return isClicked; });
 }
 
 void TalentsTutorial::Reach(TalentsTutorialStep step, int eventNumber, const std::string& eventName) {

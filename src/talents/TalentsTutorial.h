@@ -3,6 +3,7 @@
 #include "services/analytics/IAnalytics.h"
 #include "ui/tutorial/TutorialDataContainer.h"
 #include "ui/tutorial/TutorialElements.h"
+
 namespace QuorvexGames::Valdrune {
 
 class NavigationService;
@@ -38,9 +39,6 @@ private:
     Task<> OpenHangarTabAsync();
     Task<> SelectTalentAsync();
     Task<> ResearchTalentAsync();
-
-    /// Darkens all but `area`, points at `anchor`, and ends at the click of `button`.
-    Task<> AwaitClick(Button& button, GameObject& area, const Transform& anchor);
     void Reach(TalentsTutorialStep step, int eventNumber, const std::string& eventName);
 
     Ref<UIManager> _uiManager;
@@ -50,7 +48,6 @@ private:
     TutorialDataContainer& _tutorialData;
     Common::Analytics::IAnalytics& _analytics;
     const TalentItemView& _firstTalent;
-    TaskHandle _highlight;
     bool _isActive = false;
 };
 

@@ -4,7 +4,9 @@
 #include "data/DataManager.h"
 #include "data/config/ConfigManager.h"
 #include "data/currencies/Treasury.h"
+#include "match/arenas/LevelManager.h"
 #include "progression/battle_pass/BattlePassManager.h"
+#include "progression/leaderboard/RatingManager.h"
 #include "support/game/MatchTest.h"
 #include "talents/TalentConfigs.h"
 #include "talents/TalentsDataContainer.h"
@@ -156,6 +158,22 @@ TEST_F(TalentsTest, TheTutorialLeadsThroughTheFirstResearchAndNeverWaitsForWhatC
     EXPECT_EQ(Step(), TalentsTutorialStep::Finished);
     EXPECT_THAT(Events("tutorial"), ElementsAre(HasSubstr("17_open_hangar"), HasSubstr("18_select_talent"),
                                                 HasSubstr("19_research_talent"), HasSubstr("20_finish_talents")));
+}
+
+TEST_F(TalentsTest, TheTutorialStandsBackForThePopupsOfTheSameReturnHome) {
+    LaunchWith({}, 3, 0);
+    DataManager::Instance().BoostersTutorialState = BoostersTutorialStep::BattleStarted;
+    LevelManager& levels = LevelManager::Instance();
+    while (levels.CurrentMapLevel() == 1)
+        levels.UpdateMapData();
+    auto& rating = GlobalLeaderboard::RatingManager::Instance();
+    rating.AddCups(rating.MinCupsToPromote());
+    EventManager::Instance().Event(Message::Home);
+
+    Play("wait 1\ntap Continue\nwait 2\ntap Claim\nwait 1");
+    EXPECT_EQ(rating.PendingRewards(), 0);
+    Play("tap HangarTab/Open\nwait 1\ntap hp_1\nwait 0.5\ntap Research\nwait 8");
+    EXPECT_EQ(Step(), TalentsTutorialStep::Finished);
 }
 
 TEST_F(TalentsTest, OnlyTalentPointsFromThePassUnlockTheTab) {

@@ -8,19 +8,19 @@
 #include "boosters/views/BoostersContainerView.h"
 #include "core/services/ServicesProcessor.h"
 #include "data/DataManager.h"
-#include "data/config/ConfigManager.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/controls/ScrollView.h"
 #include "match/GameManager.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/TutorialAnalyticsExtensions.h"
-#include "ui/navigation/ConfigNavigationTabs.h"
 #include "ui/navigation/NavigationService.h"
 #include "ui/navigation/NavigationView.h"
-#include "ui/tutorial/UIHighlightMask.h"
 #include "ui/windows/CurrencyGroup.h"
 
 namespace QuorvexGames::Valdrune::Boosters {
+
+using UIManagerExtensions::PointAtAsync;
+
 namespace {
 
 void SendEvent(int step, const std::string& name) {
@@ -34,13 +34,6 @@ NavigationService& Navigation() {
 
 bool IsShopOpen() {
     return UIManager::Instance().GetWindow(WindowType::BoostersShop)->IsVisible();
-}
-
-bool IsPopupShown() {
-    const int tabsOrder = ConfigManager::Master()._configNavigationTabs->_tabsLayerOrder;
-    return std::ranges::any_of(UIManager::Instance().Windows(), [tabsOrder](const Ref<WindowBase>& window) {
-        return window->IsVisible() && window->GetCanvas().SortingOrder() > tabsOrder;
-    });
 }
 
 } // namespace
@@ -137,26 +130,6 @@ void BoostersTutorial::Complete() {
     data.BoostersTutorialState = BoostersTutorialStep::BattleStarted;
     data.FirstMatchAfterTutorial = std::max(data.FirstMatchAfterTutorial.Get(), 0);
     GameManager::Instance().IsTutorialMaskActive = false;
-}
-
-// Mask and hand are shared and the layout may move, so both are set anew in every frame.
-Task<> BoostersTutorial::PointAtAsync(Ref<RectTransform> target, Ref<Transform> handAnchor,
-                                      std::function<bool()> isDone) {
-    UIManager& ui = UIManager::Instance();
-    const auto standBack = [&ui] {
-        ui._highlightMask->Hide();
-        ui.HideTutorialHand();
-    };
-    while (!isDone()) {
-        if (IsPopupShown()) {
-            standBack();
-        } else {
-            ui._highlightMask->Highlight(*target);
-            ui.ShowTutorialHand(*handAnchor);
-        }
-        co_await NextFrame();
-    }
-    standBack();
 }
 
 BoosterItemView* BoostersTutorial::FindTargetCard() const {

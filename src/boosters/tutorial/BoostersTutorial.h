@@ -41,8 +41,6 @@ private:
     Task<> StartBattleAsync(Ref<TutorialButton> element);
     void Complete();
 
-    /// Lets the player touch only `target` until `isDone`, but stands back for as long as a popup covers the screen.
-    Task<> PointAtAsync(Ref<RectTransform> target, Ref<Transform> handAnchor, std::function<bool()> isDone);
     /// The first card with boosters; null when the player has none.
     BoosterItemView* FindTargetCard() const;
     void ShowGatedControls(bool areShown);

@@ -58,6 +58,10 @@ std::map<Step, Ref<TutorialButton>> GetTutorialElements(const UIManager& manager
     return elements;
 }
 
+/// Lets the player touch only `target` until `isDone`, with the hand at `handAnchor`. The mask is over every window, so
+/// it stands back for as long as a popup is shown, which could not be answered otherwise.
+Task<> PointAtAsync(Ref<RectTransform> target, Ref<Transform> handAnchor, std::function<bool()> isDone);
+
 } // namespace UIManagerExtensions
 
 } // namespace QuorvexGames::Valdrune
