@@ -88,6 +88,11 @@ void MergeManager::Init(GameManager& gameManager) {
 // Kit buttons play the click themselves.
 void MergeManager::BindButtons() {
     MergeScreenView& screen = *Screen;
+    for (const auto& button :
+         {screen._buttonUpgradeIncome, screen._buttonBuyPart, screen._buttonAutoTap, screen._tapMultiplier}) {
+        button->Silent = true;
+        button->Clicked.Subscribe(this, [] { FeelManager::Instance().Play(FeelEvent::MergeMenuButton); });
+    }
     screen._buttonUpgradeIncome->Clicked.Subscribe(this, [this] { UpgradeIncomeLevel(); });
     screen._buttonBuyPart->Clicked.Subscribe(this, [this] { _tutorialStep == 0 ? BuyPart() : BuyTutorialPart(); });
     screen._buttleButton->Clicked.Subscribe(this, [this] {
