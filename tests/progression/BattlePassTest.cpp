@@ -7,10 +7,12 @@
 #include "data/currencies/Treasury.h"
 #include "hangar/merge/MergeManager.h"
 #include "hangar/skins/SkinManager.h"
+#include "match/arenas/LevelManager.h"
 #include "progression/battle_pass/BattlePassItem.h"
 #include "progression/battle_pass/BattlePassManager.h"
 #include "progression/battle_pass/BattlePassRewardClaimPopup.h"
 #include "progression/battle_pass/BattlePassTutorial.h"
+#include "progression/leaderboard/RatingManager.h"
 #include "services/ads/AdManager.h"
 #include "services/ads/AdsParameters.h"
 #include "support/game/MatchTest.h"
@@ -194,6 +196,20 @@ TEST_F(BattlePassTest, TheTutorialRunsOnceAndWaitsForTheReplayedItem) {
     EXPECT_NE(steps[3].find("12_bp_window_closed"), std::string::npos);
     Play("tap BattlePassTab/Open\nwait 0.5");
     EXPECT_EQ(UIManager::Instance().CurrentWindow(), WindowType::BattlePass);
+}
+
+TEST_F(BattlePassTest, TheTutorialWaitsForANewMapsPopupAndALeagueRewardWaitsForTheTutorial) {
+    LevelManager& levels = LevelManager::Instance();
+    while (levels.CurrentMapLevel() == 1)
+        levels.UpdateMapData();
+    auto& rating = GlobalLeaderboard::RatingManager::Instance();
+    rating.AddCups(rating.MinCupsToPromote());
+    FinishFirstMatch();
+
+    Play("tap Continue\nwait 0.5\ntap OpenBattlePass\nwait 2\ntap Item0/Card\nwait 1.5\ntap Collect\nwait 1");
+    Play("tap BattlePass/Header/Line/Close\nwait 2\ntap Claim");
+    EXPECT_FALSE(IsTutorialActive());
+    EXPECT_EQ(rating.PendingRewards(), 0);
 }
 
 TEST_F(BattlePassTest, TheTutorialResumesAfterAQuitUnlessItsRewardWasClaimed) {

@@ -13,7 +13,7 @@
 #include "services/analytics/TutorialAnalyticsExtensions.h"
 #include "ui/navigation/NavigationService.h"
 #include "ui/theme/ThemedButton.h"
-#include "ui/tutorial/UIHighlightMask.h"
+#include "ui/tutorial/TutorialElements.h"
 #include "ui/windows/UIManager.h"
 
 namespace QuorvexGames::Valdrune::BattlePass {
@@ -84,8 +84,7 @@ Task<> BattlePassTutorial::OpenBattlePassAsync() {
     auto& bar = ui.GetView<BattlePassButton>();
     Navigation().SetNavigationTabsActiveStatus(false);
     Navigation().SetNavigationTabActiveStatusByWindowType(WindowType::BattlePass, true);
-    ui._highlightMask->Highlight(RectTransform::Of(bar));
-    if (co_await AwaitPress(bar.OpenButton, ui.GetWindow(WindowType::MergeScreen)))
+    if (co_await AwaitPress(bar.OpenButton, ui.GetWindow(WindowType::MergeScreen), RectTransform::Of(bar)))
         SendEvent(9, "bp_button_pressed");
 }
 
@@ -101,8 +100,7 @@ Task<> BattlePassTutorial::PressRewardAsync() {
     ui.SetInputBlocked(false);
 
     window.BattlePassScrollRect->SetEnabled(false);
-    ui._highlightMask->Highlight(FirstItem().ButtonShowInfo->GetRect());
-    if (co_await AwaitPress(FirstItem().ButtonShowInfo, window))
+    if (co_await AwaitPress(FirstItem().ButtonShowInfo, window, FirstItem().ButtonShowInfo->GetRect()))
         SendEvent(10, "bp_available_reward_pressed");
     window.BattlePassScrollRect->SetEnabled(true);
 }
@@ -119,29 +117,31 @@ Task<> BattlePassTutorial::ClaimAsync() {
 }
 
 Task<> BattlePassTutorial::CloseBattlePassAsync() {
-    UIManager& ui = UIManager::Instance();
-    auto& window = *ui.Get<BattlePassWindow>();
-    ui._highlightMask->Highlight(window.ButtonHome->GetRect());
-    co_await AwaitPress(window.ButtonHome, window);
+    auto& window = *UIManager::Instance().Get<BattlePassWindow>();
+    co_await AwaitPress(window.ButtonHome, window, window.ButtonHome->GetRect());
     for (const WindowType tab : {WindowType::BattlePass, WindowType::MergeScreen})
         Navigation().SetNavigationTabActiveStatusByWindowType(tab, true);
     SendEvent(12, "bp_window_closed");
 }
 
-Task<bool> BattlePassTutorial::AwaitPress(Ref<Button> button, Ref<WindowBase> window) {
+Task<bool> BattlePassTutorial::AwaitPress(Ref<Button> button, Ref<WindowBase> window, Ref<RectTransform> highlight) {
     UIManager& ui = UIManager::Instance();
     RectTransform& middle = button->GetRect().CreateChild("HandAnchor");
     // The hand reaches in from the lower right, where a button at that edge leaves it no room.
     if (middle.WorldRect().Center().x > 0.8f * RectTransform::Of(ui).WorldRect().Size().x)
         middle.GetTransform().SetLocalScale({-1, 1, 1});
-    ui.ShowTutorialHand(middle.GetTransform());
     _isPressed = false;
     button->Clicked.Subscribe(&middle, [this] { _isPressed = true; });
-    co_await WaitUntil([this, window] { return _isPressed || !window->IsVisible(); });
 
+    const auto isDone = [this, window] { return _isPressed || !window->IsVisible(); };
+    if (highlight) {
+        co_await UIManagerExtensions::PointAtAsync(highlight, middle.GetTransform(), isDone);
+    } else {
+        ui.ShowTutorialHand(middle.GetTransform());
+        co_await WaitUntil(isDone);
+        ui.HideTutorialHand();
+    }
     middle.GetObject().Destroy();
-    ui._highlightMask->Hide();
-    ui.HideTutorialHand();
     co_return _isPressed;
 }
 

@@ -30,8 +30,9 @@ private:
     Task<> PressRewardAsync();
     Task<> ClaimAsync();
     Task<> CloseBattlePassAsync();
-    /// Points at the button until it is pressed, or until its window has been closed in some other way.
-    Task<bool> AwaitPress(Ref<Button> button, Ref<WindowBase> window);
+    /// Points at the button until it is pressed, or until its window has been closed in some other way. All but
+    /// `highlight` is darkened, when there is one.
+    Task<bool> AwaitPress(Ref<Button> button, Ref<WindowBase> window, Ref<RectTransform> highlight = {});
 
     bool _isActive = false;
     bool _needToCheckAppQuit = false;

@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/canvas/Label.h"
 #include "engine/canvas/controls/Button.h"
+#include "hangar/merge/MergeManager.h"
 #include "progression/leaderboard/LeagueView.h"
 #include "progression/leaderboard/ListStates.h"
 #include "progression/leaderboard/RankingInfoWindow.h"
@@ -92,7 +93,10 @@ void LeaderboardViewModel::OfferRewards() {
 }
 
 Task<> LeaderboardViewModel::PromoteAsync() {
-    const auto isPlayerFree = [this] { return _uiManager->CurrentWindow() == WindowType::MergeScreen; };
+    const auto isPlayerFree = [this] {
+        return _uiManager->CurrentWindow() == WindowType::MergeScreen &&
+               !MergeManager::Instance().IsTutorialInProgress();
+    };
     while (_ratingManager.PendingRewards() > 0) {
         if (!_leaderboardView->IsVisible()) {
             co_await WaitUntil(isPlayerFree);
