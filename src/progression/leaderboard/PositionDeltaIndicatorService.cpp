@@ -29,7 +29,8 @@ PositionDeltaIndicatorService::PositionDeltaIndicatorService(GameManager& gameMa
     SetupNotification(_previousPlayerDeltaIndex);
     _player.DeltaIndexChanged.Subscribe(this, [this](int amount) {
         SetupNotification(amount);
-        PlayPositionChangeAnimation();
+        if (_gameManager->CurrentGameState == Message::Home)
+            PlayPositionChangeAnimation();
     });
 }
 
@@ -54,7 +55,7 @@ void PositionDeltaIndicatorService::Show(float amount) {
 
 void PositionDeltaIndicatorService::PlayPositionChangeAnimation() {
     const int to = _player.DeltaIndex();
-    if (_animation.IsRunning() || to == _previousPlayerDeltaIndex || _gameManager->CurrentGameState != Message::Home)
+    if (_animation.IsRunning() || to == _previousPlayerDeltaIndex)
         return;
     const int from = std::exchange(_previousPlayerDeltaIndex, to);
     _animation = Run(AnimateText(from, to, _leaderboardConfig._positionChangeDuration));

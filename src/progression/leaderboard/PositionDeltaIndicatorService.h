@@ -22,8 +22,8 @@ public:
                                   NavigationService& navigationService);
 
     void Reaction(Message message, const Parameters& parameters) override;
-    /// Counts from what the badge shows to the saved value, when the player is at home. A loss does so on the way
-    /// there; a gain waits for this call, which comes when the won cups have landed on the tab.
+    /// Counts from what the badge shows to the saved value. A loss does so on the way home; a gain waits for this call,
+    /// which comes when the won cups have landed on the tab, whichever screen is open by then.
     void PlayPositionChangeAnimation();
 
 private:

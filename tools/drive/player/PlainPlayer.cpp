@@ -43,8 +43,8 @@ void PlainPlayer::PlayRound() {
         VisitBoosters();
         VisitSkins();
         ResearchTalents();
-        TakeAnOffer();
         WorkAtDesk();
+        TakeAnOffer();
         StartMatch();
     }
     FinishMatch();

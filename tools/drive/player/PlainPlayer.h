@@ -56,6 +56,8 @@ private:
     // Battles.
     void PlayTutorial();
     void StartMatch();
+    /// Turns the page, and back again when that arena is locked.
+    void TryNextArena(Valdrune::GameMode mode);
     void FinishMatch();
     void FireBooster();
 

@@ -61,7 +61,21 @@ void PlainPlayer::StartMatch() {
             std::ranges::find(Story.Matches.rbegin(), Story.Matches.rend(), mode, &Chronicle::Match::Mode);
         return CanPress(StartButton(mode)) ? last - Story.Matches.rbegin() : -1;
     };
-    Press(StartButton(std::ranges::max(Modes, {}, waited)));
+    const GameMode mode = std::ranges::max(Modes, {}, waited);
+    if (std::ranges::count(Story.Matches, mode, &Chronicle::Match::Mode) % 2 == 1)
+        TryNextArena(mode);
+    Press(StartButton(mode));
+}
+
+void PlainPlayer::TryNextArena(GameMode mode) {
+    const Vec2 book = _driver.Require(fmt::format("{}/Stage/Arenas", EnumName(mode)));
+    const auto swipe = [&](float pixels) {
+        _driver.Drag(book, book + Vec2(pixels, 0));
+        _driver.Wait(Moment);
+    };
+    swipe(-100);
+    if (!CanPress(StartButton(mode)))
+        swipe(100);
 }
 
 void PlainPlayer::FinishMatch() {

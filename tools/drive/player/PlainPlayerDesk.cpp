@@ -44,7 +44,7 @@ void PlainPlayer::WorkAtDesk() {
     TapForCash();
     const auto work = [this] {
         GoHome();
-        return TidyDesk() || Spend();
+        return Spend() || TidyDesk();
     };
     Repeat("an end to the work at the desk", work, LongestStay);
     NoteWait();
