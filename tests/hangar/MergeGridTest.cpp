@@ -83,9 +83,21 @@ TEST_F(MergeGridTest, ASalePaysAndMakesRoomForOneOwedPart) {
     EXPECT_EQ(Cash(), 8);
     EXPECT_THAT(Grid(), testing::MatchesRegex("[btg]1 g9"));
     EXPECT_EQ(Data().ExtraRobotPartsAmount, 1);
+    EXPECT_THAT(ReadFile("analytics/product.jsonl"), testing::HasSubstr(R"("part_type":"top","level":9)"));
 
     Game.Tap(Cell(1));
     EXPECT_EQ(Cash(), 8) << "the next part must not fall into the sell area too";
+}
+
+TEST_F(MergeGridTest, ATouchBesideTheOnlineRewardsClosesThemAndDoesNothingElse) {
+    LaunchWithGrid("t9 g9");
+    Play("wait 0.5\ntap OpenOnlineRewards\nwait 1\ntap OnlineRewards/Frame\nwait 0.5");
+    EXPECT_TRUE(Game.IsOnScreen("OnlineRewards/Frame"));
+    Play("tap 15 300\nwait 1");
+    EXPECT_FALSE(Game.IsOnScreen("OnlineRewards/Frame"));
+    EXPECT_EQ(Cash(), 0);
+    Play("tap RobotArea");
+    EXPECT_GT(Cash(), 0);
 }
 
 TEST_F(MergeGridTest, CellsAreSoldUntilTheirTableEndsAndAllCanBeReached) {

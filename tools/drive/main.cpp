@@ -15,9 +15,8 @@ Plays the game without a window, from an empty data folder unless one is given. 
   wait SECONDS           until NAME [SECONDS]    tap PLACE             drag PLACE PLACE    type TEXT
   steer DEGREES SECONDS  monkey COUNT            away SECONDS          restart [SECONDS]   resize WxH
   dump                   shot FILE               inspect OBJECT        consent (accepts what a first start asks)
-  fight (plays the current battle)
+  fight [SECONDS] (plays the current battle)
   play MINUTES [FOLDER] (plays the whole game as a plain player; prints a time line, and saves pictures in FOLDER)
-  fight [SECONDS] (plays the current battle)     play MINUTES (plays the whole game and prints a time line)
 NAME is an object's name, the end of its path or a "visible text"; PLACE is a NAME, or X Y as in a screenshot.)";
 
 void Play(const Valdrune::CommandLine& line) {

@@ -41,7 +41,6 @@ namespace QuorvexGames::Valdrune {
 
 namespace {
 
-constexpr std::string_view CloseWindowTag = "CloseWindowPanel";
 constexpr int MergeParticlesCount = 1, SellParticleCount = 1, CoinsCount = 14;
 
 } // namespace

@@ -37,6 +37,9 @@ class RobotPartRandomSpawner;
 /// the first half of the first-run tutorial.
 class MergeManager final : public SceneSingleton<MergeManager>, public ISubscriber, public IOfferRequester {
 public:
+    /// A touch on an object with this tag closes the online rewards or the achievements.
+    static constexpr std::string_view CloseWindowTag = "CloseWindowPanel";
+
     // Each is raised after the state has changed.
     Event<> OnBuyPart, OnSpawnPart, OnMergeParts, OnDropPart, OnSellPart;
     Event<> OnApply; ///< A part was fitted, or the screen was reset.

@@ -1,6 +1,7 @@
 #include "shop/online/OnlineRewardsView.h"
 
 #include "core/text/LocalizationExtensions.h"
+#include "hangar/merge/MergeManager.h"
 #include "shop/online/ConfigOnlineRewards.h"
 #include "ui/theme/Kit.h"
 #include "ui/windows/UITweener.h"
@@ -41,7 +42,7 @@ OnlineRewardsView& OnlineRewardsView::Build(GameObject& root, const ConfigOnline
     const auto popup = Ui::Popup(root, "online.title", 1460, Theme::Go);
     UITweener::AddPop(popup.Frame.GetObject());
     view.AddCloseButton(*popup.Close);
-    view.AddCloseButton(*popup.Outside);
+    popup.Outside.GetObject().Tag = MergeManager::CloseWindowTag;
     view.ResetTimerText = Ui::Note(popup.Body).At(Anchor::Bottom);
     const auto list = Ui::ScrollList(popup.Body, 16).Stretch({0, 0, 0, 64});
     for (const OnlineRewardsItemData& data : config._onlineRewardsItemsData)
