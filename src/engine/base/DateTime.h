@@ -22,11 +22,8 @@ struct TimeSpan {
 
     double TotalSeconds() const { return double(Ticks) / TicksPerSecond; }
     double TotalMinutes() const { return TotalSeconds() / 60; }
-    double TotalHours() const { return TotalSeconds() / 3600; }
-    double TotalDays() const { return TotalSeconds() / 86400; }
 
     /// Its parts as a clock shows them (0 to 23, 0 to 59), each with the sign of the whole.
-    int Days() const { return int(Ticks / TicksPerSecond / 86400); }
     int Hours() const { return int(Ticks / TicksPerSecond / 3600 % 24); }
     int Minutes() const { return int(Ticks / TicksPerSecond / 60 % 60); }
     int Seconds() const { return int(Ticks / TicksPerSecond % 60); }

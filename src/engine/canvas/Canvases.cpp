@@ -77,14 +77,6 @@ Graphic* Canvases::Raycast(Vec2 screen) const {
     return Topmost(Shown(false), screen);
 }
 
-std::vector<Graphic*> Canvases::RaycastAll(Vec2 screen) const {
-    std::vector<Graphic*> hits;
-    for (const ShownGraphic& shown : Shown(false))
-        if (IsHit(shown, screen))
-            hits.insert(hits.begin(), shown.Target);
-    return hits;
-}
-
 GameObject* Canvases::TargetAt(Vec2 screen) const {
     return TargetOf(Raycast(screen));
 }

@@ -45,9 +45,8 @@ public:
     /// Brings every layout up to date now, that of disabled canvases too. It happens by itself before drawing.
     void UpdateLayout() { LayOut(true); }
 
-    /// The topmost graphic that takes touches at a point of the screen, or null; and all of them, topmost first.
+    /// The topmost graphic that takes touches at a point of the screen, or null.
     Graphic* Raycast(Vec2 screen) const;
-    std::vector<Graphic*> RaycastAll(Vec2 screen) const;
     /// The object that a touch at that point would press or drag; failing that, the one it would hit; or null.
     GameObject* TargetAt(Vec2 screen) const;
 

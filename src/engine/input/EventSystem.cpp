@@ -25,10 +25,6 @@ GameObject* CanvasObjectAt(Vec2 position) {
 
 } // namespace
 
-bool EventSystem::IsPointerOverCanvas() const {
-    return CanvasObjectAt(Input::PointerPosition()) != nullptr;
-}
-
 GameObject* EventSystem::ColliderAt(Vec2 position) const {
     const std::vector<Camera*> cameras = Renderer::Instance().Cameras();
     for (auto it = cameras.rbegin(); it != cameras.rend(); ++it) {

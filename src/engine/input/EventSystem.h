@@ -15,8 +15,6 @@ class EventSystem final : public Single<EventSystem> {
 public:
     Ref<TextField> Focused;
 
-    /// Whether the first finger is, or last was, on a graphic that takes touches.
-    bool IsPointerOverCanvas() const;
     /// The object with a collider that a finger at `position` would reach if no canvas were in the way, or null.
     GameObject* ColliderAt(Vec2 position) const;
 

@@ -14,12 +14,6 @@ Collider& Collider::SetTrigger(bool isTrigger) {
     return *this;
 }
 
-void Collider::SetCenter(Vec3 center) {
-    _center = center;
-    if (_body)
-        _body->Invalidate();
-}
-
 void Collider::Resize(Vec3 size) {
     _size = size;
     if (_body)

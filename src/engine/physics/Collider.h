@@ -21,7 +21,6 @@ public:
 
     /// In the object's own space.
     Vec3 Center() const { return _center; }
-    void SetCenter(Vec3 center);
 
     Form GetForm() const { return _form; }
     Vec3 WorldCenter() const { return GetTransform().TransformPoint(_center); }

@@ -10,14 +10,14 @@ namespace {
 
 constexpr float HeldProgress = 0.9f;
 
-GameObject* FindActive(const std::vector<Transform*>& among, std::string GameObject::* field, std::string_view value) {
+GameObject* FindActive(const std::vector<Transform*>& among, std::string_view name) {
     for (const Transform* transform : among) {
         GameObject& object = transform->GetObject();
         if (!object.IsActiveSelf())
             continue;
-        if (object.*field == value)
+        if (object.Name == name)
             return &object;
-        if (GameObject* found = FindActive(transform->Children(), field, value))
+        if (GameObject* found = FindActive(transform->Children(), name))
             return found;
     }
     return nullptr;
@@ -79,11 +79,7 @@ void Scene::Construct(const Action& build) {
 }
 
 GameObject* Scene::Find(std::string_view name) const {
-    return FindActive(_roots, &GameObject::Name, name);
-}
-
-GameObject* Scene::FindWithTag(std::string_view tag) const {
-    return FindActive(_roots, &GameObject::Tag, tag);
+    return FindActive(_roots, name);
 }
 
 void Scene::Visit(Inactive inactive, const std::function<void(Component&)>& visit) const {

@@ -34,9 +34,8 @@ public:
     void Construct(const Action& build);
 
     const std::vector<Transform*>& Roots() const { return _roots; }
-    /// The first active object of that name or tag, in hierarchy order.
+    /// The first active object of that name, in hierarchy order.
     GameObject* Find(std::string_view name) const;
-    GameObject* FindWithTag(std::string_view tag) const;
 
     /// Every component that is a `T`, in hierarchy order. It walks the whole scene: not for every frame.
     template <class T>

@@ -48,8 +48,6 @@ public:
 
     /// Displaces the view for this frame only, in the camera's own axes, as a shake does. Calls add up.
     void Nudge(Vec3 offset) { _nextNudge += offset; }
-    /// The follow camera that steers it, or null.
-    FollowCamera* Steering() const { return _steering.Get(); }
 
 protected:
     void OnEnable() override;

@@ -32,7 +32,6 @@ public:
     /// Ends the emission; the particles live on.
     void Stop() { _emitting = false; }
     void Clear();
-    bool IsEmitting() const { return _emitting; }
     /// While it emits or has particles.
     bool IsPlaying() const { return _emitting || ParticleCount() > 0; }
     int ParticleCount() const;
