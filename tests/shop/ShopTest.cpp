@@ -5,6 +5,7 @@
 #include "engine/storage/Serialize.h"
 #include "hangar/merge/MergeManager.h"
 #include "platform/LocalServices.h"
+#include "progression/battle_pass/BattlePassManager.h"
 #include "services/ads/AdManager.h"
 #include "services/ads/AdsParameters.h"
 #include "shop/products/Product.h"
@@ -105,6 +106,22 @@ TEST_F(ShopTest, GemsBuyCashOnlyWhenTheyAreEnough) {
         EXPECT_EQ(Balance(Cash), expected);
     }
     EXPECT_THAT(Events("store"), ElementsAre(HasSubstr("buy_soft_pack1")));
+}
+
+TEST_F(ShopTest, CashRewardsKeepTheirWorthWhenAPartCostsMoreThanThirtyTwoBitsHold) {
+    Data().BuyPartLevel = 900;
+    const BigInteger price = MergeManager::Instance().GetCurrentPartPrice();
+    ASSERT_GT(price, std::numeric_limits<std::uint32_t>::max());
+    Data().GetTreasury().Add(Gems, 45);
+    const BigInteger before = Balance(Cash);
+    OpenShop();
+    Buy("cash_1");
+    Settle();
+    EXPECT_EQ(Balance(Cash) - before, price * 8);
+
+    const Reward tied{._rewardType = RewardType::Currency, ._useCurrencyLikeMultiplier = true, ._multiplier = 3};
+    BattlePassManager::Instance().Claimer().ClaimReward(tied.Reconvert(price) * 2.0f);
+    EXPECT_EQ(Balance(Cash) - before, price * 14);
 }
 
 TEST_F(ShopTest, FreeGemsCoolDownAcrossARestartAndCostAnAdMeanwhile) {

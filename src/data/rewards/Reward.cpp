@@ -7,8 +7,17 @@ namespace QuorvexGames::Valdrune::Rewards {
 
 namespace {
 
-std::uint32_t ToAmount(float value) {
-    return BigInteger::FromDouble(value).ToUInt();
+/// In single precision while the product fits into 32 bits.
+BigInteger Scale(const BigInteger& amount, float factor) {
+    constexpr int Fraction = 1 << 24;
+    const float product = amount.ToFloat() * factor;
+    return product >= 0x1p32f ? amount * BigInteger::FromDouble(double(factor) * Fraction) / Fraction
+                              : BigInteger::FromDouble(product);
+}
+
+void SetAmount(Reward& reward, const BigInteger& amount) {
+    reward._value = amount.ToUInt();
+    reward._surplus = std::max(amount - reward._value, BigInteger());
 }
 
 } // namespace
@@ -28,14 +37,14 @@ bool Reward::IsContentUnlocker() const {
 std::string Reward::RewardDescription() const {
     if (!Localization::Has(_rewardDescription))
         return _rewardDescription;
-    const std::string text = Localize(_rewardDescription, {std::to_string(_value)});
+    const std::string text = Localize(_rewardDescription, {FullValue().ToString()});
     return text.empty() ? _rewardDescription : text;
 }
 
 Reward Reward::Reconvert(const BigInteger& detailPrice) const {
     Reward plain = *this;
     if (IsMultiplierVisible()) {
-        plain._value = ToAmount(_multiplier * detailPrice.ToFloat());
+        SetAmount(plain, Scale(detailPrice, _multiplier));
         plain._multiplier = 0;
         plain._useCurrencyLikeMultiplier = false;
     }
@@ -45,7 +54,7 @@ Reward Reward::Reconvert(const BigInteger& detailPrice) const {
 Reward Reward::operator*(const BigInteger& factor) const {
     Reward product = *this;
     if (CanMultiply()) {
-        product._value = (factor * _value).ToUInt();
+        SetAmount(product, FullValue() * factor);
         product._multiplier *= factor.ToFloat();
     }
     return product;
@@ -54,15 +63,15 @@ Reward Reward::operator*(const BigInteger& factor) const {
 Reward Reward::operator*(float factor) const {
     Reward product = *this;
     if (CanMultiply()) {
-        product._value = ToAmount(float(_value) * factor);
+        SetAmount(product, Scale(FullValue(), factor));
         product._multiplier *= factor;
     }
     return product;
 }
 
-Reward Reward::operator+(std::uint32_t amount) const {
+Reward Reward::operator+(const BigInteger& amount) const {
     Reward sum = *this;
-    sum._value = (BigInteger(_value) + amount).ToUInt();
+    SetAmount(sum, FullValue() + amount);
     return sum;
 }
 

@@ -25,7 +25,7 @@ enum class RewardType {
 };
 ENUM_NAMES(RewardType, None, Booster, Skin, Currency, RobotPart, IncomeUpgrade, GameMode, NoAds, Leaderboard)
 
-/// Anything that the game grants. Every calculation keeps the amount within 0 and 4294967295.
+/// Anything that the game grants. Every calculation keeps `_value` within 0 and 4294967295.
 struct Reward {
     RewardType _rewardType = RewardType::None;
     bool _useCurrencyLikeMultiplier = false; ///< The amount is `_multiplier` times a part's price; see `Reconvert`.
@@ -36,10 +36,13 @@ struct Reward {
     Asset<ConfigSkin> _skin;
     GameMode _gameMode = GameMode::DeathMatch;
     std::string _rewardDescription; ///< A translation key whose "{0}" is the amount, or the text itself.
+    BigInteger _surplus; ///< What did not fit into `_value`: late in the game one part costs more than that holds.
 
     static Reward CreateBooster(BoosterType type, std::uint32_t count);
 
     std::uint32_t Value() const { return _value; }
+    /// With the surplus: what a currency reward pays and shows.
+    BigInteger FullValue() const { return _surplus + _value; }
     bool IsCurrency() const { return _rewardType == RewardType::Currency; }
     bool IsMultiplierOptionVisible() const { return IsCurrency(); }
     bool IsMultiplierVisible() const { return IsCurrency() && _useCurrencyLikeMultiplier; }
@@ -56,7 +59,7 @@ struct Reward {
     Reward operator*(const BigInteger& factor) const;
     Reward operator*(float factor) const;
     Reward operator*(std::integral auto factor) const { return *this * BigInteger(factor); }
-    Reward operator+(std::uint32_t amount) const;
+    Reward operator+(const BigInteger& amount) const;
 
     static constexpr FormerName FormerNames[] = {{"_gameMode", "GameMode"}};
     RECORD(Reward, (), _rewardType, _useCurrencyLikeMultiplier, _currency, _multiplier, _value, _boosterType, _skin,

@@ -92,9 +92,9 @@ std::vector<Reward> BattlePassManager::Reconvert(std::span<const Reward> rewards
     return actual;
 }
 
-std::uint32_t BattlePassManager::GetCurrencyValue(const Reward& reward) {
-    return reward.IsMultiplierVisible() ? reward.Reconvert(MergeManager::Instance().GetCurrentPartPrice()).Value()
-                                        : reward.Value();
+BigInteger BattlePassManager::GetCurrencyValue(const Reward& reward) {
+    return reward.IsMultiplierVisible() ? reward.Reconvert(MergeManager::Instance().GetCurrentPartPrice()).FullValue()
+                                        : reward.FullValue();
 }
 
 void BattlePassManager::ClaimReward(const Reward& reward) {

@@ -59,7 +59,7 @@ public:
     Task<std::vector<Reward>> PreviewRewardsAsync(std::vector<Reward> rewards, std::optional<float> multiplier = {});
     /// Opens packs and turns part prices into amounts.
     static std::vector<Reward> Reconvert(std::span<const Reward> rewards);
-    static std::uint32_t GetCurrencyValue(const Reward& reward);
+    static BigInteger GetCurrencyValue(const Reward& reward);
     /// The rewards of every item claimed so far.
     const std::vector<Reward>& AlreadyClaimed() const { return _alreadyClaimed; }
 

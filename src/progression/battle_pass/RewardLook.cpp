@@ -85,7 +85,7 @@ std::vector<Reward> SumUp(std::span<const Reward> rewards) {
         if (sum == sums.end())
             sums.push_back(reward);
         else
-            *sum = *sum + reward.Value();
+            *sum = *sum + reward.FullValue();
     }
     return sums;
 }

@@ -45,7 +45,7 @@ Task<std::vector<Reward>> RewardIntroducerFactory::GetIntroducerByProductData(st
 }
 
 Task<std::vector<Reward>> RewardIntroducerFactory::CurrencyIntroducer(Reward reward, Vec3 position) const {
-    _uiManager->AddCurrency(reward._currency, reward.Value());
+    _uiManager->AddCurrency(reward._currency, reward.FullValue());
     RewardAttractionExtension::Play(_rewardAttractionViewByTypePool, reward._currency, position);
     co_return std::vector{reward};
 }

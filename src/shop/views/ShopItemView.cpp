@@ -38,7 +38,7 @@ void ShopItemView::SetupShopItemRewardAmount(std::span<const Reward> rewards) {
     for (std::size_t i = 0; i < std::min(rewards.size(), _rewardLabels.size()); ++i) {
         const Reward& reward = rewards[i];
         const std::string description = reward.RewardDescription();
-        _rewardLabels[i]->SetText(description.empty() ? FormatToK(reward.IsCurrency() ? reward.Value() : 1u, 2)
+        _rewardLabels[i]->SetText(description.empty() ? FormatToK(reward.IsCurrency() ? reward.FullValue() : 1, 2)
                                                       : description);
     }
 }
