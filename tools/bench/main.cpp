@@ -1,4 +1,5 @@
 #include "app/boot/CommandLine.h"
+#include "core/bus/EventManager.h"
 #include "drive/Driver.h"
 #include "engine/render/Display.h"
 #include "engine/render/Renderer.h"
@@ -7,6 +8,7 @@
 #include "match/GameManager.h"
 #include "services/consent/UserConsentContext.h"
 
+#include <fmt/ranges.h>
 #include <fstream>
 #include <numeric>
 #include <span>
@@ -16,9 +18,9 @@ using namespace QuorvexGames;
 
 namespace {
 
-constexpr std::string_view Usage = R"([OPTION...] [FILE.png]
-Times the game's start and a battle of eight robots, and prints a "name value" line for each figure. The last frame goes
-to FILE.png.)";
+constexpr std::string_view Usage = R"([OPTION...] [FILE.png|memory]
+Times the game's start, the merge screen and a battle of eight robots, and prints a "name value" line for each figure.
+The last frame goes to FILE.png. With "memory" it goes on for some minutes, and follows the memory over fifty matches.)";
 
 /// The arena with the most to draw over a match: in a brawl all eight robots meet at the tower.
 constexpr Valdrune::GameMode Mode = Valdrune::GameMode::ResourceBrawl;
@@ -26,7 +28,9 @@ constexpr std::string_view ArenaTemplate = "arenas/sweets";
 /// Bots are levelled around the player: these levels give them flames and grenades.
 constexpr std::string_view SavedPreferences =
     R"({"TutorialCompleted": 1, "PlayerBottom": 13, "PlayerTop": 13, "PlayerGun": 12})";
-constexpr int TimedFrames = 1800;
+constexpr int GridCells = 15;
+constexpr int TimedMergeFrames = 600, TimedFrames = 1800;
+constexpr int WarmingMatches = 10, WatchedMatches = 50;
 constexpr int ReactionFrames = 6; ///< How often the player's finger moves.
 
 /// Milliseconds on the wall, and of processor time over all threads.
@@ -67,11 +71,50 @@ std::uint64_t StateHash() {
     return hash;
 }
 
+/// Every cell holds a different part.
+std::string FullGrid() {
+    std::vector<std::string> cells;
+    for (int cell = 0; cell < GridCells; ++cell)
+        cells.push_back(fmt::format(R"({{"_partType":{},"_level":{}}})", 10 + cell % 3 * 10, 8 + cell / 3));
+    return fmt::format(R"({{"Data":[{}]}})", fmt::join(cells, ","));
+}
+
+void TimeMergeScreen(Drive::Driver& game) {
+    std::vector<double> frames;
+    for (int frame = 0; frame < TimedMergeFrames; ++frame)
+        frames.push_back(Measure([&] { game.Step(), Display::Instance().DrawFrame(); }).Wall);
+    fmt::print("merge_frame_ms_p50 {:.2f}\nmerge_frame_ms_p99 {:.2f}\n", Percentile(frames, 50),
+               Percentile(frames, 99));
+}
+
+/// Whole matches and the way home from them, with a frame drawn every few seconds. The first ones fill the pools and
+/// the caches, and do not count.
+void WatchMemory(Drive::Driver& game) {
+    double before = 0;
+    int moments = 0;
+    for (int match = 0; match < WarmingMatches + WatchedMatches; ++match) {
+        if (match == WarmingMatches)
+            before = ResidentMegabytes();
+        if (match > 0)
+            Valdrune::GameManager::Instance().SetGameMode(Mode, Template<Valdrune::Arena>::Named(ArenaTemplate));
+        game.Fight([&] {
+            if (++moments % 50 == 0)
+                Display::Instance().DrawFrame();
+        });
+        Valdrune::EventManager::Instance().Event(Valdrune::Message::Home);
+        game.Wait(5);
+        Display::Instance().DrawFrame();
+    }
+    fmt::print("matches_rss_mb {:.1f}\nmatches_rss_growth_mb {:.1f}\n", ResidentMegabytes(),
+               ResidentMegabytes() - before);
+}
+
 void Run(const Valdrune::CommandLine& line) {
     if (line.Operands.size() > 1)
         Fail("unexpected argument {} (try --help)", line.Operands[1]);
     const TempFolder scratch;
     std::ofstream(scratch.Path / "preferences.json") << SavedPreferences;
+    std::ofstream(scratch.Path / "MergeGridStateData.json") << FullGrid();
     std::optional<Drive::Driver> game;
     const auto step = [&] { game->Step(); };
     const auto draw = [] { Display::Instance().DrawFrame(); };
@@ -84,6 +127,8 @@ void Run(const Valdrune::CommandLine& line) {
         game->Until("BuyPart");
         draw();
     });
+    TimeMergeScreen(*game);
+
     Valdrune::GameManager& match = Valdrune::GameManager::Instance();
     const Cost matchStart = Measure([&] {
         match.SetGameMode(Mode, Template<Valdrune::Arena>::Named(ArenaTemplate));
@@ -118,7 +163,11 @@ void Run(const Valdrune::CommandLine& line) {
     fmt::print("shadow_triangles {}\nshadow_draw_calls {}\n", stats.ShadowTriangles, stats.ShadowDrawCalls);
     fmt::print("rss_mb {:.1f}\nrss_growth_mb {:.1f}\n", ResidentMegabytes(), ResidentMegabytes() - residentBefore);
     fmt::print("state_hash {:016x}\n", StateHash());
-    if (!line.Operands.empty())
+    if (line.Operands.empty())
+        return;
+    if (line.Operands[0] == "memory")
+        WatchMemory(*game);
+    else
         Display::Instance().SaveScreenshot(line.Operands[0]);
 }
 
