@@ -59,9 +59,8 @@ public:
     template <class Owner, class Callable>
     Subscription Subscribe(Owner* owner, Callable handler) {
         if constexpr (std::is_member_function_pointer_v<Callable>) {
-            return Add(owner->GetHandle(), std::bit_cast<MethodKey>(handler), [owner, handler](void* arguments) {
-                Call(handler, arguments, owner);
-            });
+            return Add(owner->GetHandle(), std::bit_cast<MethodKey>(handler),
+                       [owner, handler](void* arguments) { Call(handler, arguments, owner); });
         } else {
             return Add(owner->GetHandle(), {},
                        [handler = std::move(handler)](void* arguments) mutable { Call(handler, arguments); });

@@ -68,12 +68,20 @@ struct Ray {
     Vec3 At(float distance) const { return Origin + Direction * distance; }
 };
 
-inline float Clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
+inline float Clamp01(float value) {
+    return std::clamp(value, 0.0f, 1.0f);
+}
 
 /// `t` is not clamped, so that overshooting eases work.
-inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
-inline Vec2 Lerp(Vec2 a, Vec2 b, float t) { return a + (b - a) * t; }
-inline Vec3 Lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
+inline float Lerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
+inline Vec2 Lerp(Vec2 a, Vec2 b, float t) {
+    return a + (b - a) * t;
+}
+inline Vec3 Lerp(Vec3 a, Vec3 b, float t) {
+    return a + (b - a) * t;
+}
 Color Lerp(Color a, Color b, float t);
 /// Along the shorter arc.
 Quat Lerp(Quat a, Quat b, float t);
@@ -83,14 +91,22 @@ float InverseLerp(float a, float b, float value);
 /// To the nearest whole number, halves to the even one; saturates, and gives 0 for not-a-number.
 int RoundToInt(double value);
 
-inline float SqrLength(Vec2 v) { return glm::dot(v, v); }
-inline float SqrLength(Vec3 v) { return glm::dot(v, v); }
-inline float SqrDistance(Vec3 a, Vec3 b) { return SqrLength(a - b); }
+inline float SqrLength(Vec2 v) {
+    return glm::dot(v, v);
+}
+inline float SqrLength(Vec3 v) {
+    return glm::dot(v, v);
+}
+inline float SqrDistance(Vec3 a, Vec3 b) {
+    return SqrLength(a - b);
+}
 /// Of length 1, or zero when `v` has no direction.
 Vec2 Normalized(Vec2 v);
 Vec3 Normalized(Vec3 v);
 /// `v` on the ground plane.
-inline Vec3 Flat(Vec3 v) { return {v.x, 0, v.z}; }
+inline Vec3 Flat(Vec3 v) {
+    return {v.x, 0, v.z};
+}
 
 float MoveTowards(float from, float to, float maxStep);
 Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep);

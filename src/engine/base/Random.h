@@ -32,9 +32,15 @@ namespace Random {
 
 RandomGenerator& Shared();
 
-inline float Value() { return Shared().Value(); }
-inline float Range(float min, float max) { return Shared().Range(min, max); }
-inline int Range(int min, int max) { return Shared().Range(min, max); }
+inline float Value() {
+    return Shared().Value();
+}
+inline float Range(float min, float max) {
+    return Shared().Range(min, max);
+}
+inline int Range(int min, int max) {
+    return Shared().Range(min, max);
+}
 
 /// One element of a list that is not empty.
 template <class List>

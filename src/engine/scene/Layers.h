@@ -21,8 +21,12 @@ inline constexpr int Default = 0;
 inline constexpr int UI = 5;
 inline constexpr LayerMask All = ~LayerMask{0};
 
-constexpr LayerMask Bit(int layer) { return LayerMask{1} << layer; }
-constexpr bool Contains(LayerMask mask, int layer) { return (mask & Bit(layer)) != 0; }
+constexpr LayerMask Bit(int layer) {
+    return LayerMask{1} << layer;
+}
+constexpr bool Contains(LayerMask mask, int layer) {
+    return (mask & Bit(layer)) != 0;
+}
 
 void SetName(int layer, std::string name);
 /// Both throw on a name that no layer has.
