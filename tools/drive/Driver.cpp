@@ -53,6 +53,8 @@ void Driver::Step(int frames) {
         PassWallTime(FrameTime);
         Runtime::Instance().Frame(FrameTime);
         ThrowIfGameFailed();
+        if (AfterFrame)
+            AfterFrame();
         if (Runtime::Instance().PendingRequest() == Runtime::Request::Restart)
             Restart();
     }

@@ -24,6 +24,9 @@ public:
     /// It moves with the frames, and starts on a fixed day so that one seed and one script give one result.
     WallTime WallNow = std::chrono::sys_days{std::chrono::year{2030} / 1 / 15} + std::chrono::hours{12};
 
+    /// Called after each frame, for whoever watches over a long run.
+    std::function<void()> AfterFrame;
+
     explicit Driver(RuntimeOptions options);
     ~Driver();
 
@@ -71,7 +74,10 @@ public:
     /// The same in the scripted battle: straight for the goal, standing while an enemy is within reach.
     void SteerTowards(Vec3 goal);
 
-    /// Random taps and drags, mostly on things that can be pressed.
+    /// Finds the way to the merge screen from anywhere: closes what is open, finishes a match, obeys a tutorial.
+    void GoHome();
+
+    /// Random taps and drags, mostly on things that can be pressed or carried, and now and then a second finger.
     void Monkey(int count);
 
     /// A line for each visible text and control: path, rectangle as in a screenshot, text.

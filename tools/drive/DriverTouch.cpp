@@ -68,22 +68,4 @@ void Driver::Steer(float degrees, float seconds) {
     Step();
 }
 
-void Driver::Monkey(int count) {
-    constexpr float ControlShare = 0.7f, DragShare = 0.2f;
-    const auto anywhere = [this] { return Vec2(Display::ScreenSize()) * Vec2{_monkey.Value(), _monkey.Value()}; };
-    for (int touch = 0; touch < count; ++touch) {
-        auto controls = Canvases::Instance().Describe();
-        std::erase_if(controls, [](const ScreenItem& item) { return !item.IsPressable; });
-        const float roll = _monkey.Value();
-        if (roll < ControlShare && !controls.empty()) {
-            Tap(controls[_monkey.Range(0, int(controls.size()))].Area.Center());
-        } else if (const Vec2 from = anywhere(); roll > 1 - DragShare) {
-            Drag(from, anywhere(), 4);
-        } else {
-            Tap(from);
-        }
-        Step(_monkey.Range(0, 12));
-    }
-}
-
 } // namespace QuorvexGames::Drive

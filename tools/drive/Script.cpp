@@ -101,6 +101,8 @@ void RunStep(Driver& driver, Words& words, std::ostream& output) {
             std::filesystem::create_directories(*(player.Album = words.Word()));
         player.Play(minutes);
         player.Story.PrintSummary();
+    } else if (step == "home") {
+        driver.GoHome();
     } else if (step == "monkey") {
         driver.Monkey(int(words.Number()));
     } else if (step == "away") {

@@ -44,7 +44,7 @@ void DragHint::OnLateUpdate() {
     _time = Input::IsPointerHeld() ? 0 : std::fmod(_time + Time::RealDelta(), Period);
     const float t = _time / Period;
     const float lift = InverseLerp(0.2f, 0.05f, t) + InverseLerp(0.78f, 0.9f, t);
-    const Vec2 point = Lerp(OnScreen(*_from), OnScreen(*_to), Evaluate(Ease::InOutCubic, InverseLerp(0.22f, 0.75f, t)));
+    const Vec2 point = Lerp(From(), To(), Evaluate(Ease::InOutCubic, InverseLerp(0.22f, 0.75f, t)));
     _hand->GetTransform().SetPosition(Vec3(point, 0));
     _hand->GetTransform().SetLocalScale(0.92f + 0.2f * lift);
     _hand->SetAlpha(InverseLerp(0, 0.08f, t) * InverseLerp(1, 0.88f, t));

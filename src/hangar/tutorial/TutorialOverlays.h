@@ -16,6 +16,9 @@ public:
 
     /// Each end is on the desk or on the screen's canvas.
     void Show(const MergeDeskView& desk, const Transform& from, const Transform& to);
+    /// The ends of the drag, as points of the screen.
+    Vec2 From() const { return OnScreen(*_from); }
+    Vec2 To() const { return OnScreen(*_to); }
 
 private:
     void OnLateUpdate() override;

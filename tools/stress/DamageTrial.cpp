@@ -1,0 +1,133 @@
+#include "stress/Trials.h"
+
+#include "drive/Driver.h"
+#include "engine/storage/TempFolder.h"
+#include "match/GameManager.h"
+#include "stress/Child.h"
+#include "stress/Saves.h"
+
+#include <nlohmann/json.hpp>
+#include <sys/resource.h>
+
+#include <ranges>
+
+namespace QuorvexGames::Stress {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr rlim_t HangSeconds = 120; ///< Of the processor's time.
+
+struct Damage {
+    std::string File, What, Content;
+};
+
+/// The values that a field of that kind may hold and the game never writes.
+std::vector<Json> OutOfRange(const Json& value) {
+    if (value.is_number())
+        return {-1, 0, 37, INT_MAX, INT_MIN};
+    if (value.is_boolean())
+        return {true, false};
+    if (value.is_string())
+        return {"", "<no such thing", "-5", std::string(400, '9'), "0001-01-01T00:00:00Z", "9999-12-31T23:59:59Z"};
+    if (!value.is_array())
+        return {};
+    Json longer = Json::array();
+    for (int copy = 0; copy < 5; ++copy)
+        longer.insert(longer.end(), value.begin(), value.end());
+    return {Json::array(), longer, Json::array({nullptr})};
+}
+
+/// By their path. The elements of a list share one, and so are damaged together.
+void CollectFields(Json& value, const std::string& path, std::map<std::string, std::vector<Json*>>& fields) {
+    fields[path].push_back(&value);
+    if (value.is_structured())
+        for (auto& member : value.items())
+            CollectFields(member.value(), value.is_array() ? path + "[]" : path + "." + member.key(), fields);
+}
+
+void AddDamages(const std::string& file, const std::string& content, std::vector<Damage>& damages) {
+    damages.push_back({file, "empty", ""});
+    damages.push_back({file, "cut", content.substr(0, content.size() / 2)});
+    damages.push_back({file, "a number", "7"});
+    damages.push_back({file, "null", "null"});
+
+    Json document = Json::parse(content);
+    std::map<std::string, std::vector<Json*>> fields;
+    CollectFields(document, "", fields);
+    for (const auto& [path, places] : fields) {
+        const Json& sample = *places.front();
+        std::vector<Json> values = OutOfRange(sample);
+        // Any other file is refused whole for one field of the wrong type, like one that is cut.
+        if (!sample.is_structured() && (file == "preferences.json" || path == fields.rbegin()->first))
+            values.push_back(sample.is_string() ? Json(1) : Json("text"));
+        for (const Json& value : values) {
+            Json damaged = document;
+            std::map<std::string, std::vector<Json*>> copies;
+            CollectFields(damaged, "", copies);
+            for (Json* place : copies[path])
+                *place = value;
+            if (damaged != document)
+                damages.push_back({file, fmt::format("{} = {:.40}", path, value.dump()), damaged.dump()});
+        }
+    }
+}
+
+/// Plays for a while, so that the folder has whatever files the game writes, those of later features too.
+void LeaveSaves(const std::filesystem::path& folder) {
+    WriteSaves(folder, AdvancedSaves(2));
+    Drive::Driver game({.DataFolder = folder});
+    game.Start();
+    game.GoHome();
+    ClaimTheBattlePass(game);
+    TakeTheTour(game);
+    for (int round = 0; round < 30; ++round) {
+        game.Monkey(60);
+        game.GoHome();
+    }
+    game.Quit();
+}
+
+void PlayFrom(const std::filesystem::path& folder) {
+    const rlimit limit{HangSeconds, HangSeconds};
+    setrlimit(RLIMIT_CPU, &limit);
+    Drive::Driver game({.DataFolder = folder});
+    game.WallNow += std::chrono::hours(3);
+    game.Start();
+    game.GoHome();
+    TakeTheTour(game);
+    game.Monkey(30);
+    game.Quit();
+}
+
+} // namespace
+
+void RunDamage(std::uint64_t seed, int stride) {
+    setenv("LC_ALL", "de_DE.UTF-8", 1); // So that there is a record of consent too.
+    const TempFolder source;
+    if (!Child([&] { LeaveSaves(source.Path); }).Succeeded())
+        Fail("could not make the saves");
+    const Saves sound = ReadSaves(source.Path);
+    std::vector<Damage> damages;
+    for (const auto& [file, content] : sound)
+        AddDamages(file, content, damages);
+
+    int tried = 0, failed = 0;
+    for (std::size_t index = seed % stride; index < damages.size(); index += stride, ++tried) {
+        const Damage& damage = damages[index];
+        const TempFolder folder;
+        WriteSaves(folder.Path, sound);
+        WriteSaves(folder.Path, {{damage.File, damage.Content}});
+        if (!Child([&] { PlayFrom(folder.Path); }).Succeeded()) {
+            fmt::print(stderr, "FAILED case {}: {}: {}\n", index, damage.File, damage.What);
+            ++failed;
+        }
+    }
+    fmt::print("{} of {} damages to {} files: {}\n", tried, damages.size(), sound.size(),
+               fmt::join(std::views::keys(sound), " "));
+    if (failed > 0)
+        Fail("the game did not stand {} of them", failed);
+}
+
+} // namespace QuorvexGames::Stress

@@ -1,0 +1,93 @@
+#include "stress/Trials.h"
+
+#include "data/DataManager.h"
+#include "data/currencies/Treasury.h"
+#include "drive/Driver.h"
+#include "engine/storage/EnumNames.h"
+#include "engine/storage/TempFolder.h"
+#include "match/GameManager.h"
+#include "stress/Saves.h"
+
+namespace QuorvexGames::Stress {
+
+using namespace Valdrune;
+
+namespace {
+
+constexpr IVec2 WindowSizes[] = {{540, 960}, {540, 1260}, {1280, 720}, {360, 640}, {300, 1000}, {1080, 1920}};
+constexpr const char* Locales[] = {"en_US.UTF-8", "en_US.UTF-8", "de_DE.UTF-8"}; ///< The last is asked for consent.
+
+void CheckBalances() {
+    for (const MoneyType currency : {MoneyType::Cash, MoneyType::Gems, MoneyType::TalentPoints})
+        if (const BigInteger balance = DataManager::Instance().GetTreasury().Get(currency); balance < 0)
+            Fail("the balance of {} is {}", EnumName(currency), balance.ToString());
+}
+
+/// From a few seconds to a few days.
+double AnyAbsence(RandomGenerator& random) {
+    return std::pow(10.0, random.Range(0.0f, 5.5f));
+}
+
+} // namespace
+
+void RunMonkey(std::uint64_t seed, int touches) {
+    setenv("LC_ALL", Locales[seed % std::size(Locales)], 1);
+    const TempFolder folder;
+    const bool isAdvanced = seed % 2 == 0;
+    if (isAdvanced)
+        WriteSaves(folder.Path, AdvancedSaves(seed));
+
+    std::optional<std::string> error;
+    const LogListener listener([&](LogLevel level, std::string_view text) {
+        if (level == LogLevel::Error && !error)
+            error = text;
+    });
+    int done = 0, frames = 0, matches = 0, homecomings = 0, absences = 0, resizes = 0, restarts = 0;
+    bool wasInMatch = false;
+    Drive::Driver game({.DataFolder = folder.Path, .Seed = seed});
+    game.AfterFrame = [&] {
+        ++frames;
+        const bool isInMatch = GameManager::TryInstance() && GameManager::Instance().IsGameplay;
+        matches += !std::exchange(wasInMatch, isInMatch) && isInMatch;
+        if (error)
+            Fail("error: {}", *error);
+        CheckBalances();
+    };
+
+    try {
+        game.Start();
+        if (isAdvanced) {
+            game.GoHome();
+            ClaimTheBattlePass(game);
+        }
+        for (RandomGenerator random(~seed); done < touches;) {
+            // Most matches are cut short, or the monkey would see little else.
+            if (GameManager* manager = GameManager::TryInstance())
+                manager->DebugMatchTime = random.Value() < 0.85f ? random.Range(4.0f, 20.0f) : 0;
+            const int count = std::min(random.Range(1, 80), touches - done);
+            game.Monkey(count);
+            done += count;
+
+            if (const float roll = random.Value(); roll < 0.25f || done == touches) {
+                game.GoHome();
+                ++homecomings;
+            } else if (roll < 0.5f) {
+                game.Away(AnyAbsence(random));
+                ++absences;
+            } else if (roll < 0.7f) {
+                game.Resize(WindowSizes[random.Range(0, int(std::size(WindowSizes)))]);
+                ++resizes;
+            } else if (roll < 0.8f) {
+                game.Restart(AnyAbsence(random));
+                ++restarts;
+            }
+        }
+        game.Quit();
+    } catch (const std::exception& failure) {
+        Fail("seed {}, after {} touches, in frame {}: {}", seed, done, frames, failure.what());
+    }
+    fmt::print("seed {}: {} touches, {} frames, {} matches, {} ways home, {} absences, {} resizes, {} restarts\n", seed,
+               done, frames, matches, homecomings, absences, resizes, restarts);
+}
+
+} // namespace QuorvexGames::Stress

@@ -1,0 +1,74 @@
+#include "stress/Saves.h"
+
+#include "drive/Driver.h"
+#include "engine/canvas/Canvases.h"
+#include "match/GameManager.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace QuorvexGames::Stress {
+
+Saves ReadSaves(const std::filesystem::path& folder) {
+    Saves saves;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().extension() == ".json")
+            saves[entry.path().filename()] = (std::ostringstream() << std::ifstream(entry.path()).rdbuf()).str();
+    return saves;
+}
+
+void WriteSaves(const std::filesystem::path& folder, const Saves& saves) {
+    for (const auto& [name, content] : saves)
+        std::ofstream(folder / name) << content;
+}
+
+Saves AdvancedSaves(std::uint64_t seed) {
+    struct Stage {
+        int Experience, PartLevel, Cups;
+        const char *Cash, *Gems;
+    };
+    constexpr Stage Stages[] = {{100'000, 19, 2'500, "900000000000000000000000", "50000"},
+                                {5'000, 8, 700, "5000000", "3000"},
+                                {2'900, 3, 90, "20000", "200"}};
+    const Stage& stage = Stages[seed / 2 % std::size(Stages)];
+    return {
+        {"preferences.json",
+         fmt::format(R"({{"cons":1,"TutorialCompleted":1,"BattlePassTutorialState":2,"Experience":{0},)"
+                     R"("PlayerGun":{1},"PlayerTop":{1},"PlayerBottom":{1},"BuyPartLevel":{2}}})",
+                     stage.Experience, stage.PartLevel, stage.PartLevel * 12)},
+        {"player_currency.json",
+         fmt::format(R"({{"_entries":[{{"_id":0,"_rawValue":"{}"}},{{"_id":1,"_rawValue":"{}"}}]}})", stage.Cash,
+                     stage.Gems)},
+        {"league_data.json", fmt::format(R"({{"_score":{}}})", stage.Cups)},
+    };
+}
+
+void ClaimTheBattlePass(Drive::Driver& game) {
+    game.Tap("OpenBattlePass");
+    game.Until("ClaimAll", 60);
+    game.Wait(1);
+    game.Tap("ClaimAll");
+    game.GoHome();
+}
+
+void TakeTheTour(Drive::Driver& game) {
+    std::vector<std::string> doors;
+    for (const ScreenItem& item : Canvases::Instance().Describe())
+        if (item.IsPressable && item.Object->Name.starts_with("Open"))
+            doors.push_back(item.Object->Path());
+    for (const std::string& door : doors) {
+        if (const auto point = game.Locate(door))
+            game.Tap(*point);
+        game.Wait(0.6f);
+        game.GoHome();
+    }
+
+    Valdrune::GameManager::Instance().DebugMatchTime = 8;
+    game.Tap("LowerButtons/Battle");
+    game.Wait(0.5f);
+    game.Tap("Foot/Start");
+    game.Until([] { return Valdrune::GameManager::Instance().IsGameplay; }, 30, "a battle");
+    game.GoHome();
+}
+
+} // namespace QuorvexGames::Stress

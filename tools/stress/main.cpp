@@ -1,0 +1,40 @@
+#include "app/boot/CommandLine.h"
+#include "engine/base/Log.h"
+#include "stress/Trials.h"
+
+#include <charconv>
+
+using namespace QuorvexGames;
+
+namespace {
+
+constexpr std::string_view Usage = R"([--seed N] TRIAL NUMBER
+Treats the game roughly, without a window and in folders of its own, and fails when the game does not stand it:
+  monkey TOUCHES   random touches, focus changes, resizes and restarts; an even seed starts from an advanced save
+  kills COUNT      kills a playing process, checks its files and starts again from them
+  damage STRIDE    plays from damaged saves: every STRIDEth case, from case N on (1 is all of them))";
+
+void Run(const Valdrune::CommandLine& line) {
+    if (line.Operands.size() != 2)
+        Fail("give a trial and a number (try --help)");
+    const std::string_view trial = line.Operands[0], text = line.Operands[1];
+    int number = 0;
+    if (std::from_chars(text.begin(), text.end(), number).ptr != text.end() || number < 1)
+        Fail("{} is no number above 0", text);
+
+    const std::uint64_t seed = line.Seed.value_or(1);
+    if (trial == "monkey")
+        Stress::RunMonkey(seed, number);
+    else if (trial == "kills")
+        Stress::RunKills(seed, number);
+    else if (trial == "damage")
+        Stress::RunDamage(seed, number);
+    else
+        Fail("unknown trial {} (try --help)", trial);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return Valdrune::RunProgram("valdrune-stress", Usage, argc, argv, Run);
+}
