@@ -21,6 +21,8 @@ constexpr rlim_t HangSeconds = 120; ///< Of the processor's time.
 
 struct Damage {
     std::string File, What, Content;
+
+    std::string Name() const { return File + ": " + What; }
 };
 
 /// The values that a field of that kind may hold and the game never writes.
@@ -103,7 +105,7 @@ void PlayFrom(const std::filesystem::path& folder) {
 
 } // namespace
 
-void RunDamage(std::uint64_t seed, int stride) {
+void RunDamage(std::uint64_t seed, int stride, std::string_view filter) {
     setenv("LC_ALL", "de_DE.UTF-8", 1); // So that there is a record of consent too.
     const TempFolder source;
     if (!Child([&] { LeaveSaves(source.Path); }).Succeeded())
@@ -112,6 +114,7 @@ void RunDamage(std::uint64_t seed, int stride) {
     std::vector<Damage> damages;
     for (const auto& [file, content] : sound)
         AddDamages(file, content, damages);
+    std::erase_if(damages, [&](const Damage& damage) { return damage.Name().find(filter) == std::string::npos; });
 
     int tried = 0, failed = 0;
     for (std::size_t index = seed % stride; index < damages.size(); index += stride, ++tried) {
@@ -120,7 +123,7 @@ void RunDamage(std::uint64_t seed, int stride) {
         WriteSaves(folder.Path, sound);
         WriteSaves(folder.Path, {{damage.File, damage.Content}});
         if (!Child([&] { PlayFrom(folder.Path); }).Succeeded()) {
-            fmt::print(stderr, "FAILED case {}: {}: {}\n", index, damage.File, damage.What);
+            fmt::print(stderr, "FAILED {}\n", damage.Name());
             ++failed;
         }
     }

@@ -3,10 +3,12 @@
 #include "data/DataManager.h"
 #include "data/currencies/Treasury.h"
 #include "drive/Driver.h"
+#include "engine/canvas/Canvases.h"
 #include "engine/storage/EnumNames.h"
 #include "engine/storage/TempFolder.h"
 #include "match/GameManager.h"
 #include "stress/Saves.h"
+#include "ui/windows/UIManager.h"
 
 namespace QuorvexGames::Stress {
 
@@ -21,6 +23,16 @@ void CheckBalances() {
     for (const MoneyType currency : {MoneyType::Cash, MoneyType::Gems, MoneyType::TalentPoints})
         if (const BigInteger balance = DataManager::Instance().GetTreasury().Get(currency); balance < 0)
             Fail("the balance of {} is {}", EnumName(currency), balance.ToString());
+}
+
+/// From the merge screen, where the monkey alone seldom finds the two taps in a row.
+void StartAnyMatch(Drive::Driver& game, RandomGenerator& random) {
+    game.Tap("LowerButtons/Battle");
+    game.Wait(0.5f);
+    auto starts = Canvases::Instance().Describe();
+    std::erase_if(starts, [](const ScreenItem& item) { return !item.IsPressable || item.Object->Name != "Start"; });
+    if (!starts.empty())
+        game.Tap(starts[random.Range(0, int(starts.size()))].Area.Center());
 }
 
 /// From a few seconds to a few days.
@@ -44,11 +56,15 @@ void RunMonkey(std::uint64_t seed, int touches) {
     });
     int done = 0, frames = 0, matches = 0, homecomings = 0, absences = 0, resizes = 0, restarts = 0;
     bool wasInMatch = false;
+    std::map<WindowType, bool> wasSeen;
     Drive::Driver game({.DataFolder = folder.Path, .Seed = seed});
     game.AfterFrame = [&] {
         ++frames;
         const bool isInMatch = GameManager::TryInstance() && GameManager::Instance().IsGameplay;
         matches += !std::exchange(wasInMatch, isInMatch) && isInMatch;
+        if (const UIManager* ui = UIManager::TryInstance())
+            for (const auto& window : ui->Windows())
+                wasSeen[window->Type] |= window->IsVisible();
         if (error)
             Fail("error: {}", *error);
         CheckBalances();
@@ -71,6 +87,8 @@ void RunMonkey(std::uint64_t seed, int touches) {
             if (const float roll = random.Value(); roll < 0.25f || done == touches) {
                 game.GoHome();
                 ++homecomings;
+                if (done < touches && random.Value() < 0.4f)
+                    StartAnyMatch(game, random);
             } else if (roll < 0.5f) {
                 game.Away(AnyAbsence(random));
                 ++absences;
@@ -88,6 +106,11 @@ void RunMonkey(std::uint64_t seed, int touches) {
     }
     fmt::print("seed {}: {} touches, {} frames, {} matches, {} ways home, {} absences, {} resizes, {} restarts\n", seed,
                done, frames, matches, homecomings, absences, resizes, restarts);
+    fmt::print("windows not seen:");
+    for (const auto& [window, isSeen] : wasSeen)
+        if (!isSeen)
+            fmt::print(" {}", EnumName(window));
+    fmt::print("\n");
 }
 
 } // namespace QuorvexGames::Stress

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 /// Long, rough treatment of the whole game. Each trial prints its figures, and throws when the game did not stand it.
 /// The same seed and count repeat a trial touch for touch; only the moment of a kill is left to the machine.
@@ -15,7 +16,7 @@ void RunMonkey(std::uint64_t seed, int touches);
 void RunKills(std::uint64_t seed, int kills);
 
 /// Damages every file that an advanced player has, as a whole and field by field; the game must start, open each tab
-/// and play a match. Of all those cases it takes one in `stride`, from the one that the seed gives.
-void RunDamage(std::uint64_t seed, int stride);
+/// and play a match. Of the cases whose name holds `filter`, it takes one in `stride`, from the one that the seed gives.
+void RunDamage(std::uint64_t seed, int stride, std::string_view filter);
 
 } // namespace QuorvexGames::Stress

@@ -8,14 +8,14 @@ using namespace QuorvexGames;
 
 namespace {
 
-constexpr std::string_view Usage = R"([--seed N] TRIAL NUMBER
+constexpr std::string_view Usage = R"([--seed N] TRIAL NUMBER [TEXT]
 Treats the game roughly, without a window and in folders of its own, and fails when the game does not stand it:
   monkey TOUCHES   random touches, focus changes, resizes and restarts; an even seed starts from an advanced save
   kills COUNT      kills a playing process, checks its files and starts again from them
-  damage STRIDE    plays from damaged saves: every STRIDEth case, from case N on (1 is all of them))";
+  damage STRIDE    plays from damaged saves: every STRIDEth case, from case N on; only those named with TEXT)";
 
 void Run(const Valdrune::CommandLine& line) {
-    if (line.Operands.size() != 2)
+    if (line.Operands.size() < 2 || line.Operands.size() > 3)
         Fail("give a trial and a number (try --help)");
     const std::string_view trial = line.Operands[0], text = line.Operands[1];
     int number = 0;
@@ -28,7 +28,7 @@ void Run(const Valdrune::CommandLine& line) {
     else if (trial == "kills")
         Stress::RunKills(seed, number);
     else if (trial == "damage")
-        Stress::RunDamage(seed, number);
+        Stress::RunDamage(seed, number, line.Operands.size() == 3 ? line.Operands[2] : "");
     else
         Fail("unknown trial {} (try --help)", trial);
 }
