@@ -19,6 +19,14 @@ constexpr int SecondFinger = 2;
 constexpr const char* AwkwardTexts[] = {"", " ", "Rusty", "<b><color=", "{0}{", "\"\\", "שלום 🤖 ไทย", "\xff\xc3",
                                         "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"};
 
+/// The ways out are overlooked most of the time, or the monkey would never get far into a screen or a match.
+float Appeal(const ScreenItem& control) {
+    const std::string& name = control.Object->Name;
+    if (name == "Leave")
+        return 0.03f;
+    return name == "Close" || name == "Dim" || name == "Open" || name == "OpenSettings" ? 0.3f : 1;
+}
+
 /// The cells and the sell area, while they show.
 std::vector<Vec2> PlacesOnTheDesk() {
     std::vector<Vec2> places;
@@ -39,7 +47,7 @@ void Driver::Monkey(int count) {
 
     for (int touch = 0; touch < count; ++touch) {
         auto controls = Canvases::Instance().Describe();
-        std::erase_if(controls, [](const ScreenItem& item) { return !item.IsPressable; });
+        std::erase_if(controls, [&](const ScreenItem& item) { return !item.IsPressable || !chance(Appeal(item)); });
         const auto onControl = [&] { return controls.empty() ? anywhere() : pick(controls).Area.Center(); };
         const std::vector<Vec2> desk = PlacesOnTheDesk();
 
