@@ -10,9 +10,14 @@ StoredValue<int> PlayerPreferences::Plain(const char* key, int fallback) {
 }
 
 StoredValue<int> PlayerPreferences::Count(const char* key, int fallback, const Event<>* changed) {
-    return {[=] { return Preferences::GetInt(key, fallback); },
+    // Far beyond any play. Prices are worked out level by level, so a damaged count would hang the start.
+    static constexpr int Most = 100'000;
+    return {[=] {
+                const int value = Preferences::GetInt(key, fallback);
+                return value < 0 || value > Most ? fallback : value;
+            },
             [=](int value) {
-                Preferences::SetInt(key, std::max(value, 0));
+                Preferences::SetInt(key, std::clamp(value, 0, Most));
                 if (changed)
                     changed->Raise();
             }};

@@ -22,13 +22,6 @@ constexpr int GlancesToBeSure = 5;      ///< Popups offer themselves a moment af
 constexpr std::string_view WaysOut[] = {"AcceptAll", "Accept",   "Close",        "Cancel",  "No",    "NoThanks", "Done",
                                         "GotIt",     "Continue", "CollectPlain", "Collect", "Claim", "Dim"};
 
-std::optional<Vec2> FindWayOut(const Glance& screen) {
-    for (const std::string_view name : WaysOut)
-        if (const auto point = screen.Control(name))
-            return point;
-    return std::nullopt;
-}
-
 bool IsInTutorial() {
     return MergeManager::TryInstance() && MergeManager::Instance().IsTutorialInProgress();
 }
@@ -41,7 +34,7 @@ void Driver::GoHome() {
         if (glances > MostGlances || matchGlances > MostMatchGlances)
             throw StepFailed("found no way to the merge screen from\n" + Dump());
         const Glance screen;
-        const auto wayOut = FindWayOut(screen);
+        const auto wayOut = screen.FirstOf(WaysOut);
         if (!wayOut && !IsInTutorial() && screen.Control("LowerButtons/Battle")) {
             ++atHome;
             continue;
@@ -67,7 +60,7 @@ void Driver::GoHome() {
         if (const auto fingertip = screen.Hand(); fingertip && (!wayOut || glances % 8 != 0))
             Tap(*fingertip);
         else if (wayOut)
-            Tap(*wayOut);
+            Tap(*screen.Control(*wayOut));
         else if (const auto* hint = Scene::Instance().FindFirst<DragHint>())
             Drag(hint->From(), hint->To());
         else if (const auto tab = screen.Control("MergeTab/Open"))

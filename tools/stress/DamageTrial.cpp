@@ -2,7 +2,6 @@
 
 #include "drive/Driver.h"
 #include "engine/storage/TempFolder.h"
-#include "match/GameManager.h"
 #include "stress/Child.h"
 #include "stress/Saves.h"
 
@@ -28,7 +27,7 @@ struct Damage {
 /// The values that a field of that kind may hold and the game never writes.
 std::vector<Json> OutOfRange(const Json& value) {
     if (value.is_number())
-        return {-1, 0, 37, INT_MAX, INT_MIN};
+        return {-1, 0, 1, 37, INT_MAX, INT_MIN};
     if (value.is_boolean())
         return {true, false};
     if (value.is_string())
@@ -78,7 +77,7 @@ void AddDamages(const std::string& file, const std::string& content, std::vector
 
 /// Plays for a while, so that the folder has whatever files the game writes, those of later features too.
 void LeaveSaves(const std::filesystem::path& folder) {
-    WriteSaves(folder, AdvancedSaves(2));
+    WriteSaves(folder, AdvancedSaves(0));
     Drive::Driver game({.DataFolder = folder});
     game.Start();
     game.GoHome();
@@ -88,6 +87,7 @@ void LeaveSaves(const std::filesystem::path& folder) {
         game.Monkey(60);
         game.GoHome();
     }
+    StartAMatch(game); // Quitting it leaves one more.
     game.Quit();
 }
 
@@ -120,10 +120,15 @@ void RunDamage(std::uint64_t seed, int stride, std::string_view filter) {
     for (std::size_t index = seed % stride; index < damages.size(); index += stride, ++tried) {
         const Damage& damage = damages[index];
         const TempFolder folder;
-        WriteSaves(folder.Path, sound);
-        WriteSaves(folder.Path, {{damage.File, damage.Content}});
+        Saves saves = sound;
+        saves[damage.File] = damage.Content;
+        WriteSaves(folder.Path, saves);
         if (!Child([&] { PlayFrom(folder.Path); }).Succeeded()) {
-            fmt::print(stderr, "FAILED {}\n", damage.Name());
+            const auto kept = std::filesystem::temp_directory_path() / fmt::format("valdrune-damaged-{}", index);
+            std::filesystem::remove_all(kept);
+            std::filesystem::create_directory(kept);
+            WriteSaves(kept, saves);
+            fmt::print(stderr, "FAILED {} (the files are in {})\n", damage.Name(), kept.string());
             ++failed;
         }
     }

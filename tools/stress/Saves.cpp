@@ -51,6 +51,14 @@ void ClaimTheBattlePass(Drive::Driver& game) {
     game.GoHome();
 }
 
+void StartAMatch(Drive::Driver& game) {
+    Valdrune::GameManager::Instance().DebugMatchTime = 8;
+    game.Tap("LowerButtons/Battle");
+    game.Wait(0.5f);
+    game.Tap("Foot/Start");
+    game.Until([] { return Valdrune::GameManager::Instance().IsGameplay; }, 30, "a battle");
+}
+
 void TakeTheTour(Drive::Driver& game) {
     std::vector<std::string> doors;
     for (const ScreenItem& item : Canvases::Instance().Describe())
@@ -63,11 +71,7 @@ void TakeTheTour(Drive::Driver& game) {
         game.GoHome();
     }
 
-    Valdrune::GameManager::Instance().DebugMatchTime = 8;
-    game.Tap("LowerButtons/Battle");
-    game.Wait(0.5f);
-    game.Tap("Foot/Start");
-    game.Until([] { return Valdrune::GameManager::Instance().IsGameplay; }, 30, "a battle");
+    StartAMatch(game);
     game.GoHome();
 }
 

@@ -22,6 +22,9 @@ Saves AdvancedSaves(std::uint64_t seed);
 /// From the merge screen: takes whatever the battle pass holds, obeys the tutorials that follow, and comes back.
 void ClaimTheBattlePass(Drive::Driver& game);
 
+/// From the merge screen: starts a short match, and runs until it is in play.
+void StartAMatch(Drive::Driver& game);
+
 /// From the merge screen: opens each tab and each side window that is not locked, plays a short match, and comes back.
 void TakeTheTour(Drive::Driver& game);
 
