@@ -14,9 +14,9 @@ using namespace Valdrune;
 namespace {
 
 constexpr int GlanceFrames = 12;
-constexpr int MostGlances = 600;        ///< Two minutes, not counting matches.
-constexpr int MostMatchGlances = 4500;  ///< With many overtimes.
-constexpr int GlancesToBeSure = 5;      ///< Popups offer themselves a moment after the merge screen shows.
+constexpr int MostGlances = 600;       ///< Two minutes, not counting matches.
+constexpr int MostMatchGlances = 4500; ///< With many overtimes.
+constexpr int GlancesToBeSure = 5;     ///< Popups offer themselves a moment after the merge screen shows.
 
 /// The controls that lead out of something, the more direct first.
 constexpr std::string_view WaysOut[] = {"AcceptAll", "Accept",   "Close",        "Cancel",  "No",    "NoThanks", "Done",

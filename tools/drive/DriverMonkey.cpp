@@ -16,7 +16,14 @@ namespace {
 
 constexpr int SecondFinger = 2;
 
-constexpr const char* AwkwardTexts[] = {"", " ", "Rusty", "<b><color=", "{0}{", "\"\\", "שלום 🤖 ไทย", "\xff\xc3",
+constexpr const char* AwkwardTexts[] = {"",
+                                        " ",
+                                        "Rusty",
+                                        "<b><color=",
+                                        "{0}{",
+                                        "\"\\",
+                                        "שלום 🤖 ไทย",
+                                        "\xff\xc3",
                                         "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"};
 
 /// The ways out are overlooked most of the time, or the monkey would never get far into a screen or a match.

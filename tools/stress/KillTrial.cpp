@@ -30,8 +30,8 @@ constexpr int FramesAtRisk = 1;   ///< A record is written on the frame after it
 
 /// What a player would miss, from four files. A number is its own hash.
 using Progress = std::array<std::size_t, 11>;
-constexpr const char* ProgressNames[] = {"cash", "gems",   "talent points", "experience", "parts bought", "income",
-                                         "gun",  "top",    "bottom",        "matches",    "boosters"};
+constexpr const char* ProgressNames[] = {"cash", "gems", "talent points", "experience", "parts bought", "income",
+                                         "gun",  "top",  "bottom",        "matches",    "boosters"};
 
 Progress CurrentProgress() {
     DataManager& data = DataManager::Instance();
@@ -42,10 +42,17 @@ Progress CurrentProgress() {
     std::size_t boosters = 0;
     for (const BoosterStash* stash : data.Get<BoostersCache>()->GetEntries())
         boosters += stash->Amount();
-    return {balance(MoneyType::Cash), balance(MoneyType::Gems), balance(MoneyType::TalentPoints),
-            number(data.Experience),  number(data.BuyPartLevel), number(data.IncomeLevel),
-            number(data.PlayerGun),   number(data.PlayerTop),    number(data.PlayerBottom),
-            data.Get<GameDataContainer>()->PlayedMatches(), boosters};
+    return {balance(MoneyType::Cash),
+            balance(MoneyType::Gems),
+            balance(MoneyType::TalentPoints),
+            number(data.Experience),
+            number(data.BuyPartLevel),
+            number(data.IncomeLevel),
+            number(data.PlayerGun),
+            number(data.PlayerTop),
+            number(data.PlayerBottom),
+            data.Get<GameDataContainer>()->PlayedMatches(),
+            boosters};
 }
 
 /// The player's progress after each frame and before each write, in memory that outlives the playing process.

@@ -16,7 +16,8 @@ void RunMonkey(std::uint64_t seed, int touches);
 void RunKills(std::uint64_t seed, int kills);
 
 /// Damages every file that an advanced player has, as a whole and field by field; the game must start, open each tab
-/// and play a match. Of the cases whose name holds `filter`, it takes one in `stride`, from the one that the seed gives.
+/// and play a match. Of the cases whose name holds `filter`, it takes one in `stride`, from the one that the seed
+/// gives.
 void RunDamage(std::uint64_t seed, int stride, std::string_view filter);
 
 } // namespace QuorvexGames::Stress
