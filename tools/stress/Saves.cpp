@@ -53,8 +53,12 @@ void ClaimTheBattlePass(Drive::Driver& game) {
 
 void StartAMatch(Drive::Driver& game) {
     Valdrune::GameManager::Instance().DebugMatchTime = 8;
-    game.Tap("LowerButtons/Battle");
-    game.Wait(0.5f);
+    // An ad or a popup may take the touch.
+    for (int attempt = 0; attempt < 5 && !game.IsOnScreen("Foot/Start"); ++attempt) {
+        game.GoHome();
+        game.Tap("LowerButtons/Battle");
+        game.Wait(0.5f);
+    }
     game.Tap("Foot/Start");
     game.Until([] { return Valdrune::GameManager::Instance().IsGameplay; }, 30, "a battle");
 }
