@@ -14,13 +14,14 @@ TEST_F(PacingTest, APlainPlayerMeetsEveryFeatureOnTheRoadToTheBrawl) {
     Game.Start();
     Drive::PlainPlayer player(Game, timeLine);
     const Drive::Chronicle& story = player.Story;
-    while (!story.When("ResourceBrawl") && story.Matches.size() < LastMatch)
+    while (!(story.When("ResourceBrawl") && story.When("offline income")) && story.Matches.size() < LastMatch)
         player.PlayRound();
     SCOPED_TRACE(timeLine.str());
 
     EXPECT_LE(story.Matches.front().Start, 180);
     const std::pair<const char*, int> deadlines[] = {{"boosters", 3},       {"talents", 6}, {"TeamDeathMatch", 8},
-                                                     {"ResourceBrawl", 12}, {"map 2", 12},  {"league 2", 12}};
+                                                     {"ResourceBrawl", 12}, {"map 2", 12},  {"league 2", 12},
+                                                     {"offline income", 12}};
     for (const auto& [milestone, match] : deadlines) {
         ASSERT_TRUE(story.When(milestone)) << milestone;
         EXPECT_LE(story.When(milestone)->NextMatch, match) << milestone;

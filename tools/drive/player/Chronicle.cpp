@@ -62,6 +62,12 @@ void Chronicle::Note(double now, const std::string& milestone) {
         _output << fmt::format("{} * {}, from match {}\n", Clock(now), milestone, Matches.size() + 1) << std::flush;
 }
 
+void Chronicle::NoteBreak(double now, double hours) {
+    ++Breaks;
+    _output << fmt::format("{} - closed for {:.1f} hours, after match {}\n", Clock(now), hours, Matches.size())
+            << std::flush;
+}
+
 std::optional<Chronicle::Milestone> Chronicle::When(const std::string& milestone) const {
     const auto found = _milestones.find(milestone);
     return found == _milestones.end() ? std::nullopt : std::optional(found->second);
@@ -76,13 +82,34 @@ int Chronicle::Wins(std::size_t from, std::size_t until) const {
 
 void Chronicle::PrintSummary() const {
     constexpr std::size_t Stretch = 10;
+    constexpr double Hour = 3600;
     std::vector<int> wins;
     for (std::size_t from = 0; from < Matches.size(); from += Stretch)
         wins.push_back(Wins(from, from + Stretch));
-    _output << fmt::format("won {} of {} matches; of each {}: {}\n", Wins(), Matches.size(), Stretch,
-                           fmt::join(wins, " "))
-            << fmt::format("{} purchases; longest wait for one {:.0f} s; {} ads watched, {} interstitials\n", Purchases,
-                           LongestWait, AdsWatched, Interstitials)
+    std::vector<std::string> hours;
+    for (std::size_t from = 0; from < Matches.size();) {
+        const auto hour = int(Matches[from].Start / Hour);
+        std::size_t until = from;
+        while (until < Matches.size() && int(Matches[until].Start / Hour) == hour)
+            ++until;
+        hours.push_back(fmt::format("{} of {}", Wins(from, until), until - from));
+        from = until;
+    }
+    std::map<Valdrune::GameMode, std::pair<int, int>> modes; // Wins and matches.
+    for (const Match& match : Matches) {
+        modes[match.Mode].first += match.Place == 1;
+        ++modes[match.Mode].second;
+    }
+    std::vector<std::string> byMode;
+    for (const auto& [mode, tally] : modes)
+        byMode.push_back(fmt::format("{} {} of {}", EnumName(mode), tally.first, tally.second));
+    _output << fmt::format("won {} of {} matches; of each {}: {}; of each hour begun: {}\n", Wins(), Matches.size(),
+                           Stretch, fmt::join(wins, " "), fmt::join(hours, ", "))
+            << fmt::format("by mode: {}\n", fmt::join(byMode, ", "))
+            << fmt::format(
+                   "{} purchases; longest wait for one {:.0f} s; {} ads watched, {} interstitials; {} breaks, {} "
+                   "offline incomes\n",
+                   Purchases, LongestWait, AdsWatched, Interstitials, Breaks, OfflineIncomes)
             << Standing() << std::endl;
 }
 

@@ -27,7 +27,7 @@ public:
     };
 
     std::vector<Match> Matches;
-    int Purchases = 0, AdsWatched = 0, Interstitials = 0;
+    int Purchases = 0, AdsWatched = 0, Interstitials = 0, Breaks = 0, OfflineIncomes = 0;
     /// The longest that the automatic income alone would have taken to pay for the cheapest thing on the desk.
     double LongestWait = 0;
 
@@ -39,6 +39,8 @@ public:
     void NoteProgress(double now);
     /// Only the first time counts.
     void Note(double now, const std::string& milestone);
+    /// The game is closed for that long.
+    void NoteBreak(double now, double hours);
 
     std::optional<Milestone> When(const std::string& milestone) const;
     /// First places, in matches `from` up to `until`, counted from 0.

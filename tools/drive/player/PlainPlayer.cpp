@@ -14,6 +14,8 @@ using namespace Valdrune;
 namespace {
 
 constexpr float AdChance = 0.3f, BrowsingChance = 0.25f;
+/// Minutes of play before the first break and between two later ones, and hours of one break.
+constexpr float PlayBeforeBreak[] = {12, 20}, PlayBetweenBreaks[] = {30, 60}, BreakHours[] = {1, 9};
 
 /// What takes a popup's offer for an ad, and what sends a popup away, the better way first.
 constexpr std::string_view AdButtons[] = {"ClaimWithAd", "Multiply", "ForAd"};
@@ -23,7 +25,9 @@ constexpr std::string_view PopupButtons[] = {"Collect",  "CollectPlain", "Body/C
 } // namespace
 
 PlainPlayer::PlainPlayer(Driver& driver, std::ostream& output)
-    : Story(output), _driver(driver), _start(driver.WallNow), _whim(driver.Seed()) {}
+    : Story(output), _driver(driver), _start(driver.WallNow), _whim(driver.Seed()) {
+    _nextBreak = _whim.Range(PlayBeforeBreak[0], PlayBeforeBreak[1]) * 60;
+}
 
 void PlainPlayer::Play(float minutes) {
     for (const double end = Now() + minutes * 60; Now() < end;)
@@ -31,6 +35,7 @@ void PlainPlayer::Play(float minutes) {
 }
 
 void PlainPlayer::PlayRound() {
+    MaybeTakeABreak();
     _driver.AcceptConsent();
     _driver.Wait(1);
     PlayTutorial();
@@ -51,7 +56,19 @@ void PlainPlayer::PlayRound() {
 }
 
 double PlainPlayer::Now() const {
-    return std::chrono::duration<double>(_driver.WallNow - _start).count();
+    return std::chrono::duration<double>(_driver.WallNow - _start).count() - _away;
+}
+
+// Between two rounds, as a person puts the phone away after a match.
+void PlainPlayer::MaybeTakeABreak() {
+    if (Now() < _nextBreak || UIManager::Instance().CurrentWindow() == WindowType::Gameplay)
+        return;
+    const double hours = _whim.Range(BreakHours[0], BreakHours[1]);
+    Story.NoteBreak(Now(), hours);
+    _driver.Restart(hours * 3600);
+    _away += hours * 3600;
+    _welcomedBack = false;
+    _nextBreak = Now() + _whim.Range(PlayBetweenBreaks[0], PlayBetweenBreaks[1]) * 60;
 }
 
 void PlainPlayer::Touch(Vec2 point) {
@@ -93,6 +110,10 @@ bool PlainPlayer::HandleInterruption() {
         return true;
 
     const Glance screen;
+    if (screen.Control("OfflineIncome/Frame/Body/Collect") && !std::exchange(_welcomedBack, true)) {
+        ++Story.OfflineIncomes;
+        Story.Note(Now(), "offline income");
+    }
     if (auto button = screen.FirstOf(PopupButtons)) {
         if (const auto offer = screen.FirstOf(AdButtons); offer && FeelsLikeAnAd())
             button = offer;

@@ -12,8 +12,9 @@ class MergeGridCell;
 namespace QuorvexGames::Drive {
 
 /// Plays the whole game as an unhurried person would: it follows the tutorials, collects what is due, spends what it
-/// has, watches an ad now and then, and takes the modes in turn. It reads only what the screen tells, acts only by
-/// touch, and never pays money. Wherever it finds no way on, it throws `StepFailed`: a person would be stuck there too.
+/// has, watches an ad now and then, takes the modes in turn, and closes the game for some hours once in a while. It
+/// reads only what the screen tells, acts only by touch, and never pays money. Wherever it finds no way on, it throws
+/// `StepFailed`: a person would be stuck there too.
 class PlainPlayer {
 public:
     Chronicle Story;
@@ -25,7 +26,7 @@ public:
 
     /// From wherever the game stands, for that long; a round that has begun is finished.
     void Play(float minutes);
-    /// One visit to the menus and the match that follows.
+    /// One visit to the menus and the match that follows; now and then a break before it.
     void PlayRound();
 
 private:
@@ -33,7 +34,10 @@ private:
     static constexpr float Patience = 60; ///< Seconds.
 
     // Getting about.
+    /// Seconds of play, without the breaks.
     double Now() const;
+    /// Closes the game for some hours, once in a while of play, and comes back to it.
+    void MaybeTakeABreak();
     void Touch(Vec2 point);
     /// Once for each subject in each window.
     void Picture(std::string_view subject);
@@ -81,6 +85,9 @@ private:
 
     Driver& _driver;
     const WallTime _start;
+    double _away = 0;           ///< Seconds of wall clock spent with the game closed.
+    double _nextBreak = 0;      ///< Seconds of play.
+    bool _welcomedBack = false; ///< The offline income of this start has shown.
     RandomGenerator _whim;
     std::set<std::string> _pictured;
 };
