@@ -101,6 +101,15 @@ TEST_F(BoosterInventoryTest, SavesThatDisagreeGiveNoFreeBoosters) {
     WriteFile("booster_slots.json", R"({"_unlockedSlots": 0, "_slots": []})");
     Launch();
     EXPECT_EQ(Equipped(), (std::vector{None, None}));
+
+    // Boosters of no type fill no empty slot, and the match starts without them.
+    Game.Quit();
+    WriteFile("boosters_data.json", R"({"_entries": [{"_id": 0, "_amount": 5}]})");
+    Launch();
+    Enter(GameMode::DeathMatch);
+    Game.Until([] { return Match().IsGameplay; }, 5, "the start");
+    Game.Wait(2);
+    EXPECT_EQ(Match().GameDataContainer->BoostersAmount(), 0);
 }
 
 TEST_F(BoosterInventoryTest, PacksAddUpWithinTheirShares) {

@@ -5,8 +5,9 @@
 
 namespace QuorvexGames::Valdrune {
 
+// A damaged file may hold an amount for an empty slot's type, which no slot must count.
 std::uint32_t BoostersCache::GetAmount(BoosterType type) {
-    const BoosterStash* stash = Find(type);
+    const BoosterStash* stash = type == BoosterType::None ? nullptr : Find(type);
     return stash ? stash->Amount() : 0;
 }
 
