@@ -43,19 +43,27 @@ TEST(TeamPlaces, FollowTheRatingWithTiesToThePlayerAndSharedAmongBots) {
 
 TEST_F(MatchTest, BotsAreDrawnNearThePlayerAndNeverStrongerInTotal) {
     DataManager& data = DataManager::Instance();
-    data.PlayerBottom = 1;
-    data.PlayerTop = 9;
-    data.PlayerGun = 30;
     const int offset = ConfigMergeSettings::Instance()._botsPartsOffset;
-    std::set<int> guns;
-    for (int bot = 0; bot < 100; ++bot) {
-        const RobotPartLevelsData levels = Match().AutoLevelRobot();
-        EXPECT_THAT(levels.Bottom.Level + levels.Top.Level + levels.Gun.Level, testing::AnyOf(39, 40));
-        EXPECT_GE(levels.Bottom.Level, 1);
-        guns.insert(levels.Gun.Level);
-    }
-    EXPECT_EQ(*guns.begin(), 30 - offset);
-    EXPECT_EQ(*guns.rbegin(), 30 + offset);
+    const auto drawGuns = [&](int bottom, int top, int gun, int bots) {
+        data.PlayerBottom = bottom;
+        data.PlayerTop = top;
+        data.PlayerGun = gun;
+        std::set<int> guns;
+        for (int bot = 0; bot < bots; ++bot) {
+            const RobotPartLevelsData levels = Match().AutoLevelRobot();
+            EXPECT_THAT(levels.Bottom.Level + levels.Top.Level + levels.Gun.Level,
+                        testing::AnyOf(bottom + top + gun - 1, bottom + top + gun));
+            EXPECT_GE(levels.Bottom.Level, 1);
+            EXPECT_LE(std::abs(levels.Gun.Level - gun), offset);
+            guns.insert(levels.Gun.Level);
+        }
+        return guns;
+    };
+    drawGuns(1, 9, 30, 100);
+    // Far from level 1 the window is open at both ends.
+    const std::set<int> guns = drawGuns(offset * 2, offset * 2, offset * 2, 2000);
+    EXPECT_EQ(*guns.begin(), offset);
+    EXPECT_EQ(*guns.rbegin(), offset * 3);
 }
 
 } // namespace QuorvexGames::Testing
