@@ -31,10 +31,6 @@ Rect BoxOf(const Transform& row) {
     return {box.Min + offset, box.Max + offset};
 }
 
-void Include(Rect& box, const Rect& other) {
-    box = {glm::min(box.Min, other.Min), glm::max(box.Max, other.Max)};
-}
-
 bool Overlap(const Rect& a, const Rect& b) {
     return a.Min.x < b.Max.x && b.Min.x < a.Max.x && a.Min.y < b.Max.y && b.Min.y < a.Max.y;
 }
@@ -64,12 +60,18 @@ void NamePlates::OnLateUpdate() {
         const Vec3 above = camera->WorldToScreenPoint(origin + up * canvas.Scale().y * 100.0f);
         plate.Unit = glm::length(Vec2(above) - plate.Origin) / 100;
 
-        plate.Box = BoxOf(*robot->_anchorHealthBar);
-        for (const Transform* row : {&*robot->_anchorAmmoInfo, &*robot->_anchorNickname, &*robot->_anchorFragMarker,
-                                     &*robot->_anchorBatteryInfo})
-            if (Shows(*row))
-                Include(plate.Box, BoxOf(*row));
-        _plates.push_back(plate);
+        // Only what shows takes room: a dead robot, or one hidden in the bushes, has none.
+        bool showsAny = false;
+        for (const Transform* row : {&*robot->_anchorHealthBar, &*robot->_anchorAmmoInfo, &*robot->_anchorNickname,
+                                     &*robot->_anchorFragMarker, &*robot->_anchorBatteryInfo})
+            if (Shows(*row)) {
+                const Rect box = BoxOf(*row);
+                plate.Box = std::exchange(showsAny, true)
+                                ? Rect{glm::min(plate.Box.Min, box.Min), glm::max(plate.Box.Max, box.Max)}
+                                : box;
+            }
+        if (showsAny)
+            _plates.push_back(plate);
     }
     Arrange();
     for (const Plate& plate : _plates)
