@@ -25,8 +25,12 @@ Rect BoxOf(const Transform& row) {
     const RectTransform& rect = RectTransform::Of(row);
     Rect box = rect.LocalRect();
     for (const Transform* child : row.Children())
-        if (Label* label = child->GetObject().GetComponent<Label>(); label && child->GetObject().IsActiveInHierarchy())
-            box.Max.x = (box.Min.x = -label->TextSize().x / 2) * -1;
+        if (Label* label = child->GetObject().GetComponent<Label>();
+            label && child->GetObject().IsActiveInHierarchy()) {
+            const float half = label->TextSize().x / 2;
+            box.Min.x = -half;
+            box.Max.x = half;
+        }
     const Vec2 offset = Vec2(row.LocalPosition());
     return {box.Min + offset, box.Max + offset};
 }
