@@ -3,10 +3,12 @@
 #include "engine/scene/Scene.h"
 #include "hangar/income/ConfigPrices.h"
 #include "hangar/merge/RobotPartRandomSpawner.h"
+#include "progression/battle_pass/BattlePassRewardClaimPopup.h"
 #include "services/ads/AdManager.h"
 #include "services/ads/AdsParameters.h"
 #include "support/game/MergeTest.h"
 #include "ui/tutorial/TutorialHandView.h"
+#include "ui/windows/UIManager.h"
 
 namespace QuorvexGames::Testing {
 namespace {
@@ -129,6 +131,20 @@ TEST_F(IncomeTest, BoostsLastTheirTime) {
     SetCash(0);
     Game.Wait(2);
     EXPECT_EQ(Cash(), 0);
+}
+
+// Also behind a popup that shows itself, without being the current window.
+TEST_F(IncomeTest, TheIdleInterstitialWaitsUntilNoPopupCoversTheDesk) {
+    Launch();
+    int started = 0;
+    Common::Ads::AdManager::Instance().OnInterstitialStarted.Subscribe(&Owner, [&](auto&) { ++started; });
+    WindowBase& popup = *UIManager::Instance().Get<BattlePassRewardClaimPopup>();
+    popup.SetVisible(true);
+    Game.Wait(150);
+    EXPECT_EQ(started, 0);
+    popup.SetVisible(false);
+    Game.Until("HouseAd/Close", 5);
+    EXPECT_EQ(started, 1);
 }
 
 TEST_F(IncomeTest, AHandPointsAtTheFirstPurchaseOnly) {

@@ -1,4 +1,5 @@
 #include "engine/canvas/Canvases.h"
+#include "engine/render/camera/Camera.h"
 #include "engine/scene/Template.h"
 #include "engine/storage/EnumNames.h"
 #include "services/audio/AudioManager.h"
@@ -165,6 +166,23 @@ TEST_F(FeelTest, FloatingTextsFadeAwayOrAreClearedAndTheirObjectsServeAgain) {
     EXPECT_THAT(Texts(), IsEmpty());
     EXPECT_THAT(Feel.GetObject().FindChild("MenuFeedbacks")->FindChild("Effects")->GetTransform().Children(),
                 SizeIs(1));
+}
+
+TEST_F(FeelTest, QuickHitsAtOnePlaceAddUpToOneNumber) {
+    Add<Camera>().GetObject().Tag = Camera::MainTag; // Looking along +z.
+    const Vec3 robot{0, 5, 40}, other{12, 5, 40};
+    for (int hit = 0; hit < 3; ++hit) {
+        Feel.Play(FeelEvent::DamageFloatingText, robot, 20.0f);
+        StepSeconds(0.1f);
+    }
+    Feel.Play(FeelEvent::DamageFloatingText, other, 7.0f);
+    StepSeconds(0.1f);
+    EXPECT_THAT(Texts(), testing::UnorderedElementsAre("60", "7"));
+
+    StepSeconds(0.05f);
+    Feel.Play(FeelEvent::DamageFloatingText, robot, 20.0f);
+    StepSeconds(0.05f);
+    EXPECT_THAT(Texts(), testing::UnorderedElementsAre("60", "7", "20")) << "a later hit has a number of its own";
 }
 
 TEST_F(FeelTest, AShakenTargetAlwaysComesBackToItsScale) {

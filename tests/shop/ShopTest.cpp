@@ -19,6 +19,7 @@ namespace QuorvexGames::Testing {
 using enum MoneyType;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 namespace {
 
@@ -145,6 +146,20 @@ TEST_F(ShopTest, FreeGemsCoolDownAcrossARestartAndCostAnAdMeanwhile) {
     Buy("free_gems");
     Settle();
     EXPECT_EQ(Balance(Gems), 35);
+}
+
+TEST_F(ShopTest, TheShortWaitBetweenTwoAdsCountsDownInSeconds) {
+    OpenShop();
+    Buy("free_gems");
+    Settle();
+    Buy("free_gems");
+    Game.Until([] { return !Common::Ads::AdManager::Instance().IsShowingAd(); }, 20, "the ad's end");
+    Game.Wait(1);
+    const std::string counting = Game.Dump();
+    EXPECT_THAT(counting, testing::ContainsRegex("free_gems/Buy [^\n]*\"0m [0-9]+s\""));
+    EXPECT_THAT(counting, Not(HasSubstr("0h 0m")));
+    Game.Wait(10);
+    EXPECT_THAT(Game.Dump(), testing::ContainsRegex("free_gems/Buy [^\n]*\"0/1\""));
 }
 
 TEST_F(ShopTest, ASeriesOfAdsIsKeptAcrossARestart) {

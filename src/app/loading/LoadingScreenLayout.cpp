@@ -15,7 +15,8 @@ LoadingScreen& LoadingScreen::Build(GameObject& root) {
     Ui::Heading(root, "loading.title", 180).Size(1016, 220).At(Anchor::Center, 0, 520).Colored(Theme::Main);
     Ui::Heading(root, "loading.motto").Width(900).At(Anchor::Center, 0, 380);
 
-    const auto bar = Ui::Bar(root, Theme::Main).Size(820, 72).At(Anchor::Bottom, 0, 240);
+    // Low enough to peek out from under no popup of the consent flow.
+    const auto bar = Ui::Bar(root, Theme::Main).Size(820, 72).At(Anchor::Bottom, 0, 140);
     screen._progressBar = bar;
     screen._progessText = Ui::Text(bar, {}, Theme::Tag).Named("Progress");
     return screen;

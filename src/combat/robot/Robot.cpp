@@ -27,10 +27,11 @@ void Robot::Init() {
     PoolableObject::Init();
     GetObject().SetLayer(GameLayers::Robot);
     SetInvincible(false);
-    for (CanvasGroup* group : {&*_internalRobotUiGroup, &*_batteryUiGroup}) {
+    for (CanvasGroup* group : {&*_internalRobotUiGroup, &*_batteryUiGroup, &*_plate}) {
         Tweens::KillAll(*group);
         group->Alpha = 1;
     }
+    _plate->GetTransform().ResetLocal();
     SetInfoVisibilityState(true);
     SetInvisibleStatusMarker(false);
     _shootingBlockedByAI = false;

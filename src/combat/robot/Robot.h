@@ -38,6 +38,7 @@ public:
     // Where its widgets hang: rectangles on its own canvas.
     Ref<Transform> _anchorAmmoInfo, _anchorHealthBar, _anchorNickname, _anchorBatteryInfo;
     Ref<Transform> _anchorFragMarker, _anchorInvisibleStatus;
+    Ref<CanvasGroup> _plate;          ///< Holds those rows; moved, shrunk and faded where robots crowd.
     Ref<Transform> _anchorDamageText; ///< In the world.
     Ref<ParticleSystem> _healContinuousVFX;
 

@@ -82,7 +82,9 @@ Robot& Robot::Build(GameObject& root) {
     robot._anchorDamageText = AddAnchor(root, "DamageText", Height / 2);
 
     RectTransform& canvas = AddWorldCanvas(AddAnchor(root, "Labels", Height + 8).GetObject());
-    RectTransform& labels = canvas.CreateChild("Info");
+    RectTransform& plate = canvas.CreateChild("Plate");
+    robot._plate = plate.GetObject().AddComponent<CanvasGroup>();
+    RectTransform& labels = plate.CreateChild("Info");
     robot._internalRobotUiGroup = labels.GetObject().AddComponent<CanvasGroup>();
     robot._anchorAmmoInfo = AddRow(labels, "Ammo", {0, -20}, {136, 16}).GetTransform();
     robot._anchorHealthBar = AddRow(labels, "Health", {0, 0}, {144, 28}).GetTransform();
@@ -90,7 +92,7 @@ Robot& Robot::Build(GameObject& root) {
     robot._anchorInvisibleStatus = AddRow(labels, "Hidden", {-104, 0}, {48, 48}).GetTransform();
     robot._anchorFragMarker = AddRow(labels, "Frags", {0, 60}, {190, 32}).GetTransform();
     robot._anchorFragMarker->GetObject().AddComponent<LayoutGroup>(Flow::Horizontal);
-    robot._anchorBatteryInfo = AddRow(canvas, "Batteries", {0, 106}, {110, 48}).GetTransform();
+    robot._anchorBatteryInfo = AddRow(plate, "Batteries", {0, 106}, {110, 48}).GetTransform();
     robot._batteryUiGroup = robot._anchorBatteryInfo->GetObject().AddComponent<CanvasGroup>();
 
     root.SetLayer(GameLayers::Robot);

@@ -157,7 +157,8 @@ bool MergeManager::IsTapMultiplierInProgress() const {
 void MergeManager::TryShowInterstitial() {
     if (_currentInterstitialDelay > 0) {
         _currentInterstitialDelay -= Time::Delta();
-    } else if (UIManager::Instance().CurrentWindow() == WindowType::MergeScreen && !_currentDraggedItem &&
+    } else if (UIManager::Instance().CurrentWindow() == WindowType::MergeScreen &&
+               UIManager::Instance().ShowsOnly(WindowType::MergeScreen) && !_currentDraggedItem &&
                !AdManager::Instance().IsShowingAd() && !IsTutorialInProgress()) {
         AdManager::Instance().TryShowInterstitial(IncomeTapPlacement);
         _currentInterstitialDelay = DelayForTryingToShowInterstitial;

@@ -3,6 +3,7 @@
 #include "core/bus/EventManager.h"
 #include "match/announcers/AnnouncersView.h"
 #include "match/gems/GemsView.h"
+#include "match/hud/NamePlates.h"
 #include "match/hud/TeamKillCounter.h"
 #include "services/feedback/FeedbackPlayer.h"
 #include "ui/theme/Kit.h"
@@ -62,6 +63,7 @@ void GameplayWindow::BuildRating(GameObject& root) {
 GameplayWindow& GameplayWindow::Build(GameObject& root) {
     auto& window = root.AddComponent<GameplayWindow>();
     window._canvasGroup = root.AddComponent<CanvasGroup>();
+    root.AddComponent<NamePlates>();
 
     const auto leave = Ui::IconButton(root, "exit", Theme::Plain, TopRow)
                            .At(Anchor::TopLeft, Theme::Margin, -Theme::Margin)

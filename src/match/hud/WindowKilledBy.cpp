@@ -9,13 +9,14 @@ namespace QuorvexGames::Valdrune {
 WindowKilledBy& WindowKilledBy::Build(GameObject& root) {
     auto& window = root.AddComponent<WindowKilledBy>();
     window._respawnLocKey = "battle.respawn";
-    const auto panel = Ui::Panel(root, Theme::Panel).Size(720, 330).CenterAt(Anchor::Center, 0, -380);
+    // Narrow enough to stay clear of the boosters at the lower right.
+    const auto panel = Ui::Panel(root, Theme::Panel).Size(600, 330).CenterAt(Anchor::Center, 0, -380);
     window._panel = panel;
-    Ui::Ribbon(panel, "battle.killedBy", Theme::Danger).Size(620, 120).CenterAt(Anchor::Top);
-    Ui::Icon(panel, "robot_foe", 130).At(Anchor::Left, 44, 10);
-    window._textEnemyNickname = Ui::Heading(panel, {}, 64).Size(480, 90).At(Anchor::Right, -40, 10).Named("Killer");
+    Ui::Ribbon(panel, "battle.killedBy", Theme::Danger).Size(560, 120).CenterAt(Anchor::Top);
+    Ui::Icon(panel, "robot_foe", 130).At(Anchor::Left, 36, 10);
+    window._textEnemyNickname = Ui::Heading(panel, {}, 64).Size(400, 90).At(Anchor::Right, -30, 10).Named("Killer");
     window._textCountDown =
-        Ui::Text(panel).Size(640, 60).At(Anchor::Bottom, 0, 36).Colored(Theme::Muted).Named("Respawn");
+        Ui::Text(panel).Size(540, 60).At(Anchor::Bottom, 0, 36).Colored(Theme::Muted).Named("Respawn");
     return window;
 }
 

@@ -1,6 +1,7 @@
 #include "services/feedback/PooledFeedbacks.h"
 
 #include "core/text/LocalizationExtensions.h"
+#include "engine/base/Time.h"
 #include "engine/canvas/CanvasParticles.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
@@ -57,7 +58,26 @@ float ShiftIntoView(GameObject& effect, float textWidth) {
 void FloatingTextFeedback::Play(FeedbackPlayer& player, const FeedbackCue& cue) {
     if (!Pool)
         return;
+    const double now = player.RealTime ? Time::RealNow() : Time::Now();
+    if (Gathering* gathering = ShowsIntensity && Gathers > 0 ? GatheringAt(cue.Position, now) : nullptr) {
+        gathering->Place = cue.Position;
+        gathering->Total += cue.Intensity;
+        Write(*gathering->Effect, std::to_string(RoundToInt(gathering->Total)));
+        return Fly(*gathering->Effect, player.RealTime, gathering->Start, gathering->Travel);
+    }
+
     GameObject& effect = Pool->Take("FloatingText", BuildText, cue.Position);
+    Engine::Label& label = Write(effect, !Key.empty()     ? LocalizationExtensions::Localize(Key)
+                                         : ShowsIntensity ? std::to_string(RoundToInt(cue.Intensity))
+                                                          : Value);
+    const Vec2 start = Offset + Vec2(ShiftIntoView(effect, label.TextSize().x), 0);
+    const Vec2 travel(_random.Range(-Scatter, Scatter), Rise);
+    Fly(effect, player.RealTime, start, travel);
+    if (ShowsIntensity && Gathers > 0)
+        _gathering.push_back({effect, cue.Position, now, cue.Intensity, start, travel});
+}
+
+Engine::Label& FloatingTextFeedback::Write(GameObject& effect, const std::string& text) const {
     auto& label = *effect.GetComponentInChildren<Engine::Label>();
     label.Style = {.Face = Font::Heading,
                    .Size = Size,
@@ -66,20 +86,29 @@ void FloatingTextFeedback::Play(FeedbackPlayer& player, const FeedbackCue& cue) 
                    .Outline = Size / 9,
                    .Shadow = Size / 14,
                    .OutlineColor = Engine::Color::Hex(0x141B34)};
-    label.SetText(Prefix +
-                  (!Key.empty()     ? LocalizationExtensions::Localize(Key)
-                   : ShowsIntensity ? std::to_string(RoundToInt(cue.Intensity))
-                                    : Value) +
-                  Suffix);
+    label.SetText(Prefix + text + Suffix);
+    return label;
+}
 
-    const Vec2 start = Offset + Vec2(ShiftIntoView(effect, label.TextSize().x), 0);
-    const Vec2 travel(_random.Range(-Scatter, Scatter), Rise);
-    Animate(effect, Duration, player.RealTime, [&label, start, travel, color = Color, duration = Duration](float t) {
+void FloatingTextFeedback::Fly(GameObject& effect, bool realTime, Vec2 start, Vec2 travel) const {
+    auto& label = *effect.GetComponentInChildren<Engine::Label>();
+    Animate(effect, Duration, realTime, [&label, start, travel, color = Color, duration = Duration](float t) {
         constexpr float PopSeconds = 0.16f, FadeSeconds = 0.25f;
         label.GetRect().SetAnchoredPosition(start + travel * Evaluate(Ease::OutCubic, t));
         label.GetTransform().SetLocalScale(Lerp(0.4f, 1, Evaluate(Ease::OutBack, Clamp01(t * duration / PopSeconds))));
         label.Color = color.WithAlpha(Clamp01((1 - t) * duration / FadeSeconds));
     });
+}
+
+// Within `Gathers` of its start a text is still this feedback's own, as it shows for longer than that.
+FloatingTextFeedback::Gathering* FloatingTextFeedback::GatheringAt(Vec3 place, double now) {
+    constexpr float Reach = 5; ///< World units from the cue before.
+    std::erase_if(_gathering, [&](const Gathering& gathering) {
+        return !gathering.Effect || !gathering.Effect->IsActiveSelf() || now - gathering.Since > Gathers;
+    });
+    const auto found = std::ranges::find_if(
+        _gathering, [&](const Gathering& gathering) { return glm::distance(gathering.Place, place) < Reach; });
+    return found == _gathering.end() ? nullptr : &*found;
 }
 
 void BurstFeedback::Play(FeedbackPlayer& player, const FeedbackCue& cue) {

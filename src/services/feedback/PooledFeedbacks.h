@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Random.h"
+#include "engine/canvas/Forward.h"
 #include "engine/storage/Record.h"
 #include "services/feedback/FeedbackPlayer.h"
 
@@ -27,13 +28,31 @@ public:
     float Scatter = 0; ///< How far to either side it may drift.
     float Rise = 120;
     float Duration = 0.9f;
+    /// For a text of the intensity: the seconds after it appears in which further cues at its place add to its number
+    /// and pop it again, rather than each showing a number of its own. Below `Duration`.
+    float Gathers = 0;
 
     void Play(FeedbackPlayer& player, const FeedbackCue& cue) override;
 
 private:
-    RandomGenerator _random;
+    /// A text that may still take in further cues.
+    struct Gathering {
+        Ref<GameObject> Effect;
+        Vec3 Place; ///< Of the latest cue, in the world.
+        double Since = 0;
+        float Total = 0;
+        Vec2 Start, Travel;
+    };
 
-    RECORD(FloatingTextFeedback, (), Key, ShowsIntensity, Prefix, Suffix, Color, Size, Offset, Scatter, Rise, Duration)
+    Engine::Label& Write(GameObject& effect, const std::string& text) const;
+    void Fly(GameObject& effect, bool realTime, Vec2 start, Vec2 travel) const;
+    Gathering* GatheringAt(Vec3 place, double now);
+
+    RandomGenerator _random;
+    std::vector<Gathering> _gathering;
+
+    RECORD(FloatingTextFeedback, (), Key, ShowsIntensity, Prefix, Suffix, Color, Size, Offset, Scatter, Rise, Duration,
+           Gathers)
 };
 
 /// Sparks that fly out with a widening ring.

@@ -7,6 +7,8 @@
 #include "shop/products/Product.h"
 #include "shop/products/ProductHistory.h"
 
+#include <cmath>
+
 namespace QuorvexGames::Valdrune::Shops {
 
 void PriceDecorator::Decorate(PricePtr price) {
@@ -23,9 +25,15 @@ PriceCountdownDecorator::PriceCountdownDecorator(PricePtr price, ProductHistory&
     Run(StartCooldownAsync());
 }
 
+// Hours and minutes while an hour or more is left; a shorter wait counts its seconds down, as the other timers do,
+// and ends on 1s rather than 0s.
 std::string PriceCountdownDecorator::LocalizedPrice() const {
-    return IsCooldownOver() ? PriceDecorator::LocalizedPrice()
-                            : LocalizeTimeToShort(_remainingCounter.Hours(), _remainingCounter.Minutes());
+    if (IsCooldownOver())
+        return PriceDecorator::LocalizedPrice();
+    if (_remainingCounter.TotalSeconds() >= 3600)
+        return LocalizeTimeToShort(_remainingCounter.Hours(), _remainingCounter.Minutes());
+    const int seconds = std::min(int(std::ceil(_remainingCounter.TotalSeconds())), 3599);
+    return LocalizeTimeLessThenHourToShort(seconds / 60, seconds % 60);
 }
 
 PriceStatus PriceCountdownDecorator::IsAvailable() const {

@@ -26,7 +26,8 @@ NavigationItemView& NavigationItemView::Build(GameObject& root, std::string_view
     const auto badge = Ui::Badge(news).CenterAt(Anchor::TopRight, -32, -14);
     tab.Notification = badge.GetObject().AddComponent<TabNotificationView>();
     tab.Notification->AmountLabel = badge;
-    const auto tooltip = Ui::Bubble(news).Size(150, 64).CenterAt(Anchor::Top, -8, 30);
+    // Left of the badge, which it would cover.
+    const auto tooltip = Ui::Bubble(news).Size(120, 64).CenterAt(Anchor::Top, -26, 30);
     tooltip->Style.Size = 30;
     tooltip->GetRect().Stretch({10, 4, 10, 10});
     tab.Tooltip = tooltip.GetObject().AddComponent<TabTooltipView>();

@@ -61,6 +61,14 @@ WindowBase* UIManager::GetWindow(WindowType type) const {
     return found == _windows.end() ? nullptr : found->Get();
 }
 
+bool UIManager::ShowsOnly(WindowType type) const {
+    bool isShown = false;
+    for (const auto& window : _windows)
+        if (window->IsVisible() && !(isShown = window->Type == type))
+            return false;
+    return isShown;
+}
+
 void UIManager::ToggleWindow(WindowType windowType, bool isActive) {
     WindowBase* window = GetWindow(windowType);
     if (!window)

@@ -62,6 +62,8 @@ public:
     const std::vector<Ref<WindowBase>>& Windows() const { return _windows; }
     /// The first window of that type or class, or null.
     WindowBase* GetWindow(WindowType type) const;
+    /// Whether that window is visible and no other is, popups that show themselves included.
+    bool ShowsOnly(WindowType type) const;
     template <class T>
     T* Get() const {
         for (const auto& window : _windows)

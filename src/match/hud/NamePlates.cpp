@@ -1,0 +1,116 @@
+#include "match/hud/NamePlates.h"
+
+#include "combat/robot/Robot.h"
+#include "engine/base/Time.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/Label.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/render/camera/Camera.h"
+#include "match/GameManager.h"
+
+namespace QuorvexGames::Valdrune {
+
+namespace {
+
+/// Whether a widget hangs on that row and shows.
+bool Shows(const Transform& row) {
+    if (!row.GetObject().IsActiveInHierarchy())
+        return false;
+    return std::ranges::any_of(row.Children(),
+                               [](const Transform* child) { return child->GetObject().IsActiveInHierarchy(); });
+}
+
+/// The row's rectangle around the plate's origin; a name is as wide as its text.
+Rect BoxOf(const Transform& row) {
+    const RectTransform& rect = RectTransform::Of(row);
+    Rect box = rect.LocalRect();
+    for (const Transform* child : row.Children())
+        if (Label* label = child->GetObject().GetComponent<Label>();
+            label && child->GetObject().IsActiveInHierarchy()) {
+            const float half = label->TextSize().x / 2;
+            box.Min.x = -half;
+            box.Max.x = half;
+        }
+    const Vec2 offset = Vec2(row.LocalPosition());
+    return {box.Min + offset, box.Max + offset};
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.Min.x < b.Max.x && b.Min.x < a.Max.x && a.Min.y < b.Max.y && b.Min.y < a.Max.y;
+}
+
+} // namespace
+
+Rect NamePlates::Plate::OnScreen(float lift) const {
+    return {Origin + Box.Min * Unit + Vec2(0, lift), Origin + Box.Max * Unit + Vec2(0, lift)};
+}
+
+void NamePlates::OnLateUpdate() {
+    const Camera* camera = Camera::Main();
+    _plates.clear();
+    if (!camera || !GameManager::TryInstance())
+        return;
+
+    const Vec3 up = camera->GetTransform().Up();
+    for (const Ref<Robot>& robot : GameManager::Instance().CurrentRobots()) {
+        if (!robot || !robot->_plate || !robot->_plate->GetObject().IsActiveInHierarchy())
+            continue;
+        const Transform& canvas = *robot->_plate->GetTransform().Parent();
+        const Vec3 origin = canvas.Position();
+        const Vec3 screen = camera->WorldToScreenPoint(origin);
+        if (screen.z <= 0)
+            continue;
+        Plate plate{.Owner = robot.Get(), .Origin = Vec2(screen), .Depth = screen.z};
+        const Vec3 above = camera->WorldToScreenPoint(origin + up * canvas.Scale().y * 100.0f);
+        plate.Unit = glm::length(Vec2(above) - plate.Origin) / 100;
+
+        // Only what shows takes room: a dead robot, or one hidden in the bushes, has none.
+        bool showsAny = false;
+        for (const Transform* row : {&*robot->_anchorHealthBar, &*robot->_anchorAmmoInfo, &*robot->_anchorNickname,
+                                     &*robot->_anchorFragMarker, &*robot->_anchorBatteryInfo})
+            if (Shows(*row)) {
+                const Rect box = BoxOf(*row);
+                plate.Box = std::exchange(showsAny, true)
+                                ? Rect{glm::min(plate.Box.Min, box.Min), glm::max(plate.Box.Max, box.Max)}
+                                : box;
+            }
+        if (showsAny)
+            _plates.push_back(plate);
+    }
+    Arrange();
+    for (const Plate& plate : _plates)
+        Apply(plate);
+}
+
+void NamePlates::Arrange() {
+    std::ranges::stable_sort(_plates, {},
+                             [](const Plate& plate) { return std::pair(!plate.Owner->IsPlayerRobot, plate.Depth); });
+    for (auto plate = _plates.begin(); plate != _plates.end(); ++plate) {
+        const auto firstCovered = [&] {
+            return std::find_if(_plates.begin(), plate, [&](const Plate& other) {
+                return !other.IsFaint && Overlap(plate->OnScreen(plate->Lift), other.OnScreen(other.Lift));
+            });
+        };
+        // Each rise clears a plate for good, as the lift only grows.
+        for (auto covered = firstCovered(); covered != plate; covered = firstCovered()) {
+            plate->Lift = covered->OnScreen(covered->Lift).Max.y + Gap * plate->Unit - plate->OnScreen(0).Min.y;
+            if (plate->Lift > MaxLift * plate->Unit) {
+                plate->Lift = 0;
+                plate->IsFaint = true;
+                break;
+            }
+        }
+    }
+}
+
+void NamePlates::Apply(const Plate& plate) const {
+    Transform& transform = plate.Owner->_plate->GetTransform();
+    CanvasGroup& group = *plate.Owner->_plate;
+    const float step = std::min(1.0f, Time::Delta() * Pace);
+    const float lift = plate.Unit > 0 ? plate.Lift / plate.Unit : 0;
+    transform.SetLocalPosition(glm::mix(transform.LocalPosition(), Vec3(0, lift, 0), step));
+    transform.SetLocalScale(glm::mix(transform.LocalScale().x, plate.IsFaint ? FaintScale : 1.0f, step));
+    group.Alpha = glm::mix(group.Alpha, plate.IsFaint ? FaintAlpha : 1.0f, step);
+}
+
+} // namespace QuorvexGames::Valdrune

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "combat/Forward.h"
+#include "engine/scene/Component.h"
+
+namespace QuorvexGames::Valdrune {
+
+/// Keeps the plates over the robots (name, health, ammo) readable where robots crowd. The player's plate comes first
+/// and the others by nearness to the camera. A plate that would cover one before it rises above that one; one that
+/// would have to rise too far stays over its robot, smaller and faint, behind the nearer plate.
+class NamePlates final : public Component {
+public:
+    float Gap = 6;            ///< Canvas units between two stacked plates.
+    float MaxLift = 220;      ///< Canvas units: a stack of three bots' plates at most.
+    float FaintAlpha = 0.35f; ///< Of a plate that found no room.
+    float FaintScale = 0.75f; ///< Likewise.
+    float Pace = 12;          ///< Per second: how quickly a plate goes to its new place.
+
+private:
+    struct Plate {
+        Robot* Owner = nullptr;
+        Vec2 Origin;     ///< Screen pixels.
+        float Unit = 0;  ///< Screen pixels to a canvas unit.
+        float Depth = 0; ///< From the camera.
+        Rect Box;        ///< Canvas units, around its origin, before it is lifted.
+        float Lift = 0;  ///< Screen pixels.
+        bool IsFaint = false;
+
+        Rect OnScreen(float lift) const;
+    };
+
+    void OnLateUpdate() override;
+    void Arrange();
+    void Apply(const Plate& plate) const;
+
+    std::vector<Plate> _plates; ///< Kept from frame to frame, so that a frame allocates nothing.
+};
+
+} // namespace QuorvexGames::Valdrune
