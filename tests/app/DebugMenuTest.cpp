@@ -138,12 +138,6 @@ TEST_F(DebugMenuTest, ItSkipsTheTutorialAndHidesTheInterface) {
     Play("tap ReopenDebugMenu\ntap \"Show or hide UI\"\ntap DebugMenu/Close\nwait 0.1");
     EXPECT_TRUE(Game.IsOnScreen("BuyPart"));
     EXPECT_FALSE(UIManager::Instance().GetWindow(WindowType::Shop)->IsVisible()) << "a closed window stays closed";
-
-    Open();
-    Enter("Open window", "DowngradeConfirm");
-    Play("tap DebugMenu/Close\nwait 1");
-    EXPECT_EQ(UIManager::Instance().CurrentWindow(), WindowType::DowngradeConfirm);
-    EXPECT_TRUE(Game.IsOnScreen("DowngradeConfirm/Frame/Body/Yes"));
 }
 
 TEST_F(DebugMenuTest, DeletingTheSavesWipesThePreferencesAndStartsAgain) {

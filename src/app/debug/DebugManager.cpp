@@ -19,7 +19,6 @@
 #include "engine/desktop/Application.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
-#include "engine/storage/EnumNames.h"
 #include "engine/text/Localization.h"
 #include "hangar/merge/MergeManager.h"
 #include "hangar/skins/ConfigSkin.h"
@@ -101,13 +100,6 @@ void DebugManager::AddGameCommands() {
     _view->AddButton("Show or hide UI", [this] { ToggleUIVisibility(!_hiddenWindows.empty()); });
     _view->AddButton("Skip tutorial", [] { EventManager::Instance().Event(Message::SkipTutorial); });
     _view->AddButton("Delete saves", [this] { Run(DeleteSaves()); }).SetColor(Theme::Danger);
-    // Also those that play never reaches, to look at them; a window that needs data of a feature shows its last.
-    _view->AddField("Open window", [this](const std::string& name) {
-        for (const Enumerator& type : Enumerators<WindowType>())
-            if (name == type.Name)
-                return _uiManager->ToggleWindow(WindowType(type.Value), true);
-        Log::Warning("There is no window {}", name);
-    });
 
     auto& identity = ApplicationIdentityWrapper::Instance();
     TextField& userId = _view->AddField("Log user id", [](const std::string& id) { Log::Info("User id: {}", id); });
