@@ -116,16 +116,15 @@ void PrintProfile() {
         fmt::print("profile_ms {:.1f} {} ({} calls)\n", total.Milliseconds, total.Name, total.Calls);
 }
 
-/// Whole matches and the way home from them, with a frame drawn every few seconds. The first ones fill the pools and
-/// the caches, and do not count.
+/// Whole matches from the merge screen and the way home from them, with a frame drawn every few seconds. The first ones
+/// fill the pools and the caches, and do not count.
 void WatchMemory(Drive::Driver& game) {
     double before = 0;
     int moments = 0;
     for (int match = 0; match < WarmingMatches + WatchedMatches; ++match) {
         if (match == WarmingMatches)
             before = ResidentMegabytes();
-        if (match > 0)
-            Valdrune::GameManager::Instance().SetGameMode(Mode, Template<Valdrune::Arena>::Named(ArenaTemplate));
+        Valdrune::GameManager::Instance().SetGameMode(Mode, Template<Valdrune::Arena>::Named(ArenaTemplate));
         game.Fight([&] {
             if (++moments % 50 == 0)
                 Display::Instance().DrawFrame();
