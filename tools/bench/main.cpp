@@ -1,6 +1,7 @@
 #include "app/boot/CommandLine.h"
 #include "core/bus/EventManager.h"
 #include "drive/Driver.h"
+#include "engine/base/Profiler.h"
 #include "engine/render/Display.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
@@ -18,9 +19,11 @@ using namespace QuorvexGames;
 
 namespace {
 
-constexpr std::string_view Usage = R"([OPTION...] [FILE.png|memory]
-Times the game's start, the merge screen and a battle of eight robots, and prints a "name value" line for each figure.
-The last frame goes to FILE.png. With "memory" it goes on for some minutes, and follows the memory over fifty matches.)";
+constexpr std::string_view Usage = R"([OPTION...] [FILE.png|memory|simulation]
+Times the game's start, the merge screen, the opening of the mode window and a battle of eight robots, and prints a
+"name value" line for each figure. The last frame goes to FILE.png. With "memory" it goes on for some minutes, and
+follows the memory over fifty matches. With "simulation" it draws nothing, for a profiler, and adds the costliest
+scopes of the battle; the state_hash is the same as with drawing.)";
 
 /// The arena with the most to draw over a match: in a brawl all eight robots meet at the tower.
 constexpr Valdrune::GameMode Mode = Valdrune::GameMode::ResourceBrawl;
@@ -30,6 +33,7 @@ constexpr std::string_view SavedPreferences =
     R"({"TutorialCompleted": 1, "PlayerBottom": 13, "PlayerTop": 13, "PlayerGun": 12})";
 constexpr int GridCells = 15;
 constexpr int TimedMergeFrames = 600, TimedFrames = 1800;
+constexpr int OpeningFrames = 60;
 constexpr int WarmingMatches = 10, WatchedMatches = 50;
 constexpr int ReactionFrames = 6; ///< How often the player's finger moves.
 
@@ -79,24 +83,48 @@ std::string FullGrid() {
     return fmt::format(R"({{"Data":[{}]}})", fmt::join(cells, ","));
 }
 
+bool IsDrawing = true;
+
+void Draw() {
+    if (IsDrawing)
+        Display::Instance().DrawFrame();
+}
+
 void TimeMergeScreen(Drive::Driver& game) {
     std::vector<double> frames;
     for (int frame = 0; frame < TimedMergeFrames; ++frame)
-        frames.push_back(Measure([&] { game.Step(), Display::Instance().DrawFrame(); }).Wall);
+        frames.push_back(Measure([&] { game.Step(), Draw(); }).Wall);
     fmt::print("merge_frame_ms_p50 {:.2f}\nmerge_frame_ms_p99 {:.2f}\n", Percentile(frames, 50),
                Percentile(frames, 99));
 }
 
-/// Whole matches and the way home from them, with a frame drawn every few seconds. The first ones fill the pools and
-/// the caches, and do not count.
+/// The slowest frame of the mode window's opening, the first time and the next, after a match. The tap's frames count
+/// as one.
+void TimeModeWindow(Drive::Driver& game) {
+    std::vector<double> slowest;
+    for (int opening = 0; opening < 2; ++opening) {
+        slowest.push_back(Measure([&] { game.Tap("LowerButtons/Battle"); }).Wall);
+        for (int frame = 0; frame < OpeningFrames; ++frame)
+            slowest.back() = std::max(slowest.back(), Measure([&] { game.Step(), Draw(); }).Wall);
+        game.GoHome();
+    }
+    fmt::print("modes_open_ms_first {:.1f}\nmodes_open_ms_again {:.1f}\n", slowest[0], slowest[1]);
+}
+
+void PrintProfile() {
+    for (const Profiler::Total& total : Profiler::Report())
+        fmt::print("profile_ms {:.1f} {} ({} calls)\n", total.Milliseconds, total.Name, total.Calls);
+}
+
+/// Whole matches from the merge screen and the way home from them, with a frame drawn every few seconds. The first ones
+/// fill the pools and the caches, and do not count.
 void WatchMemory(Drive::Driver& game) {
     double before = 0;
     int moments = 0;
     for (int match = 0; match < WarmingMatches + WatchedMatches; ++match) {
         if (match == WarmingMatches)
             before = ResidentMegabytes();
-        if (match > 0)
-            Valdrune::GameManager::Instance().SetGameMode(Mode, Template<Valdrune::Arena>::Named(ArenaTemplate));
+        Valdrune::GameManager::Instance().SetGameMode(Mode, Template<Valdrune::Arena>::Named(ArenaTemplate));
         game.Fight([&] {
             if (++moments % 50 == 0)
                 Display::Instance().DrawFrame();
@@ -115,9 +143,10 @@ void Run(const Valdrune::CommandLine& line) {
     const TempFolder scratch;
     std::ofstream(scratch.Path / "preferences.json") << SavedPreferences;
     std::ofstream(scratch.Path / "MergeGridStateData.json") << FullGrid();
+    IsDrawing = line.Operands.empty() || line.Operands[0] != "simulation";
     std::optional<Drive::Driver> game;
     const auto step = [&] { game->Step(); };
-    const auto draw = [] { Display::Instance().DrawFrame(); };
+    const auto draw = [] { Draw(); };
 
     const Cost start = Measure([&] {
         game.emplace(
@@ -138,6 +167,7 @@ void Run(const Valdrune::CommandLine& line) {
         step(), draw();
 
     const double residentBefore = ResidentMegabytes();
+    Profiler::Enabled = !IsDrawing;
     std::vector<double> simulation, frames, processor;
     Renderer::Statistics stats; // The most of each in any frame.
     for (int frame = 0; frame < TimedFrames; ++frame) {
@@ -163,6 +193,10 @@ void Run(const Valdrune::CommandLine& line) {
     fmt::print("shadow_triangles {}\nshadow_draw_calls {}\n", stats.ShadowTriangles, stats.ShadowDrawCalls);
     fmt::print("rss_mb {:.1f}\nrss_growth_mb {:.1f}\n", ResidentMegabytes(), ResidentMegabytes() - residentBefore);
     fmt::print("state_hash {:016x}\n", StateHash());
+    if (!IsDrawing)
+        return PrintProfile();
+    game->GoHome();
+    TimeModeWindow(*game);
     if (line.Operands.empty())
         return;
     if (line.Operands[0] == "memory")

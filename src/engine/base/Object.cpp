@@ -21,9 +21,7 @@ Slots& TheSlots() {
 
 } // namespace
 
-bool Handle::IsAlive() const {
-    return TheSlots().Generations[Index] == Generation;
-}
+const std::uint32_t* Detail::SlotGenerations = TheSlots().Generations.data();
 
 Handle Detail::HandleOf(const Object* object) {
     return object ? object->GetHandle() : Handle{};
@@ -48,6 +46,7 @@ Object::Object() {
     if (slots.Free.empty()) {
         slots.Free.push_back(std::uint32_t(slots.Generations.size()));
         slots.Generations.push_back(1);
+        Detail::SlotGenerations = slots.Generations.data();
     }
     _handle = {slots.Free.back(), slots.Generations[slots.Free.back()]};
     slots.Free.pop_back();

@@ -15,7 +15,7 @@ struct Handle {
     std::uint32_t Index = 0;
     std::uint32_t Generation = 0; ///< 0 in the handle of nothing.
 
-    bool IsAlive() const;
+    inline bool IsAlive() const;
     bool operator==(const Handle&) const = default;
 };
 
@@ -26,9 +26,16 @@ public:
 };
 
 namespace Detail {
+/// The current generation of each slot that a handle's `Index` names; read at every use of a reference.
+extern const std::uint32_t* SlotGenerations;
+
 Handle HandleOf(const Object* object);
 [[noreturn]] void ThrowDeadReference(const std::type_info& pointer, bool wasSet);
 } // namespace Detail
+
+bool Handle::IsAlive() const {
+    return Detail::SlotGenerations[Index] == Generation;
+}
 
 /// A pointer that goes empty when its target is destroyed. `T` is an `Object`, or an interface implemented by one;
 /// it may be incomplete where the reference is only declared, copied, tested or followed.

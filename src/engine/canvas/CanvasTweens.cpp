@@ -33,12 +33,6 @@ Tween AnchoredMoveX(RectTransform& target, float x, float duration) {
         x, duration);
 }
 
-Tween AnchoredMoveY(RectTransform& target, float y, float duration) {
-    return To(
-        target, [&target] { return target.AnchoredPosition().y; }, [&target](float now) { target.SetAnchoredY(now); },
-        y, duration);
-}
-
 Tween SizeDelta(RectTransform& target, Vec2 sizeDelta, float duration) {
     return Property(target, &RectTransform::SizeDelta, &RectTransform::SetSizeDelta, sizeDelta, duration);
 }

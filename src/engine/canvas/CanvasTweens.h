@@ -9,7 +9,6 @@ namespace QuorvexGames::Engine::Tweens {
 
 Tween AnchoredMove(RectTransform& target, Vec2 position, float duration);
 Tween AnchoredMoveX(RectTransform& target, float x, float duration);
-Tween AnchoredMoveY(RectTransform& target, float y, float duration);
 Tween SizeDelta(RectTransform& target, Vec2 sizeDelta, float duration);
 Tween Recolor(Graphic& target, Color color, float duration);
 Tween Fade(Graphic& target, float alpha, float duration);

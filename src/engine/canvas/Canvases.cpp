@@ -93,6 +93,21 @@ std::vector<ShownGraphic> Canvases::Shown(bool inWorld) const {
     return shown;
 }
 
+std::vector<ShownGraphic> Canvases::AsIfShown(GameObject& root) const {
+    std::vector<ShownGraphic> shown;
+    for (Transform* at = &root.GetTransform(); at; at = at->Parent())
+        if (const RectTransform* rect = RectTransform::Find(*at); rect && rect->_canvas) {
+            Collect(root.GetTransform(), {.Root = &rect->_canvas->RootCanvas()}, shown, true);
+            break;
+        }
+    std::ranges::stable_sort(shown, {}, &ShownGraphic::SortingOrder);
+    return shown;
+}
+
+void Canvases::PaintAhead(GameObject& root) {
+    _renderer->PaintAhead(root);
+}
+
 std::vector<ScreenItem> Canvases::Describe() const {
     const std::vector<ShownGraphic> shown = Shown(false);
     std::vector<ScreenItem> items;
@@ -153,9 +168,9 @@ std::vector<Canvas*> Canvases::Roots() const {
 }
 
 /// Applies what an object passes on to itself and its descendants; false when it hides them.
-bool Canvases::Inherit(const RectTransform& rect, ShownGraphic& state) {
+bool Canvases::Inherit(const RectTransform& rect, ShownGraphic& state, bool asIfShown) {
     if (const Canvas* canvas = rect._canvas.Get()) {
-        if (!canvas->IsEnabled())
+        if (!canvas->IsEnabled() && !asIfShown)
             return false;
         if (canvas->_sortingOrder) {
             state.SortingOrder = *canvas->_sortingOrder;
@@ -163,7 +178,7 @@ bool Canvases::Inherit(const RectTransform& rect, ShownGraphic& state) {
         }
     }
     if (const CanvasGroup* group = rect._group.Get(); group && group->IsEnabled()) {
-        state.Alpha *= Clamp01(group->Alpha);
+        state.Alpha *= asIfShown ? 1 : Clamp01(group->Alpha);
         state.BlocksRaycasts &= group->BlocksRaycasts;
     }
     if (rect.ClipsChildren) {
@@ -175,17 +190,17 @@ bool Canvases::Inherit(const RectTransform& rect, ShownGraphic& state) {
     return true;
 }
 
-void Canvases::Collect(Transform& transform, ShownGraphic state, std::vector<ShownGraphic>& shown) {
+void Canvases::Collect(Transform& transform, ShownGraphic state, std::vector<ShownGraphic>& shown, bool asIfShown) {
     if (const RectTransform* rect = RectTransform::Find(transform)) {
-        if (!Inherit(*rect, state))
+        if (!Inherit(*rect, state, asIfShown))
             return;
         state.Target = rect->_graphic.Get();
         if (state.Target && state.Target->IsEnabled())
             shown.push_back(state);
     }
     for (Transform* child : transform.Children())
-        if (child->GetObject().IsActiveInHierarchy())
-            Collect(*child, state, shown);
+        if (child->GetObject().IsActiveSelf())
+            Collect(*child, state, shown, asIfShown);
 }
 
 } // namespace QuorvexGames::Engine

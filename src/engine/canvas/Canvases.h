@@ -52,6 +52,11 @@ public:
 
     /// In drawing order, from the last one that covers the screen.
     std::vector<ShownGraphic> Shown(bool inWorld) const;
+    /// What `root` and the objects below it would show if its canvases were enabled and its groups opaque.
+    std::vector<ShownGraphic> AsIfShown(GameObject& root) const;
+    /// Paints in idle frames what `root` needs to show, hidden as it may be, so that showing it the first time costs
+    /// no more than later; again whenever the pictures have been started afresh. Only where something is drawn.
+    void PaintAhead(GameObject& root);
     /// The texts and controls on the screen, in drawing order.
     std::vector<ScreenItem> Describe() const;
     /// The part of an object's rectangle that is on the screen, or nothing when it is hidden.
@@ -63,8 +68,10 @@ private:
 
     void LayOut(bool hiddenToo);
     std::vector<Canvas*> Roots() const;
-    static bool Inherit(const RectTransform& rect, ShownGraphic& state);
-    static void Collect(Transform& transform, ShownGraphic state, std::vector<ShownGraphic>& shown);
+    /// `asIfShown` passes over disabled canvases and the alpha of groups.
+    static bool Inherit(const RectTransform& rect, ShownGraphic& state, bool asIfShown = false);
+    static void Collect(Transform& transform, ShownGraphic state, std::vector<ShownGraphic>& shown,
+                        bool asIfShown = false);
 
     std::unique_ptr<Fonts> _fonts;
     std::unique_ptr<SpriteLibrary> _sprites;

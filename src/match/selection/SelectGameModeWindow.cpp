@@ -1,6 +1,7 @@
 #include "match/selection/SelectGameModeWindow.h"
 
 #include "core/bus/EventManager.h"
+#include "engine/canvas/Canvases.h"
 #include "match/GameManager.h"
 #include "match/arenas/LevelManager.h"
 #include "match/selection/GameModePanel.h"
@@ -14,6 +15,8 @@ void SelectGameModeWindow::OnFirstFrame() {
             GameManager::Instance().SetGameMode(mode, arena);
         });
     }
+    // The previews of the arenas take a while to render.
+    Canvases::Instance().PaintAhead(GetObject());
 }
 
 void SelectGameModeWindow::OnVisibilityChanged(bool isVisible) {

@@ -21,10 +21,9 @@ Widget<RectTransform> Space(Parent parent, float size);
 Widget<LayoutGroup> Row(Parent parent, float spacing = Theme::Gap);
 Widget<LayoutGroup> Column(Parent parent, float spacing = Theme::Gap);
 Widget<LayoutGroup> Grid(Parent parent, int columns, float spacing = Theme::Gap);
-/// Scrolling ones. Items keep their height and get the width of their column; in a row they keep their size.
+/// Scrolling ones. Items keep their height and get the width of their column.
 Widget<ScrollView> ScrollList(Parent parent, float spacing = Theme::Gap);
 Widget<ScrollView> ScrollGrid(Parent parent, int columns, float spacing = Theme::Gap);
-Widget<ScrollView> ScrollRow(Parent parent, float spacing = Theme::Gap);
 /// A canvas in the world that faces the camera, `size` canvas units large, each `unit` world units long.
 Widget<Canvas> WorldCanvas(Parent parent, Vec2 size, float unit = 0.05f);
 

@@ -71,10 +71,6 @@ Widget<ScrollView> ScrollGrid(Parent parent, int columns, float spacing) {
     return Scrolling(parent, Flow::Grid, spacing, columns);
 }
 
-Widget<ScrollView> ScrollRow(Parent parent, float spacing) {
-    return Scrolling(parent, Flow::Horizontal, spacing);
-}
-
 Widget<Canvas> WorldCanvas(Parent parent, Vec2 size, float unit) {
     auto& canvas = parent.Add("Canvas", size).GetObject().AddComponent<Canvas>(CanvasSpace::World);
     canvas.FacesCamera = true;

@@ -223,7 +223,7 @@ Sprite BackdropShape(Color color) {
                                   center.x, center.y - r, w, r / 2, r, w, r / 2, w, r / 2, r);
         }
     drawing.Path(plates, Lighter(top, 0.6f).WithAlpha(0.06f));
-    return drawing.Plain();
+    return drawing.Plain(0.25f); // Soft enough to be painted coarsely, which is quick.
 }
 
 Sprite KnobShape(Color color) {

@@ -102,6 +102,33 @@ TEST_F(CanvasDrawing, NothingIsDrawnBehindAnOpaqueScreenUntilItFadesOrMoves) {
     EXPECT_EQ(passes, 2);
 }
 
+TEST_F(CanvasDrawing, AHiddenWindowPaintedAheadPaintsNothingWhenItFirstShows) {
+    std::vector<IVec2> painted;
+    const Sprite slow("slow", {.Size{400, 200}, .MaxResolution = 1, .Paint = [&](IVec2 pixels) {
+                                   painted.push_back(pixels);
+                                   return Picture(pixels, {0, 255, 0, 255});
+                               }});
+    RectTransform& window = Box(Root, {0, 0}, {800, 400});
+    Canvas& canvas = Add<Canvas>(window);
+    canvas.SetEnabled(false);
+    Add<CanvasGroup>(window).Alpha = 0;
+    Add<Image>(Box(window, {0, 0}, {400, 200}), slow);
+    RectTransform& away = Box(window, {0, 0}, {400, 200});
+    away.GetObject().SetActive(false);
+    Add<Image>(away, Sprite::FromSvg(R"(<rect width="9" height="9"/>)", {9, 9}));
+
+    Canvases::Instance().PaintAhead(window.GetObject());
+    Draw();
+    Draw();
+    EXPECT_EQ(painted.size(), 1u);
+
+    canvas.SetEnabled(true);
+    window.GetComponent<CanvasGroup>()->Alpha = 1;
+    Draw();
+    EXPECT_EQ(painted.size(), 1u);
+    EXPECT_EQ(At(100, 100), 0x00FF00);
+}
+
 TEST_F(CanvasDrawing, ParticlesReportEachEndAndTheLastOnce) {
     auto& particles = Add<CanvasParticles>(Root.CreateChild("Coins"));
     particles.Burst = 3;

@@ -1,5 +1,7 @@
 #include "engine/canvas/draw/Atlas.h"
 
+#include <ranges>
+
 namespace QuorvexGames::Engine {
 
 namespace {
@@ -48,28 +50,31 @@ Texture& Atlas::Page(int page) {
     return *_pages[page];
 }
 
-void Atlas::Tidy() {
-    const int pages = _shelves.empty() ? 0 : _shelves.back().Page + 1;
+bool Atlas::Tidy() {
     if (std::exchange(_wasJustTidied, false)) // One frame's own needs are no reason to start again.
-        _pageLimit = std::max(_pageLimit, pages + 1);
-    if (pages <= _pageLimit)
-        return;
+        _pageLimit = std::max(_pageLimit, _pagesUsed + 1);
+    if (_pagesUsed <= _pageLimit)
+        return false;
     _regions.clear();
     _shelves.clear();
-    _wasJustTidied = true;
+    _pagesUsed = 0;
+    return _wasJustTidied = true;
 }
 
 Atlas::Shelf& Atlas::ShelfFor(IVec2 size) {
+    const bool isLarge = std::max(size.x, size.y) > LargePicture;
     for (Shelf& shelf : _shelves)
-        if (shelf.Height >= size.y && shelf.Height <= size.y * 3 / 2 + 8 && shelf.Used + size.x <= PageSize)
+        if (shelf.IsLarge == isLarge && shelf.Height >= size.y && shelf.Height <= size.y * 3 / 2 + 8 &&
+            shelf.Used + size.x <= PageSize)
             return shelf;
 
-    Shelf shelf{0, WhiteSize, std::min((size.y + 7) / 8 * 8, PageSize - WhiteSize), 0};
-    if (!_shelves.empty()) {
-        const Shelf& last = _shelves.back();
-        const bool hasRoom = last.Top + last.Height + shelf.Height <= PageSize;
-        shelf.Page = hasRoom ? last.Page : last.Page + 1;
-        shelf.Top = hasRoom ? last.Top + last.Height : WhiteSize;
+    Shelf shelf{0, WhiteSize, std::min((size.y + 7) / 8 * 8, PageSize - WhiteSize), 0, isLarge};
+    const auto last = std::ranges::find(_shelves | std::views::reverse, isLarge, &Shelf::IsLarge);
+    if (last != _shelves.rend() && last->Top + last->Height + shelf.Height <= PageSize) {
+        shelf.Page = last->Page;
+        shelf.Top = last->Top + last->Height;
+    } else {
+        shelf.Page = _pagesUsed++;
     }
     return _shelves.emplace_back(shelf);
 }

@@ -48,7 +48,7 @@ void CanvasPainter::Paint(const ShownGraphic& shown, const Mat4& canvasToWorld) 
     Graphic& graphic = *shown.Target;
     _tint = graphic.Tint();
     _opacity = graphic.Color.A * _tint.A * shown.Alpha;
-    if (_opacity < 0.5f / 255)
+    if (_opacity < 0.5f / 255 && !Rehearses)
         return;
     const Mat4 toCanvas = shown.ToCanvas(graphic.GetTransform());
     _axes = glm::mat2(toCanvas);
@@ -86,6 +86,7 @@ const Atlas::Region& CanvasPainter::SpriteAt(const SpriteArt& art, float resolut
         return *region;
 
     Picture picture;
+    ++NewPictures;
     Guarded([&] { picture = art.Paint(pixels); });
     if (grey)
         Desaturate(picture);
@@ -104,6 +105,7 @@ const Atlas::Region& CanvasPainter::Glyph(const Cluster& cluster, int size, floa
     if (const Atlas::Region* region = Pictures.Find(key))
         return *region;
 
+    ++NewPictures;
     ClusterPicture glyph = Fonts::Instance().Paint(cluster, size);
     if (outline + drop > 0 && !glyph.Ink.Pixels.empty())
         glyph = Outlined(glyph, outline, drop);

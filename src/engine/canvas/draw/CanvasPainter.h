@@ -32,6 +32,8 @@ public:
     Atlas Pictures;
     std::vector<Vertex> Vertices;
     std::vector<Batch> Batches;
+    int NewPictures = 0;    ///< Painted into `Pictures`; whoever reads it resets it.
+    bool Rehearses = false; ///< Faint graphics paint their pictures too, for what is painted ahead.
 
     /// `canvasToWorld` places the plane of its canvas.
     void Paint(const ShownGraphic& shown, const Mat4& canvasToWorld);

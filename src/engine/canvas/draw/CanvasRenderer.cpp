@@ -54,11 +54,42 @@ void CanvasRenderer::DrawWorld(const Camera& camera) {
 
 void CanvasRenderer::DrawScreen() {
     PROFILE_SCOPE("CanvasRenderer.DrawScreen");
-    _painter.Pictures.Tidy();
+    if (_painter.Pictures.Tidy())
+        _aheadDone = 0;
     for (const ShownGraphic& item : Canvases::Instance().Shown(false))
         _painter.Paint(item, Mat4(1));
     const Vec2 screen = Display::ScreenSize();
     Flush(glm::ortho(0.0f, screen.x, 0.0f, screen.y));
+    if (std::exchange(_painter.NewPictures, 0) == 0 && _aheadDone < _ahead.size())
+        Rehearse();
+}
+
+void CanvasRenderer::PaintAhead(GameObject& root) {
+    _ahead.emplace_back(&root);
+}
+
+void CanvasRenderer::Rehearse() {
+    constexpr std::chrono::milliseconds Budget{4};
+    const auto start = std::chrono::steady_clock::now();
+    _painter.Rehearses = true;
+    while (_aheadDone < _ahead.size()) {
+        if (!_ahead[_aheadDone]) {
+            _ahead.erase(_ahead.begin() + std::ptrdiff_t(_aheadDone));
+            continue;
+        }
+        const std::vector<ShownGraphic> needed = Canvases::Instance().AsIfShown(*_ahead[_aheadDone]);
+        const auto stop = std::ranges::find_if(needed, [&](const ShownGraphic& item) {
+            _painter.Paint(item, Mat4(1));
+            return std::chrono::steady_clock::now() - start > Budget;
+        });
+        if (stop != needed.end())
+            break;
+        ++_aheadDone;
+    }
+    _painter.Rehearses = false;
+    _painter.NewPictures = 0;
+    _painter.Vertices.clear();
+    _painter.Batches.clear();
 }
 
 void CanvasRenderer::Flush(const Mat4& projection) {

@@ -13,12 +13,19 @@ public:
     CanvasRenderer();
     ~CanvasRenderer() override;
 
+    /// See `Canvases::PaintAhead`.
+    void PaintAhead(GameObject& root);
+
 private:
     void DrawWorld(const Camera& camera);
     void DrawScreen();
     void Flush(const Mat4& projection);
+    /// Paints for `_ahead` in a frame that has painted nothing new, until it has spent a few milliseconds.
+    void Rehearse();
 
     CanvasPainter _painter;
+    std::vector<Ref<GameObject>> _ahead;
+    std::size_t _aheadDone = 0; ///< Of `_ahead`, those painted since the pictures last started afresh.
     Shader _shader{"canvas"};
     GpuHandle _buffer{GpuHandle::Kind::Buffer}, _array{GpuHandle::Kind::VertexArray};
 };
