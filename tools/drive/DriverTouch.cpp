@@ -49,7 +49,8 @@ void Driver::HoldJoystick(float degrees) {
         const auto area = joystick ? Canvases::Instance().VisibleArea(joystick->GetObject()) : std::nullopt;
         if (!area)
             throw StepFailed("there is no joystick on the screen");
-        _joystickOrigin = area->Center();
+        // Where a thumb rests, low in the middle: the robot stands at the centre and is not to be covered.
+        _joystickOrigin = Vec2(area->Center().x, area->Min.y + area->Height() * 0.3f);
         Input::Queue(TouchInput{TouchPhase::Began, *_joystickOrigin, JoystickFinger});
     }
     const Vec3 direction = YawDirection(degrees) * screen.x / 4.0f;
