@@ -55,7 +55,8 @@ void BoosterManager::UnlockBooster(BoosterType type, std::uint32_t amount) {
 
 void BoosterManager::SendBoostersEvent() const {
     for (const BoosterType type : Slots().Types())
-        if (const std::uint32_t amount = BoostersSaveDataContainer().GetAmount(type); amount > 0)
+        if (const std::uint32_t amount = BoostersSaveDataContainer().GetAmount(type);
+            type != BoosterType::None && amount > 0)
             AnalyticsEventsExtensions::SendBoosterEquipEvent(Common::Analytics::AnalyticsManager::Instance(),
                                                              Config().Get(type)._id, amount);
 }

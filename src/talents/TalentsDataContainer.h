@@ -9,7 +9,11 @@ class TalentData final : public IChanging<std::string> {
 public:
     float _timeLeft = 0; ///< Seconds of research; saved along with the next change.
 
-    TalentResearchStatus ResearchStatus() const { return _researchStatus; }
+    /// A damaged file may hold a number that names no status: that reads as closed.
+    TalentResearchStatus ResearchStatus() const {
+        using enum TalentResearchStatus;
+        return _researchStatus >= Closed && _researchStatus <= Active ? _researchStatus : Closed;
+    }
     void SetResearchStatus(TalentResearchStatus status) { Store(_researchStatus, status); }
 
 private:

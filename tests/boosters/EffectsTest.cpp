@@ -111,6 +111,9 @@ TEST_F(BoosterEffectsTest, AShieldLastsItsDurationAndItsButtonWaitsForTheCooldow
         Me().TakeDamage(10, Foe(0), false, false);
         return Me().CurrentHp() < before;
     };
+    // A damaged file may hold boosters of no type, which the empty slots do not report.
+    Inventory().Get(None);
+    Inventory().Add(None, 4);
     EnterWith(Shield, 3);
     EXPECT_THAT(Events("booster_equip"), testing::ElementsAre(testing::HasSubstr("shield")));
     TapSlot();

@@ -46,9 +46,12 @@ TEST_F(RobotTest, LevelsGoRoundTheTablesAndDamageGrowsWithEachLoop) {
     ConfigRobotPartStats stats;
     stats._baseHpValue = 100;
     stats._topStatsData = {{1, 10}, {5, 20}};
-    EXPECT_THAT(
-        (std::array{stats.GetTopHpValueByLevel(0), stats.GetTopHpValueByLevel(3), stats.GetTopHpValueByLevel(6)}),
-        ElementsAre(100, 130, 180));
+    // A saved level far beyond the table, as a damaged file may hold, is summed at once and saturates.
+    const int levels[] = {INT_MIN, 0, 3, 6, 1000, 107'374'179, INT_MAX};
+    std::vector<int> health;
+    for (const int level : levels)
+        health.push_back(stats.GetTopHpValueByLevel(level));
+    EXPECT_THAT(health, ElementsAre(100, 100, 130, 180, 20'060, 2'147'483'640, INT_MAX));
 }
 
 TEST_F(RobotTest, HitsAreRoundedAndTheLastOneCreditsOnlyWhatWasLeft) {

@@ -59,6 +59,14 @@ TEST_F(MergeGridTest, TheRobotMergesItsOwnLevelAndSwapsAnyOther) {
     EXPECT_EQ(sets, std::vector{7});
 }
 
+TEST_F(MergeGridTest, APartAtTheHighestLevelThatASaveCanHoldStaysThereOnTheRobot) {
+    WriteFile("preferences.json", R"({"PlayerTop": 2147483647})");
+    LaunchWithGrid("t2147483647");
+    Game.Drag(Cell(0), OnRobot());
+    EXPECT_EQ(Data().PlayerTop, INT_MAX);
+    EXPECT_EQ(Grid()[0], '-') << "the part went onto the robot";
+}
+
 TEST_F(MergeGridTest, BuyingNeedsTheCashAndACell) {
     LaunchWithGrid("t9 -");
     const BigInteger price = Merge().GetCurrentPartPrice();

@@ -89,6 +89,15 @@ TEST_F(TalentsTest, ResearchRunsWhileTheGameIsClosedButNotInTheBackgroundAndAnAd
     EXPECT_EQ(Saved("reload_1").ResearchStatus(), CanResearch);
 }
 
+TEST_F(TalentsTest, ASavedStatusThatNamesNothingReadsAsClosed) {
+    LaunchWith({Entry("hp_1", TalentResearchStatus(37)), Entry("damage_1", TalentResearchStatus(-1))}, 2);
+    OpenTalents();
+    EXPECT_EQ(Saved("hp_1").ResearchStatus(), CanResearch);
+    EXPECT_EQ(Saved("damage_1").ResearchStatus(), Closed);
+    Play("tap hp_1\nwait 0.2\ntap Research\nwait 7");
+    EXPECT_EQ(Saved("hp_1").ResearchStatus(), Active);
+}
+
 TEST_F(TalentsTest, AResetCostsGemsAndRefundsWhatIsActiveOrInResearch) {
     LaunchWith({Entry("hp_1"), Entry("damage_1", ResearchInProgress, 20)});
     OpenTalents();

@@ -1,7 +1,12 @@
 #include "stress/Trials.h"
 
+#include "data/DataManager.h"
 #include "drive/Driver.h"
+#include "engine/storage/DataFolder.h"
 #include "engine/storage/TempFolder.h"
+#include "hangar/skins/ConfigSkin.h"
+#include "hangar/skins/SkinManager.h"
+#include "shop/PurchaseRestoration.h"
 #include "stress/Child.h"
 #include "stress/Saves.h"
 
@@ -11,6 +16,8 @@
 #include <ranges>
 
 namespace QuorvexGames::Stress {
+
+using namespace Valdrune;
 
 namespace {
 
@@ -75,6 +82,24 @@ void AddDamages(const std::string& file, const std::string& content, std::vector
     }
 }
 
+/// Through the game's own code, the files that play by touch seldom or never writes: ads watched for a skin, a restored
+/// purchase that waits for the boosters tutorial, and the remote values that a player may put into the folder.
+void LeaveTheRareFiles() {
+    DataManager& data = DataManager::Instance();
+    if (!data.Read(SkinsForRewardFile))
+        for (const auto& skin : ConfigSkinManager::Instance()._skinConfigs)
+            if (skin->_isSkinForReward && skin->_targetAdsAmount > 1) {
+                SkinManager::Instance().CountAdFor(*skin, 2);
+                break;
+            }
+    auto& pending = *data.Get<Shops::PendingRewardsContainer>();
+    if (pending.Entries().empty())
+        pending.Get("valdrune.no_ads_bundle").SetComplete(false);
+    if (!DataFolder::Instance().Read("remote_config.json"))
+        DataFolder::Instance().Replace("remote_config.json",
+                                       R"({"inter_timer": 60, "first_inter_timer": 120, "enable_banner": true})");
+}
+
 /// Plays for a while, so that the folder has whatever files the game writes, those of later features too.
 void LeaveSaves(const std::filesystem::path& folder) {
     WriteSaves(folder, AdvancedSaves(0));
@@ -87,6 +112,7 @@ void LeaveSaves(const std::filesystem::path& folder) {
         game.Monkey(60);
         game.GoHome();
     }
+    LeaveTheRareFiles();
     StartAMatch(game); // Quitting it leaves one more.
     game.Quit();
 }

@@ -12,9 +12,16 @@ int ConfigRobotPartStats::GetAdditionalHpValueByLevel(int partLevel) const {
 }
 
 int ConfigRobotPartStats::GetTopHpValueByLevel(int partLevel) const {
+    // Row by row rather than level by level: a saved level may be far beyond any table.
     double health = _baseHpValue;
-    for (int level = 1; level <= partLevel; ++level)
-        health += GetAdditionalHpValueByLevel(level);
+    for (auto row = _topStatsData.begin(); row != _topStatsData.end(); ++row) {
+        const auto next = std::next(row);
+        const std::int64_t first = std::max(row->_level, 1);
+        const std::int64_t last =
+            std::min<std::int64_t>(partLevel, next == _topStatsData.end() ? INT_MAX : next->_level - 1);
+        if (last >= first)
+            health += double(last - first + 1) * row->_additionalHpValue;
+    }
     return RoundToInt(health);
 }
 

@@ -57,7 +57,8 @@ void MergeManager::TryToApplyComponentToPlayer() {
 }
 
 void MergeManager::MergePartsOnRobot(MergeGridItem& item) {
-    Fit(item, item.Level() + 1);
+    // Without a cap, but within what a level can hold.
+    Fit(item, item.Level() + int(item.Level() < INT_MAX));
     OnMergedPartsOnRobot.Raise();
     PlayMergeEffectsOnRobot(item._partType);
     ReportRobotSetup();

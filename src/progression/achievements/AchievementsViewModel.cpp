@@ -51,12 +51,13 @@ std::vector<AchievementTier> AchievementsViewModel::ListedTiers() const {
 bool AchievementsViewModel::IsRobotListed(AchievementTier tier) const {
     if (_ledger.Progress(tier) > 0)
         return true;
-    const int level = tier.Index + 1, best = DataManager::Instance().MaxMergedRobotLevel;
-    const int closing = _configAchievements._robotPartLevelForClosingAchievements;
-    const int offset = _configAchievements._offsetForClosingRobotAchievements;
-    const int lowest = best < closing ? 0 : best - offset + 1;
+    // Wide, since a damaged save may hold any level.
+    const std::int64_t level = tier.Index + 1, best = DataManager::Instance().MaxMergedRobotLevel;
+    const std::int64_t closing = _configAchievements._robotPartLevelForClosingAchievements;
+    const std::int64_t offset = _configAchievements._offsetForClosingRobotAchievements;
+    const std::int64_t lowest = best < closing ? 0 : best - offset + 1;
     // The robot that the player starts with is no feat.
-    return level >= std::max(lowest, 2) && level <= std::max(best, closing) + offset;
+    return level >= std::max<std::int64_t>(lowest, 2) && level <= std::max(best, closing) + offset;
 }
 
 void AchievementsViewModel::FillViewInfo(AchievementsItemView& row, AchievementTier tier) {
