@@ -45,11 +45,21 @@ Rect NamePlates::Plate::OnScreen(float lift) const {
     return {Origin + Box.Min * Unit + Vec2(0, lift), Origin + Box.Max * Unit + Vec2(0, lift)};
 }
 
+void NamePlates::KeepClearOf(RectTransform& widget) {
+    _widgets.emplace_back(widget);
+}
+
 void NamePlates::OnLateUpdate() {
     const Camera* camera = Camera::Main();
     _plates.clear();
     if (!camera || !GameManager::TryInstance())
         return;
+
+    _widgetAreas.clear();
+    for (const Ref<RectTransform>& widget : _widgets)
+        if (widget && widget->GetObject().IsActiveInHierarchy())
+            if (const Rect area = widget->WorldRect(); area.Min.x < area.Max.x && area.Min.y < area.Max.y)
+                _widgetAreas.push_back(area);
 
     const Vec3 up = camera->GetTransform().Up();
     for (const Ref<Robot>& robot : GameManager::Instance().CurrentRobots()) {
@@ -86,21 +96,30 @@ void NamePlates::Arrange() {
     std::ranges::stable_sort(_plates, {},
                              [](const Plate& plate) { return std::pair(!plate.Owner->IsPlayerRobot, plate.Depth); });
     for (auto plate = _plates.begin(); plate != _plates.end(); ++plate) {
+        if (IsUnderWidget(plate->OnScreen(0))) {
+            plate->IsHidden = true;
+            continue;
+        }
         const auto firstCovered = [&] {
             return std::find_if(_plates.begin(), plate, [&](const Plate& other) {
-                return !other.IsFaint && Overlap(plate->OnScreen(plate->Lift), other.OnScreen(other.Lift));
+                return !other.IsFaint && !other.IsHidden &&
+                       Overlap(plate->OnScreen(plate->Lift), other.OnScreen(other.Lift));
             });
         };
         // Each rise clears a plate for good, as the lift only grows.
         for (auto covered = firstCovered(); covered != plate; covered = firstCovered()) {
             plate->Lift = covered->OnScreen(covered->Lift).Max.y + Gap * plate->Unit - plate->OnScreen(0).Min.y;
-            if (plate->Lift > MaxLift * plate->Unit) {
+            if (plate->Lift > MaxLift * plate->Unit || IsUnderWidget(plate->OnScreen(plate->Lift))) {
                 plate->Lift = 0;
                 plate->IsFaint = true;
                 break;
             }
         }
     }
+}
+
+bool NamePlates::IsUnderWidget(const Rect& box) const {
+    return std::ranges::any_of(_widgetAreas, [&](const Rect& area) { return Overlap(box, area); });
 }
 
 void NamePlates::Apply(const Plate& plate) const {
@@ -110,7 +129,7 @@ void NamePlates::Apply(const Plate& plate) const {
     const float lift = plate.Unit > 0 ? plate.Lift / plate.Unit : 0;
     transform.SetLocalPosition(glm::mix(transform.LocalPosition(), Vec3(0, lift, 0), step));
     transform.SetLocalScale(glm::mix(transform.LocalScale().x, plate.IsFaint ? FaintScale : 1.0f, step));
-    group.Alpha = glm::mix(group.Alpha, plate.IsFaint ? FaintAlpha : 1.0f, step);
+    group.Alpha = glm::mix(group.Alpha, plate.IsHidden ? 0.0f : plate.IsFaint ? FaintAlpha : 1.0f, step);
 }
 
 } // namespace QuorvexGames::Valdrune
