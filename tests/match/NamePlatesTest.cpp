@@ -87,15 +87,17 @@ TEST_F(MatchTest, NamesAndHealthStayReadableWhereRobotsCrowd) {
         EXPECT_GT(text.Alpha, 0.95f) << text.Text << " is clear again once the robots are apart";
 }
 
-TEST_F(MatchTest, PlatesKeepClearOfTheBattleScreensWidgets) {
+TEST_F(MatchTest, PlatesKeepClearOfTheBattleScreensWidgetsAndEdges) {
     EnterQuietMatch(GameMode::DeathMatch);
     const std::vector<std::pair<std::string, Rect>> widgets = ScreenWidgets();
     ASSERT_GE(widgets.size(), 3u);
     const Camera& camera = *Camera::Main();
     int hidden = 0;
-    // Two bots side by side go over the top of the screen and along its edges, so that one's plate rises into them.
-    for (const Vec2 screen : {Vec2(0.5f, 0.86f), Vec2(0.5f, 0.8f), Vec2(0.75f, 0.84f), Vec2(0.7f, 0.75f),
-                              Vec2(0.1f, 0.85f), Vec2(0.9f, 0.15f), Vec2(0.9f, 0.3f)}) {
+    // Two bots side by side go along the widgets and the edges of the screen, so that one's plate rises into them.
+    const Rect pixels = camera.PixelRect();
+    for (const Vec2 screen :
+         {Vec2(0.5f, 0.86f), Vec2(0.5f, 0.8f), Vec2(0.75f, 0.84f), Vec2(0.7f, 0.75f), Vec2(0.1f, 0.85f),
+          Vec2(0.9f, 0.15f), Vec2(0.9f, 0.3f), Vec2(0.99f, 0.5f), Vec2(0.01f, 0.6f)}) {
         const Vec3 eye = camera.ViewportToWorldPoint({screen, 1}), far = camera.ViewportToWorldPoint({screen, 100});
         const Vec3 ground = eye + (far - eye) * ((Me().Position().y - eye.y) / (far.y - eye.y));
         Foe(0).Agent().Warp(ground);
@@ -106,6 +108,9 @@ TEST_F(MatchTest, PlatesKeepClearOfTheBattleScreensWidgets) {
                 ++hidden;
                 continue;
             }
+            if (Overlap(text.Area, pixels))
+                EXPECT_TRUE(text.Area.Min.x >= pixels.Min.x - 1 && text.Area.Max.x <= pixels.Max.x + 1)
+                    << text.Text << " is cut by the screen's edge with the bots at " << screen.x << ", " << screen.y;
             for (const auto& [name, area] : widgets)
                 EXPECT_FALSE(Overlap(text.Area, area))
                     << text.Text << " shows under " << name << " with the bots at " << screen.x << ", " << screen.y;

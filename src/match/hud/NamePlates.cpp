@@ -42,7 +42,14 @@ bool Overlap(const Rect& a, const Rect& b) {
 } // namespace
 
 Rect NamePlates::Plate::OnScreen(float lift) const {
-    return {Origin + Box.Min * Unit + Vec2(0, lift), Origin + Box.Max * Unit + Vec2(0, lift)};
+    const Vec2 offset(Shift, lift);
+    return {Origin + Box.Min * Unit + offset, Origin + Box.Max * Unit + offset};
+}
+
+void NamePlates::Plate::KeepWithin(const Rect& screen) {
+    const Rect box = OnScreen(0);
+    if (box.Max.x - box.Min.x < screen.Max.x - screen.Min.x)
+        Shift = std::max(0.0f, screen.Min.x - box.Min.x) + std::min(0.0f, screen.Max.x - box.Max.x);
 }
 
 void NamePlates::KeepClearOf(RectTransform& widget) {
@@ -84,8 +91,10 @@ void NamePlates::OnLateUpdate() {
                                 ? Rect{glm::min(plate.Box.Min, box.Min), glm::max(plate.Box.Max, box.Max)}
                                 : box;
             }
-        if (showsAny)
+        if (showsAny) {
+            plate.KeepWithin(camera->PixelRect());
             _plates.push_back(plate);
+        }
     }
     Arrange();
     for (const Plate& plate : _plates)
@@ -126,8 +135,8 @@ void NamePlates::Apply(const Plate& plate) const {
     Transform& transform = plate.Owner->_plate->GetTransform();
     CanvasGroup& group = *plate.Owner->_plate;
     const float step = std::min(1.0f, Time::Delta() * Pace);
-    const float lift = plate.Unit > 0 ? plate.Lift / plate.Unit : 0;
-    transform.SetLocalPosition(glm::mix(transform.LocalPosition(), Vec3(0, lift, 0), step));
+    const Vec3 place = plate.Unit > 0 ? Vec3(plate.Shift, plate.Lift, 0) / plate.Unit : Vec3(0);
+    transform.SetLocalPosition(glm::mix(transform.LocalPosition(), place, step));
     transform.SetLocalScale(glm::mix(transform.LocalScale().x, plate.IsFaint ? FaintScale : 1.0f, step));
     group.Alpha = glm::mix(group.Alpha, plate.IsHidden ? 0.0f : plate.IsFaint ? FaintAlpha : 1.0f, step);
 }

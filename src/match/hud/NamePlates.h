@@ -30,10 +30,12 @@ private:
         float Depth = 0; ///< From the camera.
         Rect Box;        ///< Canvas units, around its origin, before it is lifted.
         float Lift = 0;  ///< Screen pixels.
+        float Shift = 0; ///< Screen pixels, sideways, to keep it within the screen.
         bool IsFaint = false;
         bool IsHidden = false; ///< Under a widget of the screen.
 
         Rect OnScreen(float lift) const;
+        void KeepWithin(const Rect& screen);
     };
 
     void OnLateUpdate() override;
