@@ -46,9 +46,10 @@ Rect NamePlates::Plate::OnScreen(float lift) const {
     return {Origin + Box.Min * Unit + offset, Origin + Box.Max * Unit + offset};
 }
 
-void NamePlates::Plate::KeepWithin(const Rect& screen) {
+void NamePlates::Plate::KeepWithin(const Rect& screen, float robotX) {
+    // Only over a robot on the screen: one beyond its side keeps its plate there too.
     const Rect box = OnScreen(0);
-    if (box.Max.x - box.Min.x < screen.Max.x - screen.Min.x)
+    if (robotX >= screen.Min.x && robotX <= screen.Max.x && box.Max.x - box.Min.x < screen.Max.x - screen.Min.x)
         Shift = std::max(0.0f, screen.Min.x - box.Min.x) + std::min(0.0f, screen.Max.x - box.Max.x);
 }
 
@@ -92,7 +93,7 @@ void NamePlates::OnLateUpdate() {
                                 : box;
             }
         if (showsAny) {
-            plate.KeepWithin(camera->PixelRect());
+            plate.KeepWithin(camera->PixelRect(), camera->WorldToScreenPoint(robot->GetTransform().Position()).x);
             _plates.push_back(plate);
         }
     }

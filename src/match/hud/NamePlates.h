@@ -35,7 +35,7 @@ private:
         bool IsHidden = false; ///< Under a widget of the screen.
 
         Rect OnScreen(float lift) const;
-        void KeepWithin(const Rect& screen);
+        void KeepWithin(const Rect& screen, float robotX);
     };
 
     void OnLateUpdate() override;
