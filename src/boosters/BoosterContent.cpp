@@ -10,6 +10,7 @@
 #include "boosters/views/SlotView.h"
 #include "hangar/merge/MergeScreenView.h"
 #include "match/hud/GameplayWindow.h"
+#include "match/hud/NamePlates.h"
 #include "shop/views/ShopView.h"
 #include "ui/theme/ThemedButton.h"
 
@@ -39,8 +40,10 @@ void BuildBoosterViews(UIManager& ui) {
     Boosters::BoostersTutorial::Build(ui, *shop.CloseButton, *mergeScreen._buttleButton);
 
     // They are pressed while another finger holds the joystick.
-    for (const Ref<SlotView>& slot : BoostersInGameplayView::Build(GameplayWindow::Current()).BoosterSlots)
+    for (const Ref<SlotView>& slot : BoostersInGameplayView::Build(GameplayWindow::Current()).BoosterSlots) {
         ui._ignoredMultitouchButtons.emplace_back(slot->GetButton());
+        GameplayWindow::Current().Plates->KeepClearOf(RectTransform::Of(*slot));
+    }
 }
 
 } // namespace QuorvexGames::Valdrune

@@ -3,6 +3,7 @@
 #include "engine/canvas/Label.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/render/camera/Camera.h"
+#include "engine/scene/Scene.h"
 #include "support/game/MatchTest.h"
 
 #include <glm/ext/matrix_transform.hpp>
@@ -46,6 +47,16 @@ bool Overlap(const Rect& a, const Rect& b) {
     return a.Min.x < b.Max.x && b.Min.x < a.Max.x && a.Min.y < b.Max.y && b.Min.y < a.Max.y;
 }
 
+/// Where the battle screen's own widgets show, in screen pixels.
+std::vector<std::pair<std::string, Rect>> ScreenWidgets() {
+    std::vector<std::pair<std::string, Rect>> widgets;
+    for (const char* name : {"Leave", "Clock", "Rating", "BoosterButtons/Slot1", "BoosterButtons/Slot2"})
+        if (GameObject* widget = Scene::Instance().Find(name))
+            if (const std::optional<Rect> area = Canvases::Instance().VisibleArea(*widget))
+                widgets.emplace_back(name, *area);
+    return widgets;
+}
+
 } // namespace
 
 TEST_F(MatchTest, NamesAndHealthStayReadableWhereRobotsCrowd) {
@@ -74,6 +85,38 @@ TEST_F(MatchTest, NamesAndHealthStayReadableWhereRobotsCrowd) {
     Game.Wait(1);
     for (const SeenText& text : TextsOverRobots())
         EXPECT_GT(text.Alpha, 0.95f) << text.Text << " is clear again once the robots are apart";
+}
+
+TEST_F(MatchTest, PlatesKeepClearOfTheBattleScreensWidgetsAndEdges) {
+    EnterQuietMatch(GameMode::DeathMatch);
+    const std::vector<std::pair<std::string, Rect>> widgets = ScreenWidgets();
+    ASSERT_GE(widgets.size(), 3u);
+    const Camera& camera = *Camera::Main();
+    int hidden = 0;
+    // Two bots side by side go along the widgets and the edges of the screen, so that one's plate rises into them.
+    const Rect pixels = camera.PixelRect();
+    for (const Vec2 screen :
+         {Vec2(0.5f, 0.86f), Vec2(0.5f, 0.8f), Vec2(0.75f, 0.84f), Vec2(0.7f, 0.75f), Vec2(0.1f, 0.85f),
+          Vec2(0.9f, 0.15f), Vec2(0.9f, 0.3f), Vec2(0.99f, 0.5f), Vec2(0.01f, 0.6f)}) {
+        const Vec3 eye = camera.ViewportToWorldPoint({screen, 1}), far = camera.ViewportToWorldPoint({screen, 100});
+        const Vec3 ground = eye + (far - eye) * ((Me().Position().y - eye.y) / (far.y - eye.y));
+        Foe(0).Agent().Warp(ground);
+        Foe(1).Agent().Warp(ground + Vec3(0.5f, 0, -1));
+        Game.Wait(1);
+        for (const SeenText& text : TextsOverRobots()) {
+            if (text.Alpha < 0.05f) {
+                ++hidden;
+                continue;
+            }
+            if (Overlap(text.Area, pixels))
+                EXPECT_TRUE(text.Area.Min.x >= pixels.Min.x - 1 && text.Area.Max.x <= pixels.Max.x + 1)
+                    << text.Text << " is cut by the screen's edge with the bots at " << screen.x << ", " << screen.y;
+            for (const auto& [name, area] : widgets)
+                EXPECT_FALSE(Overlap(text.Area, area))
+                    << text.Text << " shows under " << name << " with the bots at " << screen.x << ", " << screen.y;
+        }
+    }
+    EXPECT_GT(hidden, 0) << "some plate was made to go under a widget";
 }
 
 } // namespace QuorvexGames::Testing

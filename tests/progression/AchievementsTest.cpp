@@ -4,10 +4,16 @@
 #include "core/services/ServicesProcessor.h"
 #include "data/DataManager.h"
 #include "data/currencies/Treasury.h"
+#include "engine/canvas/Canvases.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/scene/Scene.h"
 #include "hangar/merge/MergeManager.h"
 #include "match/announcers/AnnouncersService.h"
+#include "match/results/BaseWinScreenWindow.h"
+#include "progression/achievements/AchievementsIntroducer.h"
 #include "progression/achievements/AchievementsService.h"
 #include "support/game/MatchTest.h"
+#include "ui/windows/UIManager.h"
 
 namespace QuorvexGames::Testing {
 
@@ -76,6 +82,35 @@ TEST_F(AchievementsTest, BannersAndAnnouncersTakeTurnsAndMenuBannersWaitForTheMe
     EXPECT_EQ(TextOf("Banner/Column/Description"), "Score a double kill");
     EXPECT_EQ(Events("achievements").size(), 2u);
     EXPECT_EQ(DataManager::Instance().AchievementNotifications, 2);
+}
+
+TEST_F(AchievementsTest, ABannerOverAResultCoversNeitherItsTitleNorItsScores) {
+    const std::pair<GameMode, WindowType> results[] = {{GameMode::DeathMatch, WindowType::Victory},
+                                                       {GameMode::TeamDeathMatch, WindowType::VictoryTeamDeathMatch}};
+    for (const char* size : {"540x960", "540x1260", "1280x720"}) {
+        Play(fmt::format("resize {}", size));
+        for (const auto& [mode, type] : results) {
+            EnterQuietMatch(mode);
+            Match().MatchEnd();
+            AwaitResult();
+            Service().Introducer.CacheAchievement(Tier(Enemies, 0), false);
+            Service().Introducer.ShowMenuAchievements();
+            Game.Wait(0.6f);
+            GameObject& panel = *Ref(Scene::Instance().Find("AchievementBanner"));
+            const auto banner = Canvases::Instance().VisibleArea(*Ref(panel.FindChild("Banner")));
+            ASSERT_TRUE(banner) << size;
+            const auto& window = dynamic_cast<const BaseWinScreenWindow&>(*UIManager::Instance().GetWindow(type));
+            ASSERT_EQ(window.Heading().size(), 2u);
+            for (const Ref<RectTransform>& part : window.Heading()) {
+                const Rect area = part->WorldRect();
+                EXPECT_TRUE(banner->Min.y >= area.Max.y || banner->Max.y <= area.Min.y)
+                    << part->GetObject().Name << " at " << size << " in mode " << int(mode);
+            }
+            EXPECT_GE(banner->Min.y, 0) << "the banner is on the screen at " << size;
+            Game.Tap("NoThanks");
+            Game.Until("MergeTab", 10);
+        }
+    }
 }
 
 TEST_F(AchievementsTest, FewerBoostersInOneMatchAnnounceNothingAgain) {

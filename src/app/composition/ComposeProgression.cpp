@@ -3,6 +3,7 @@
 #include "boosters/tutorial/BoostersTutorial.h"
 #include "data/config/MasterConfig.h"
 #include "match/announcers/AnnouncersService.h"
+#include "match/results/BaseWinScreenWindow.h"
 #include "progression/achievements/AchievementsIntroducer.h"
 #include "progression/achievements/AchievementsService.h"
 #include "progression/achievements/AchievementsViewModel.h"
@@ -26,6 +27,9 @@ Composition::AchievementParts Composition::CreateAchievementParts() {
 
     auto& ledger = Create<AchievementsLedger>(config, *_data);
     auto& viewModel = Create<AchievementsViewModel>(view, config, ledger);
+    for (const WindowType type : {WindowType::Victory, WindowType::VictoryTeamDeathMatch})
+        for (const Ref<RectTransform>& part : dynamic_cast<BaseWinScreenWindow&>(*_ui->GetWindow(type)).Heading())
+            view.IntroducePanel->HangBelow(*part);
     auto& introducer = Create<AchievementsIntroducer>(
         *view.IntroducePanel, config, ServicesProcessor::Instance().Get<AnnouncersService>(),
         [&passTutorial, &boostersTutorial] {

@@ -9,6 +9,7 @@
 #include "engine/canvas/Label.h"
 #include "engine/text/Markup.h"
 #include "match/hud/KillInfo.h"
+#include "match/hud/NamePlates.h"
 #include "match/hud/TeamKillCounter.h"
 #include "match/team/TeamMatchConfigManager.h"
 #include "services/feedback/FeedbackPlayer.h"
@@ -17,7 +18,8 @@
 namespace QuorvexGames::Valdrune {
 
 void GameplayWindow::OnCreate() {
-    _killInfoPool = ObjectsPoolHelper::CreatePool(Template<KillInfo>{"KillInfo", KillInfo::Build});
+    _killInfoPool = ObjectsPoolHelper::CreatePool(Template<KillInfo>{
+        "KillInfo", [this](GameObject& root) { Plates->KeepClearOf(KillInfo::Build(root).Plate()); }});
 }
 
 void GameplayWindow::OnVisibilityChanged(bool isVisible) {

@@ -10,6 +10,7 @@ namespace QuorvexGames::Valdrune {
 
 class FeedbackPlayer;
 class KillInfo;
+class NamePlates;
 class TeamKillCounter;
 struct KillInfoModel;
 
@@ -32,6 +33,7 @@ public:
     static constexpr int RatingRows = 4;
 
     Ref<CanvasGroup> _canvasGroup;
+    Ref<NamePlates> Plates; ///< Of the robots, which keep clear of what this screen shows.
 
     static GameplayWindow& Build(GameObject& root);
     static GameplayWindow& Current() { return Instance(); }

@@ -19,7 +19,7 @@ constexpr float FeedTop = TeamRowTop + TeamRow + Theme::Gap;
 
 TimePanelView BuildTimePanel(GameObject& parent, GameMode mode, const char* name) {
     TimePanelView view{mode, Ui::Group(parent, name).Hidden()};
-    const auto clock = Ui::Glass(view.Root).Size(240, TopRow).At(Anchor::Top, 0, -Theme::Margin);
+    const auto clock = Ui::Glass(view.Root).Size(240, TopRow).At(Anchor::Top, 0, -Theme::Margin).Named("Clock");
     Ui::Icon(clock, "timer", 64).At(Anchor::Left, 14);
     view._timerLabel = Ui::Heading(clock, {}, 60).Stretch({80, 0, 12, 0}).Named("Time");
     return view;
@@ -63,22 +63,27 @@ void GameplayWindow::BuildRating(GameObject& root) {
 GameplayWindow& GameplayWindow::Build(GameObject& root) {
     auto& window = root.AddComponent<GameplayWindow>();
     window._canvasGroup = root.AddComponent<CanvasGroup>();
-    root.AddComponent<NamePlates>();
+    NamePlates& plates = *(window.Plates = root.AddComponent<NamePlates>());
 
     const auto leave = Ui::IconButton(root, "exit", Theme::Plain, TopRow)
                            .At(Anchor::TopLeft, Theme::Margin, -Theme::Margin)
                            .Named("Leave");
+    plates.KeepClearOf(leave.GetRect());
     leave->Clicked.Subscribe(&window, [] { EventManager::Instance().Event(Message::GameRestart); });
-    GemsView::Build(Ui::Group(root, "Gems")
-                        .Size(200, TopRow)
-                        .CenterAt(Anchor::TopLeft, 256, -Theme::Margin - TopRow / 2)
-                        .GetObject());
+    const auto gems =
+        Ui::Group(root, "Gems").Size(200, TopRow).CenterAt(Anchor::TopLeft, 256, -Theme::Margin - TopRow / 2);
+    GemsView::Build(gems.GetObject());
+    plates.KeepClearOf(gems.GetRect());
 
     window._timePanelViews = {BuildTimePanel(root, GameMode::DeathMatch, "DeathMatch"),
                               BuildTeamPanel(root, GameMode::TeamDeathMatch, "TeamDeathMatch", "target"),
                               BuildTeamPanel(root, GameMode::ResourceBrawl, "ResourceBrawl", "battery")};
     AddHoldTimer(window._timePanelViews.back());
     window.BuildRating(root);
+    for (const TimePanelView& panel : window._timePanelViews)
+        for (Transform* part : panel.Root->GetTransform().Children())
+            plates.KeepClearOf(RectTransform::Of(*part));
+    plates.KeepClearOf(RectTransform::Of(*window._individualScoreContainer));
 
     window._killInfoContainer = Ui::Column(root, 8)
                                     .Aligned(Anchor::TopLeft)

@@ -15,6 +15,7 @@ KillInfo& KillInfo::Build(GameObject& root) {
     line.FitsContent = true;
 
     auto& row = root.AddComponent<KillInfo>();
+    row._plate = plate.GetRect();
     row._killersLabel = Ui::Text(plate, {}, Theme::Outlined).Height(56).FitWidth(520).Named("Killers");
     Ui::Icon(plate, "skull", 44);
     row._victimLabel = Ui::Text(plate, {}, Theme::Outlined).Height(56).FitWidth(300).Named("Victim");

@@ -16,8 +16,11 @@ public:
     /// Pops in, stays for a moment, and then releases itself.
     void Display(const KillInfoModel& model);
     void Release() override;
+    /// What shows of the row.
+    RectTransform& Plate() const { return *_plate; }
 
 private:
+    Ref<RectTransform> _plate;
     Ref<Label> _killersLabel, _victimLabel;
     float _showDuration = 0.25f, _displayDuration = 1.75f, _hideDuration = 0.25f; ///< Seconds.
     Tween _display;

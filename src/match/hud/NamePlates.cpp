@@ -42,7 +42,19 @@ bool Overlap(const Rect& a, const Rect& b) {
 } // namespace
 
 Rect NamePlates::Plate::OnScreen(float lift) const {
-    return {Origin + Box.Min * Unit + Vec2(0, lift), Origin + Box.Max * Unit + Vec2(0, lift)};
+    const Vec2 offset(Shift, lift);
+    return {Origin + Box.Min * Unit + offset, Origin + Box.Max * Unit + offset};
+}
+
+void NamePlates::Plate::KeepWithin(const Rect& screen, float robotX) {
+    // Only over a robot on the screen: one beyond its side keeps its plate there too.
+    const Rect box = OnScreen(0);
+    if (robotX >= screen.Min.x && robotX <= screen.Max.x && box.Max.x - box.Min.x < screen.Max.x - screen.Min.x)
+        Shift = std::max(0.0f, screen.Min.x - box.Min.x) + std::min(0.0f, screen.Max.x - box.Max.x);
+}
+
+void NamePlates::KeepClearOf(RectTransform& widget) {
+    _widgets.emplace_back(widget);
 }
 
 void NamePlates::OnLateUpdate() {
@@ -50,6 +62,12 @@ void NamePlates::OnLateUpdate() {
     _plates.clear();
     if (!camera || !GameManager::TryInstance())
         return;
+
+    _widgetAreas.clear();
+    for (const Ref<RectTransform>& widget : _widgets)
+        if (widget && widget->GetObject().IsActiveInHierarchy())
+            if (const Rect area = widget->WorldRect(); area.Min.x < area.Max.x && area.Min.y < area.Max.y)
+                _widgetAreas.push_back(area);
 
     const Vec3 up = camera->GetTransform().Up();
     for (const Ref<Robot>& robot : GameManager::Instance().CurrentRobots()) {
@@ -74,8 +92,10 @@ void NamePlates::OnLateUpdate() {
                                 ? Rect{glm::min(plate.Box.Min, box.Min), glm::max(plate.Box.Max, box.Max)}
                                 : box;
             }
-        if (showsAny)
+        if (showsAny) {
+            plate.KeepWithin(camera->PixelRect(), camera->WorldToScreenPoint(robot->GetTransform().Position()).x);
             _plates.push_back(plate);
+        }
     }
     Arrange();
     for (const Plate& plate : _plates)
@@ -86,15 +106,20 @@ void NamePlates::Arrange() {
     std::ranges::stable_sort(_plates, {},
                              [](const Plate& plate) { return std::pair(!plate.Owner->IsPlayerRobot, plate.Depth); });
     for (auto plate = _plates.begin(); plate != _plates.end(); ++plate) {
+        if (IsUnderWidget(plate->OnScreen(0))) {
+            plate->IsHidden = true;
+            continue;
+        }
         const auto firstCovered = [&] {
             return std::find_if(_plates.begin(), plate, [&](const Plate& other) {
-                return !other.IsFaint && Overlap(plate->OnScreen(plate->Lift), other.OnScreen(other.Lift));
+                return !other.IsFaint && !other.IsHidden &&
+                       Overlap(plate->OnScreen(plate->Lift), other.OnScreen(other.Lift));
             });
         };
         // Each rise clears a plate for good, as the lift only grows.
         for (auto covered = firstCovered(); covered != plate; covered = firstCovered()) {
             plate->Lift = covered->OnScreen(covered->Lift).Max.y + Gap * plate->Unit - plate->OnScreen(0).Min.y;
-            if (plate->Lift > MaxLift * plate->Unit) {
+            if (plate->Lift > MaxLift * plate->Unit || IsUnderWidget(plate->OnScreen(plate->Lift))) {
                 plate->Lift = 0;
                 plate->IsFaint = true;
                 break;
@@ -103,14 +128,18 @@ void NamePlates::Arrange() {
     }
 }
 
+bool NamePlates::IsUnderWidget(const Rect& box) const {
+    return std::ranges::any_of(_widgetAreas, [&](const Rect& area) { return Overlap(box, area); });
+}
+
 void NamePlates::Apply(const Plate& plate) const {
     Transform& transform = plate.Owner->_plate->GetTransform();
     CanvasGroup& group = *plate.Owner->_plate;
     const float step = std::min(1.0f, Time::Delta() * Pace);
-    const float lift = plate.Unit > 0 ? plate.Lift / plate.Unit : 0;
-    transform.SetLocalPosition(glm::mix(transform.LocalPosition(), Vec3(0, lift, 0), step));
+    const Vec3 place = plate.Unit > 0 ? Vec3(plate.Shift, plate.Lift, 0) / plate.Unit : Vec3(0);
+    transform.SetLocalPosition(glm::mix(transform.LocalPosition(), place, step));
     transform.SetLocalScale(glm::mix(transform.LocalScale().x, plate.IsFaint ? FaintScale : 1.0f, step));
-    group.Alpha = glm::mix(group.Alpha, plate.IsFaint ? FaintAlpha : 1.0f, step);
+    group.Alpha = glm::mix(group.Alpha, plate.IsHidden ? 0.0f : plate.IsFaint ? FaintAlpha : 1.0f, step);
 }
 
 } // namespace QuorvexGames::Valdrune

@@ -1,15 +1,21 @@
 #pragma once
 
 #include "combat/Forward.h"
+#include "engine/canvas/Forward.h"
 #include "engine/scene/Component.h"
 
 namespace QuorvexGames::Valdrune {
 
 /// Keeps the plates over the robots (name, health, ammo) readable where robots crowd. The player's plate comes first
 /// and the others by nearness to the camera. A plate that would cover one before it rises above that one; one that
-/// would have to rise too far stays over its robot, smaller and faint, behind the nearer plate.
+/// would have to rise too far stays over its robot, smaller and faint, behind the nearer plate. No plate goes under the
+/// battle screen's own widgets: one that would lie under them fades away, and one that would rise under them stays
+/// faint.
 class NamePlates final : public Component {
 public:
+    /// A widget of the battle screen that plates keep clear of while it shows.
+    void KeepClearOf(RectTransform& widget);
+
     float Gap = 6;            ///< Canvas units between two stacked plates.
     float MaxLift = 220;      ///< Canvas units: a stack of three bots' plates at most.
     float FaintAlpha = 0.35f; ///< Of a plate that found no room.
@@ -24,16 +30,22 @@ private:
         float Depth = 0; ///< From the camera.
         Rect Box;        ///< Canvas units, around its origin, before it is lifted.
         float Lift = 0;  ///< Screen pixels.
+        float Shift = 0; ///< Screen pixels, sideways, to keep it within the screen.
         bool IsFaint = false;
+        bool IsHidden = false; ///< Under a widget of the screen.
 
         Rect OnScreen(float lift) const;
+        void KeepWithin(const Rect& screen, float robotX);
     };
 
     void OnLateUpdate() override;
     void Arrange();
+    bool IsUnderWidget(const Rect& box) const;
     void Apply(const Plate& plate) const;
 
     std::vector<Plate> _plates; ///< Kept from frame to frame, so that a frame allocates nothing.
+    std::vector<Ref<RectTransform>> _widgets;
+    std::vector<Rect> _widgetAreas; ///< Those that show, in screen pixels.
 };
 
 } // namespace QuorvexGames::Valdrune

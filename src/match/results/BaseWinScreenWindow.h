@@ -29,6 +29,8 @@ public:
 
     /// Shows the window.
     virtual void Initialize(const Result& result);
+    /// The title over the table, and the line under it.
+    const std::vector<Ref<RectTransform>>& Heading() const { return _heading; }
 
 protected:
     using Window::Window;
@@ -59,6 +61,7 @@ private:
     MatchResultHeaderView _transitionWindowMatchResultHeaderView, _resultWindowMatchResultHeaderView;
     Ref<Image> _shade;
     Ref<GameObject> _transitionPanel, _resultPanel, _celebration;
+    std::vector<Ref<RectTransform>> _heading;
 
     Result _result;
     CancellationSource _unpaid; ///< Cancelled once this result has been paid.

@@ -62,6 +62,8 @@ GameObject& BaseWinScreenWindow::BuildFrame(bool hasTeamScores) {
     _resultPanel = Ui::Backdrop(root, Theme::Panel).Named("Result");
     GameObject& content = Ui::Group(_resultPanel, "Content").Size(1016, 1780).GetObject();
     _resultWindowMatchResultHeaderView = BuildHeader(content, hasTeamScores, 84);
+    for (const Transform* part : content.GetTransform().Children())
+        _heading.emplace_back(RectTransform::Of(*part));
     GameObject& table =
         Ui::Group(content, "Table").Size(1016, 1000).At(Anchor::Top, 0, hasTeamScores ? -320 : -270).GetObject();
     BuildEarnings(content);

@@ -41,7 +41,7 @@ AchievementsItemView& AchievementsItemView::Build(GameObject& root) {
 
 AchievementIntroducePanel& AchievementIntroducePanel::Build(GameObject& root, float seconds) {
     constexpr int SortingOrder = 760; // Above the tutorials' mask and hand.
-    constexpr float Height = 146, SlideSeconds = 0.3f;
+    constexpr float SlideSeconds = 0.3f;
     auto& panel = root.AddComponent<AchievementIntroducePanel>();
     root.AddComponent<Canvas>().SetSortingOrder(SortingOrder);
 
@@ -54,9 +54,9 @@ AchievementIntroducePanel& AchievementIntroducePanel::Build(GameObject& root, fl
     panel.Title = Ui::Heading(words, {}, 52).Left().Colored(Theme::Main).Named("Title");
     panel.Description = Ui::Text(words, {}, Theme::Outlined).Left().Named("Description");
 
-    const auto place = [&rect = banner.GetRect()](float shown) {
+    const auto place = [&rect = banner.GetRect(), &panel](float shown) {
         rect.GetObject().SetActive(shown > 0);
-        rect.SetAnchoredY(Lerp(Height + 60, -4.0f, shown));
+        rect.SetAnchoredY(Lerp(Height + 60, -4.0f - panel.Clearance(), shown));
     };
     const auto slide = [place, edge = SlideSeconds / seconds](float t) {
         place(Evaluate(Ease::OutBack, Clamp01(std::min(t, 1 - t) / edge)));
@@ -69,6 +69,28 @@ AchievementIntroducePanel& AchievementIntroducePanel::Build(GameObject& root, fl
         .OnBool(ShowFlag, true, "Shown", "Hidden")
         .OnBool(ShowFlag, false, "Hidden", "Shown");
     return panel;
+}
+
+void AchievementIntroducePanel::HangBelow(RectTransform& widget) {
+    _hangBelow.emplace_back(widget);
+}
+
+float AchievementIntroducePanel::Clearance() const {
+    const RectTransform& screen = RectTransform::Of(GetObject());
+    const float top = screen.LocalRect().Max.y;
+    // Below each widget that the banner would touch where it is, until it touches none.
+    float clearance = 0;
+    for (bool moved = true; std::exchange(moved, false);)
+        for (const Ref<RectTransform>& widget : _hangBelow)
+            if (widget && widget->GetObject().IsActiveInHierarchy()) {
+                const Rect area = widget->WorldRect();
+                const float below = top - screen.ScreenToLocal(area.Min).y + Gap;
+                if (top - screen.ScreenToLocal(area.Max).y < clearance + Height + Gap && below > clearance) {
+                    clearance = below;
+                    moved = true;
+                }
+            }
+    return clearance;
 }
 
 AchievementsView& AchievementsView::Build(UIManager& ui, GameObject& buttonPlace) {

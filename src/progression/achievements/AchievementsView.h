@@ -35,6 +35,16 @@ public:
     Ref<Label> Title, Description;
 
     static AchievementIntroducePanel& Build(GameObject& root, float seconds);
+    /// While that widget shows at the top of the screen, the banner comes in below it, unless there is room above it.
+    void HangBelow(RectTransform& widget);
+
+private:
+    static constexpr float Height = 146, Gap = 8;
+
+    /// From the top of the screen to where the banner's top goes, in canvas units.
+    float Clearance() const;
+
+    std::vector<Ref<RectTransform>> _hangBelow;
 };
 
 class AchievementsView final : public Window {
