@@ -9,8 +9,10 @@
 #include "match/GameManager.h"
 #include "services/consent/UserConsentContext.h"
 
+#include <charconv>
 #include <fmt/ranges.h>
 #include <fstream>
+#include <malloc.h>
 #include <numeric>
 #include <span>
 #include <unistd.h>
@@ -19,11 +21,11 @@ using namespace QuorvexGames;
 
 namespace {
 
-constexpr std::string_view Usage = R"([OPTION...] [FILE.png|memory|simulation]
+constexpr std::string_view Usage = R"([OPTION...] [FILE.png|memory [MATCHES]|simulation]
 Times the game's start, the merge screen, the opening of the mode window and a battle of eight robots, and prints a
 "name value" line for each figure. The last frame goes to FILE.png. With "memory" it goes on for some minutes, and
-follows the memory over fifty matches. With "simulation" it draws nothing, for a profiler, and adds the costliest
-scopes of the battle; the state_hash is the same as with drawing.)";
+follows the memory over fifty matches (or MATCHES) after ten that fill the caches. With "simulation" it draws nothing,
+for a profiler, and adds the costliest scopes of the battle; the state_hash is the same as with drawing.)";
 
 /// The arena with the most to draw over a match: in a brawl all eight robots meet at the tower.
 constexpr Valdrune::GameMode Mode = Valdrune::GameMode::ResourceBrawl;
@@ -54,6 +56,13 @@ Cost Measure(Work work) {
 double Percentile(std::vector<double> values, std::size_t percent) {
     std::ranges::sort(values);
     return values[(values.size() - 1) * percent / 100];
+}
+
+/// What the program holds from the allocator, which unlike the resident size does not depend on when the system
+/// takes pages back.
+double HeapMegabytes() {
+    const struct mallinfo2 info = mallinfo2();
+    return double(info.uordblks + info.hblkhd) / (1 << 20);
 }
 
 double ResidentMegabytes() {
@@ -90,6 +99,17 @@ void Draw() {
         Display::Instance().DrawFrame();
 }
 
+/// Every object in the scene, parked in pools or not.
+std::ptrdiff_t SceneObjects() {
+    std::ptrdiff_t count = 0;
+    for (std::vector<Transform*> open = Scene::Instance().Roots(); !open.empty(); ++count) {
+        const Transform& transform = *open.back();
+        open.pop_back();
+        open.insert(open.end(), transform.Children().begin(), transform.Children().end());
+    }
+    return count;
+}
+
 void TimeMergeScreen(Drive::Driver& game) {
     std::vector<double> frames;
     for (int frame = 0; frame < TimedMergeFrames; ++frame)
@@ -116,14 +136,27 @@ void PrintProfile() {
         fmt::print("profile_ms {:.1f} {} ({} calls)\n", total.Milliseconds, total.Name, total.Calls);
 }
 
+/// What is held at one moment, to compare with another.
+struct Holdings {
+    double Resident, Heap;
+    std::ptrdiff_t Objects;
+
+    static Holdings Now() { return {ResidentMegabytes(), HeapMegabytes(), SceneObjects()}; }
+};
+
 /// Whole matches from the merge screen and the way home from them, with a frame drawn every few seconds. The first ones
-/// fill the pools and the caches, and do not count.
-void WatchMemory(Drive::Driver& game) {
-    double before = 0;
+/// fill the pools and the caches, and do not count. The pools keep as many of each robot part, projectile and effect
+/// as a match has needed at once, so they still grow a little when a rarer mix of robots meets: the growth over the
+/// later half shows whether that settles. The heap in use and the count of scene objects, unlike the resident size,
+/// do not depend on when the system takes pages back.
+void WatchMemory(Drive::Driver& game, int watched) {
+    Holdings before{}, halfway{};
     int moments = 0;
-    for (int match = 0; match < WarmingMatches + WatchedMatches; ++match) {
+    for (int match = 0; match < WarmingMatches + watched; ++match) {
         if (match == WarmingMatches)
-            before = ResidentMegabytes();
+            before = Holdings::Now();
+        if (match == WarmingMatches + watched / 2)
+            halfway = Holdings::Now();
         Valdrune::GameManager::Instance().SetGameMode(Mode, Template<Valdrune::Arena>::Named(ArenaTemplate));
         game.Fight([&] {
             if (++moments % 50 == 0)
@@ -133,13 +166,26 @@ void WatchMemory(Drive::Driver& game) {
         game.Wait(5);
         Display::Instance().DrawFrame();
     }
-    fmt::print("matches_rss_mb {:.1f}\nmatches_rss_growth_mb {:.1f}\n", ResidentMegabytes(),
-               ResidentMegabytes() - before);
+    const Holdings after = Holdings::Now();
+    fmt::print("matches_rss_mb {:.1f}\nmatches_rss_growth_mb {:.1f}\n", after.Resident,
+               after.Resident - before.Resident);
+    fmt::print("matches_heap_mb {:.1f}\nmatches_heap_growth_mb {:.2f}\nmatches_heap_growth_late_half_mb {:.2f}\n",
+               after.Heap, after.Heap - before.Heap, after.Heap - halfway.Heap);
+    fmt::print("matches_objects {}\nmatches_objects_growth {}\nmatches_objects_growth_late_half {}\n", after.Objects,
+               after.Objects - before.Objects, after.Objects - halfway.Objects);
 }
 
 void Run(const Valdrune::CommandLine& line) {
-    if (line.Operands.size() > 1)
-        Fail("unexpected argument {} (try --help)", line.Operands[1]);
+    const bool watchesMemory = !line.Operands.empty() && line.Operands[0] == "memory";
+    if (line.Operands.size() > (watchesMemory ? 2 : 1))
+        Fail("unexpected argument {} (try --help)", line.Operands.back());
+    int watched = WatchedMatches;
+    if (line.Operands.size() == 2) {
+        const std::string& count = line.Operands[1];
+        const auto [end, error] = std::from_chars(count.data(), count.data() + count.size(), watched);
+        if (error != std::errc() || end != count.data() + count.size() || watched < 1)
+            Fail("not a number of matches: {}", count);
+    }
     const TempFolder scratch;
     std::ofstream(scratch.Path / "preferences.json") << SavedPreferences;
     std::ofstream(scratch.Path / "MergeGridStateData.json") << FullGrid();
@@ -199,8 +245,8 @@ void Run(const Valdrune::CommandLine& line) {
     TimeModeWindow(*game);
     if (line.Operands.empty())
         return;
-    if (line.Operands[0] == "memory")
-        WatchMemory(*game);
+    if (watchesMemory)
+        WatchMemory(*game, watched);
     else
         Display::Instance().SaveScreenshot(line.Operands[0]);
 }
