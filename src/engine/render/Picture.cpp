@@ -15,6 +15,16 @@ void Picture::Paste(const Picture& source, IVec2 corner) {
                     Pixels.begin() + (corner.y + y) * Size.x + corner.x);
 }
 
+Picture Picture::Part(IVec2 corner, IVec2 size) const {
+    const IVec2 end = corner + size;
+    if (corner.x < 0 || corner.y < 0 || end.x > Size.x || end.y > Size.y)
+        Fail("{}x{} at {}, {} is not within a picture of {}x{}", size.x, size.y, corner.x, corner.y, Size.x, Size.y);
+    Picture part(size);
+    for (std::ptrdiff_t y = 0; y < size.y; ++y)
+        std::copy_n(Pixels.begin() + (corner.y + y) * Size.x + corner.x, size.x, part.Pixels.begin() + y * size.x);
+    return part;
+}
+
 Picture Picture::Halved() const {
     Picture half(Size / 2);
     for (int y = 0; y < half.Size.y; ++y)

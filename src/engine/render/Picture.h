@@ -29,6 +29,8 @@ struct Picture {
     Rgba8 At(int x, int y) const { return Pixels[std::size_t(y) * Size.x + x]; }
     /// Copies `source` so that its top left pixel lands on `corner`; it must fit.
     void Paste(const Picture& source, IVec2 corner);
+    /// A copy of the pixels from `corner`; they must lie within.
+    Picture Part(IVec2 corner, IVec2 size) const;
     /// Half as wide and high, each pixel the mean of four.
     Picture Halved() const;
     /// Throws, naming the file, when it cannot be written.

@@ -29,6 +29,11 @@ void Texture::Paste(const Picture& part, IVec2 corner) {
     _dirtyTo = std::max(_dirtyTo, corner.y + part.Size.y);
 }
 
+const Picture& Texture::Pixels() {
+    Paint();
+    return _picture;
+}
+
 void Texture::Bind(int unit) {
     Paint();
     const bool isNew = _handle.Ensure();

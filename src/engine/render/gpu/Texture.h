@@ -25,6 +25,8 @@ public:
     IVec2 Size() const { return _size; }
     /// Replaces a part of the picture, as in an atlas; the changed rows are uploaded at the next `Bind`.
     void Paste(const Picture& part, IVec2 corner);
+    /// As painted, with every paste.
+    const Picture& Pixels();
     /// While drawing: binds it to a texture unit.
     void Bind(int unit = 0);
 
