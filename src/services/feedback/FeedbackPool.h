@@ -13,9 +13,14 @@ class FeedbackAnchor final : public Component {
 public:
     void Pin(FeedbackSpace space, Vec3 position);
 
+    /// Whether its text goes down below the areas that its pool keeps off, rather than cover them.
+    bool KeepsOff = false;
+
 private:
     void OnLateUpdate() override { Follow(); }
     void Follow();
+    /// Screen pixels: how far its text must go down from that place to be clear of them, or 0 when too far.
+    float DropBelow(std::span<const Rect> areas, Vec2 place) const;
 
     FeedbackSpace _space = FeedbackSpace::Screen;
     Vec3 _position;
@@ -29,6 +34,9 @@ public:
     /// An active effect named `kind` at `position`, made by `build` if none is free. Whoever takes it deactivates it.
     GameObject& Take(const std::string& kind, const Builder& build, Vec3 position);
     void DeactivateAll();
+
+    /// Areas of the screen, in pixels, that texts which keep off them do not cover, such as plates over robots.
+    std::function<std::span<const Rect>()> KeepOff;
 
 private:
     const FeedbackSpace _space;
