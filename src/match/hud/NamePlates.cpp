@@ -21,7 +21,8 @@ bool Shows(const Transform& row) {
                                [](const Transform* child) { return child->GetObject().IsActiveInHierarchy(); });
 }
 
-/// The row's rectangle around the plate's origin; a name is as wide as its text.
+/// The row's rectangle around the plate's origin; a name is as wide as its text. A text deeper in the row, such as
+/// the health over its bar, adds where its letters reach.
 Rect BoxOf(const Transform& row) {
     const RectTransform& rect = RectTransform::Of(row);
     Rect box = rect.LocalRect();
@@ -32,6 +33,15 @@ Rect BoxOf(const Transform& row) {
             box.Min.x = -half;
             box.Max.x = half;
         }
+    for (Label* label : row.GetObject().GetComponentsInChildren<Label>()) {
+        if (label->GetTransform().Parent() == &row || label->Text().empty())
+            continue;
+        Vec2 center = RectTransform::Of(label->GetObject()).LocalRect().Center();
+        for (const Transform* at = &label->GetTransform(); at && at != &row; at = at->Parent())
+            center += Vec2(at->LocalPosition());
+        const Vec2 half = label->TextSize() / 2.0f;
+        box = {glm::min(box.Min, center - half), glm::max(box.Max, center + half)};
+    }
     const Vec2 offset = Vec2(row.LocalPosition());
     return {box.Min + offset, box.Max + offset};
 }
@@ -153,14 +163,13 @@ void NamePlates::Glide(std::vector<Plate>::iterator plate) {
     const float scale = plate->IsFaint ? FaintScale : 1.0f;
     plate->Shown = glm::mix(plate->Shown, place, step);
     plate->ShownScale = glm::mix(plate->ShownScale, scale, step);
-    if (!plate->IsSolid())
-        return; // Drawn behind the others.
     const float margin = Gap * plate->Unit / 2;
-    const bool touches = std::any_of(_plates.begin(), plate, [&](const Plate& other) {
+    plate->Touches = std::any_of(_plates.begin(), plate, [&](const Plate& other) {
         const Rect area = other.AsShown();
         return other.IsSolid() && Overlap(plate->AsShown(), {area.Min - margin, area.Max + margin});
     });
-    if (touches) {
+    // A plate on its way goes to its place at once; one that fades, behind the others, fades at once.
+    if (plate->Touches && plate->IsSolid()) {
         plate->Shown = place;
         plate->ShownScale = scale;
     }
@@ -173,7 +182,7 @@ bool NamePlates::IsUnderWidget(const Rect& box) const {
 void NamePlates::Apply(const Plate& plate) const {
     Transform& transform = plate.Owner->_plate->GetTransform();
     CanvasGroup& group = *plate.Owner->_plate;
-    const float step = std::min(1.0f, Time::Delta() * Pace);
+    const float step = plate.Touches ? 1 : std::min(1.0f, Time::Delta() * Pace);
     transform.SetLocalPosition(plate.Unit > 0 ? Vec3(plate.Shown, 0) / plate.Unit : Vec3(0));
     transform.SetLocalScale(plate.ShownScale);
     group.Alpha = glm::mix(group.Alpha, plate.IsHidden ? 0.0f : plate.IsFaint ? FaintAlpha : 1.0f, step);

@@ -38,6 +38,7 @@ private:
         bool IsHidden = false; ///< Under a widget of the screen.
         Vec2 Shown;            ///< Screen pixels: the shift and lift where it is drawn this frame.
         float ShownScale = 1;
+        bool Touches = false; ///< A plate before it, where both are drawn.
 
         Rect OnScreen(float lift) const;
         Rect AsShown() const;

@@ -23,13 +23,14 @@ void FeedbackAnchor::Follow() {
     }
     if (KeepsOff)
         if (const auto* pool = GetTransform().Parent()->GetObject().GetComponent<FeedbackPool>(); pool && pool->KeepOff)
-            point.y -= DropBelow(pool->KeepOff(), Vec2(point));
+            point.y += ClearOf(pool->KeepOff(), Vec2(point));
     GetTransform().SetPosition({point.x, point.y, 0});
 }
 
-float FeedbackAnchor::DropBelow(std::span<const Rect> areas, Vec2 place) const {
+float FeedbackAnchor::ClearOf(std::span<const Rect> areas, Vec2 place) const {
     constexpr float Margin = 4;    // Screen pixels.
-    constexpr float MostLines = 3; // Of the text's height: further down, it would have left what it tells of.
+    constexpr float MostLines = 3; // Of the text's height: further, it would have left what it tells of.
+    constexpr float Rising = 2;    // How much further a way up counts: a number belongs below a plate.
     Label* label = GetObject().GetComponentInChildren<Label>();
     if (!label || areas.empty())
         return 0;
@@ -39,17 +40,25 @@ float FeedbackAnchor::DropBelow(std::span<const Rect> areas, Vec2 place) const {
     const float perUnit = box.Width() / std::max(rect.LocalRect().Width(), 1.0f);
     const Vec2 half = label->TextSize() * (perUnit / 2);
     const Vec2 center = box.Center() - Vec2(GetTransform().Position()) + place;
-    float drop = 0;
-    for (bool moved = true; std::exchange(moved, false) && drop <= MostLines * 2 * half.y;)
-        for (const Rect& area : areas) {
-            const Rect text{center - half - Vec2(0, drop), center + half - Vec2(0, drop)};
-            if (text.Min.x < area.Max.x && area.Min.x < text.Max.x && text.Min.y < area.Max.y &&
-                area.Min.y < text.Max.y) {
-                drop = text.Max.y + drop - area.Min.y + Margin;
-                moved = true;
+    const auto isClear = [&](float offset) {
+        const Rect text{center - half + Vec2(0, offset), center + half + Vec2(0, offset)};
+        return std::ranges::none_of(areas, [&](const Rect& area) {
+            return text.Min.x < area.Max.x && area.Min.x < text.Max.x && text.Min.y < area.Max.y &&
+                   area.Min.y < text.Max.y;
+        });
+    };
+    if (isClear(0))
+        return 0;
+    // Just below or just above one of them, whichever is nearest and clear of them all.
+    float best = 0, bestCost = MostLines * 2 * half.y;
+    for (const Rect& area : areas)
+        for (const float offset :
+             {area.Min.y - Margin - (center.y + half.y), area.Max.y + Margin - (center.y - half.y)})
+            if (const float cost = offset > 0 ? offset * Rising : -offset; cost < bestCost && isClear(offset)) {
+                best = offset;
+                bestCost = cost;
             }
-        }
-    return drop <= MostLines * 2 * half.y ? drop : 0;
+    return best;
 }
 
 GameObject& FeedbackPool::Take(const std::string& kind, const Builder& build, Vec3 position) {

@@ -13,14 +13,15 @@ class FeedbackAnchor final : public Component {
 public:
     void Pin(FeedbackSpace space, Vec3 position);
 
-    /// Whether its text goes down below the areas that its pool keeps off, rather than cover them.
+    /// Whether its text goes below (or else above) the areas that its pool keeps off, rather than cover them.
     bool KeepsOff = false;
 
 private:
     void OnLateUpdate() override { Follow(); }
     void Follow();
-    /// Screen pixels: how far its text must go down from that place to be clear of them, or 0 when too far.
-    float DropBelow(std::span<const Rect> areas, Vec2 place) const;
+    /// Screen pixels, upwards: how far its text must move from that place to be clear of them. Below them is
+    /// preferred; where no place near enough is clear, 0.
+    float ClearOf(std::span<const Rect> areas, Vec2 place) const;
 
     FeedbackSpace _space = FeedbackSpace::Screen;
     Vec3 _position;
