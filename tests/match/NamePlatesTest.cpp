@@ -124,7 +124,7 @@ TEST_F(MatchTest, PlatesThatMoveNeverPassOverThePlayersOwn) {
             EXPECT_LT(item.SortingOrder, mine->SortingOrder()) << "the player's plate is drawn over the others";
 }
 
-TEST_F(MatchTest, DamageNumbersGoBelowThePlatesRatherThanCoverThem) {
+TEST_F(MatchTest, DamageNumbersGoBelowThePlatesAndEachOtherRatherThanCoverThem) {
     EnterQuietMatch(GameMode::DeathMatch);
     // A small crowd in front of the player, whose numbers rise into the plates above them.
     for (int bot = 0; bot < 3; ++bot)
@@ -142,23 +142,28 @@ TEST_F(MatchTest, DamageNumbersGoBelowThePlatesRatherThanCoverThem) {
             }
         return areas;
     };
-    int seen = 0;
+    int seen = 0, crossed = 0;
     for (const FeelEvent hit : {FeelEvent::DamageFloatingText, FeelEvent::CriticalDamageFloatingText})
         for (int bot = 0; bot < 3; ++bot) {
             FeelManager::Instance().Play(hit, Foe(bot)._anchorDamageText->Position(), 120);
             for (int frame = 0; frame < 30; ++frame) {
                 Game.Wait(1.0f / 60);
                 const std::vector<SeenText> plates = TextsOverRobots();
-                for (const Rect& number : numbers()) {
+                const std::vector<Rect> shown = numbers();
+                for (std::size_t i = 0; i < shown.size(); ++i) {
                     ++seen;
                     for (const SeenText& text : plates)
                         if (text.Alpha > 0.6f)
-                            EXPECT_FALSE(Overlap(number, text.Area))
+                            EXPECT_FALSE(Overlap(shown[i], text.Area))
                                 << "a number of bot " << bot << " covers " << text.Text << " on frame " << frame;
+                    for (std::size_t j = 0; j < i; ++j)
+                        crossed += Overlap(shown[i], shown[j]);
                 }
             }
         }
     EXPECT_GT(seen, 100) << "numbers were shown";
+    // Where a crowd leaves no room near its robot, a number may still go over another.
+    EXPECT_LT(crossed, seen / 20) << "numbers over numbers, of " << seen;
 }
 
 TEST_F(MatchTest, PlatesKeepClearOfTheBattleScreensWidgetsAndEdges) {
