@@ -4,8 +4,11 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/render/camera/Camera.h"
 #include "engine/scene/Scene.h"
+#include "services/ads/AdManager.h"
+#include "services/ads/AdsParameters.h"
 #include "services/feedback/FeelManager.h"
 #include "support/game/MatchTest.h"
+#include "ui/outside/HouseAdView.h"
 
 #include <glm/ext/matrix_transform.hpp>
 
@@ -55,6 +58,9 @@ std::vector<std::pair<std::string, Rect>> ScreenWidgets() {
         if (GameObject* widget = Scene::Instance().Find(name))
             if (const std::optional<Rect> area = Canvases::Instance().VisibleArea(*widget))
                 widgets.emplace_back(name, *area);
+    if (const auto* ads = Scene::Instance().FindFirst<HouseAdView>())
+        if (const std::optional<Rect> area = Canvases::Instance().VisibleArea(ads->BannerArea().GetObject()))
+            widgets.emplace_back("the ad banner", *area);
     return widgets;
 }
 
@@ -168,15 +174,18 @@ TEST_F(MatchTest, DamageNumbersGoBelowThePlatesAndEachOtherRatherThanCoverThem) 
 
 TEST_F(MatchTest, PlatesKeepClearOfTheBattleScreensWidgetsAndEdges) {
     EnterQuietMatch(GameMode::DeathMatch);
+    Common::Ads::AdManager::Instance().Parameters.SetEnableInterstitials(true);
+    Common::Ads::AdManager::Instance().SetBanner(true); // Which later players see at the bottom.
+    Game.Wait(1);
     const std::vector<std::pair<std::string, Rect>> widgets = ScreenWidgets();
-    ASSERT_GE(widgets.size(), 3u);
+    ASSERT_EQ(widgets.size(), 4u) << "the banner, the leave button, the clock and the scores";
     const Camera& camera = *Camera::Main();
     int hidden = 0;
     // Two bots side by side go along the widgets and the edges of the screen, so that one's plate rises into them.
     const Rect pixels = camera.PixelRect();
-    for (const Vec2 screen :
-         {Vec2(0.5f, 0.86f), Vec2(0.5f, 0.8f), Vec2(0.75f, 0.84f), Vec2(0.7f, 0.75f), Vec2(0.1f, 0.85f),
-          Vec2(0.9f, 0.15f), Vec2(0.9f, 0.3f), Vec2(0.99f, 0.5f), Vec2(0.01f, 0.6f)}) {
+    for (const Vec2 screen : {Vec2(0.5f, 0.86f), Vec2(0.5f, 0.8f), Vec2(0.75f, 0.84f), Vec2(0.7f, 0.75f),
+                              Vec2(0.1f, 0.85f), Vec2(0.9f, 0.15f), Vec2(0.9f, 0.3f), Vec2(0.99f, 0.5f),
+                              Vec2(0.01f, 0.6f), Vec2(0.5f, 0.0f), Vec2(0.35f, 0.03f)}) {
         const Vec3 eye = camera.ViewportToWorldPoint({screen, 1}), far = camera.ViewportToWorldPoint({screen, 100});
         const Vec3 ground = eye + (far - eye) * ((Me().Position().y - eye.y) / (far.y - eye.y));
         Foe(0).Agent().Warp(ground);
