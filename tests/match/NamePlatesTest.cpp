@@ -58,9 +58,6 @@ std::vector<std::pair<std::string, Rect>> ScreenWidgets() {
         if (GameObject* widget = Scene::Instance().Find(name))
             if (const std::optional<Rect> area = Canvases::Instance().VisibleArea(*widget))
                 widgets.emplace_back(name, *area);
-    if (const auto* ads = Scene::Instance().FindFirst<HouseAdView>())
-        if (const std::optional<Rect> area = Canvases::Instance().VisibleArea(ads->BannerArea().GetObject()))
-            widgets.emplace_back("the ad banner", *area);
     return widgets;
 }
 
@@ -172,20 +169,43 @@ TEST_F(MatchTest, DamageNumbersGoBelowThePlatesAndEachOtherRatherThanCoverThem) 
     EXPECT_LT(crossed, seen / 20) << "numbers over numbers, of " << seen;
 }
 
-TEST_F(MatchTest, PlatesKeepClearOfTheBattleScreensWidgetsAndEdges) {
+TEST_F(MatchTest, NoPlateShowsUnderTheAdBanner) {
     EnterQuietMatch(GameMode::DeathMatch);
     Common::Ads::AdManager::Instance().Parameters.SetEnableInterstitials(true);
-    Common::Ads::AdManager::Instance().SetBanner(true); // Which later players see at the bottom.
+    Common::Ads::AdManager::Instance().SetBanner(true); // As later players have it.
     Game.Wait(1);
+    RectTransform& banner = Ref(Scene::Instance().FindFirst<HouseAdView>())->BannerArea();
+    ASSERT_TRUE(Canvases::Instance().VisibleArea(banner.GetObject()));
+
+    // The walls keep robots from the bottom edge here, so the banner comes up to a crowd instead.
+    for (int bot = 0; bot < 3; ++bot)
+        Foe(bot).Agent().Warp(Me().Position() + Vec3(float(bot - 1) * 12, 0, 30));
+    Game.Wait(1);
+    const std::vector<SeenText> before = TextsOverRobots();
+    const auto name = std::ranges::find(before, Foe(1)._nickname, &SeenText::Text);
+    ASSERT_NE(name, before.end());
+    banner.GetTransform().SetPosition(Vec3(banner.GetTransform().Position().x, name->Area.Center().y, 0));
+    Game.Wait(1);
+    const Rect area = *Canvases::Instance().VisibleArea(banner.GetObject());
+    const std::vector<SeenText> after = TextsOverRobots();
+    for (const SeenText& text : after)
+        if (Overlap(text.Area, area))
+            EXPECT_LT(text.Alpha, 0.05f) << text.Text << " shows under the banner";
+    const auto moved = std::ranges::find(after, Foe(1)._nickname, &SeenText::Text);
+    EXPECT_TRUE(moved == after.end() || moved->Alpha < 0.9f) << "the plate that the banner would cover gave way";
+}
+
+TEST_F(MatchTest, PlatesKeepClearOfTheBattleScreensWidgetsAndEdges) {
+    EnterQuietMatch(GameMode::DeathMatch);
     const std::vector<std::pair<std::string, Rect>> widgets = ScreenWidgets();
-    ASSERT_EQ(widgets.size(), 4u) << "the banner, the leave button, the clock and the scores";
+    ASSERT_GE(widgets.size(), 3u);
     const Camera& camera = *Camera::Main();
     int hidden = 0;
     // Two bots side by side go along the widgets and the edges of the screen, so that one's plate rises into them.
     const Rect pixels = camera.PixelRect();
-    for (const Vec2 screen : {Vec2(0.5f, 0.86f), Vec2(0.5f, 0.8f), Vec2(0.75f, 0.84f), Vec2(0.7f, 0.75f),
-                              Vec2(0.1f, 0.85f), Vec2(0.9f, 0.15f), Vec2(0.9f, 0.3f), Vec2(0.99f, 0.5f),
-                              Vec2(0.01f, 0.6f), Vec2(0.5f, 0.0f), Vec2(0.35f, 0.03f)}) {
+    for (const Vec2 screen :
+         {Vec2(0.5f, 0.86f), Vec2(0.5f, 0.8f), Vec2(0.75f, 0.84f), Vec2(0.7f, 0.75f), Vec2(0.1f, 0.85f),
+          Vec2(0.9f, 0.15f), Vec2(0.9f, 0.3f), Vec2(0.99f, 0.5f), Vec2(0.01f, 0.6f)}) {
         const Vec3 eye = camera.ViewportToWorldPoint({screen, 1}), far = camera.ViewportToWorldPoint({screen, 100});
         const Vec3 ground = eye + (far - eye) * ((Me().Position().y - eye.y) / (far.y - eye.y));
         Foe(0).Agent().Warp(ground);
