@@ -21,6 +21,21 @@ bool Shows(const Transform& row) {
                                [](const Transform* child) { return child->GetObject().IsActiveInHierarchy(); });
 }
 
+/// Widens `box` to the letters of the texts below `parent`, which lies at `offset` in the box's space.
+void AddDeeperTexts(const Transform& parent, Vec2 offset, Rect& box) {
+    for (const Transform* child : parent.Children()) {
+        GameObject& object = child->GetObject();
+        if (!object.IsActiveSelf())
+            continue;
+        const Vec2 at = offset + Vec2(child->LocalPosition());
+        if (Label* label = object.GetComponent<Label>(); label && !label->Text().empty()) {
+            const Vec2 center = at + RectTransform::Of(object).LocalRect().Center(), half = label->TextSize() / 2.0f;
+            box = {glm::min(box.Min, center - half), glm::max(box.Max, center + half)};
+        }
+        AddDeeperTexts(*child, at, box);
+    }
+}
+
 /// The row's rectangle around the plate's origin; a name is as wide as its text. A text deeper in the row, such as
 /// the health over its bar, adds where its letters reach.
 Rect BoxOf(const Transform& row) {
@@ -33,15 +48,9 @@ Rect BoxOf(const Transform& row) {
             box.Min.x = -half;
             box.Max.x = half;
         }
-    for (Label* label : row.GetObject().GetComponentsInChildren<Label>()) {
-        if (label->GetTransform().Parent() == &row || label->Text().empty())
-            continue;
-        Vec2 center = RectTransform::Of(label->GetObject()).LocalRect().Center();
-        for (const Transform* at = &label->GetTransform(); at && at != &row; at = at->Parent())
-            center += Vec2(at->LocalPosition());
-        const Vec2 half = label->TextSize() / 2.0f;
-        box = {glm::min(box.Min, center - half), glm::max(box.Max, center + half)};
-    }
+    for (const Transform* child : row.Children())
+        if (child->GetObject().IsActiveSelf())
+            AddDeeperTexts(*child, Vec2(child->LocalPosition()), box);
     const Vec2 offset = Vec2(row.LocalPosition());
     return {box.Min + offset, box.Max + offset};
 }
