@@ -4,7 +4,11 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/render/camera/Camera.h"
 #include "engine/scene/Scene.h"
+#include "services/ads/AdManager.h"
+#include "services/ads/AdsParameters.h"
+#include "services/feedback/FeelManager.h"
 #include "support/game/MatchTest.h"
+#include "ui/outside/HouseAdView.h"
 
 #include <glm/ext/matrix_transform.hpp>
 
@@ -85,6 +89,110 @@ TEST_F(MatchTest, NamesAndHealthStayReadableWhereRobotsCrowd) {
     Game.Wait(1);
     for (const SeenText& text : TextsOverRobots())
         EXPECT_GT(text.Alpha, 0.95f) << text.Text << " is clear again once the robots are apart";
+}
+
+TEST_F(MatchTest, PlatesThatMoveNeverPassOverThePlayersOwn) {
+    EnterQuietMatch(GameMode::DeathMatch);
+    const Canvas* mine = Me()._plate->GetTransform().Parent()->GetObject().GetComponent<Canvas>();
+    for (int bot = 2; bot < 4; ++bot)
+        Foe(bot).Agent().Warp(Me().Position() + Vec3(float(bot - 2) * 80 - 40, 0, 90));
+    // Bots run past the player at a robot's speed, across, in front and behind, in turn.
+    const std::pair<Vec3, Vec3> runs[] = {{{-40, 0, 6}, {40, 0, 6}},
+                                          {{40, 0, -4}, {-40, 0, 8}},
+                                          {{0, 0, 40}, {0, 0, -20}},
+                                          {{-30, 0, -10}, {30, 0, 20}},
+                                          {{25, 0, 25}, {-25, 0, -5}}};
+    int frames = 0;
+    for (const auto& [from, to] : runs) {
+        constexpr float Speed = 28, Step = 1.0f / 60;
+        const float seconds = glm::length(to - from) / Speed;
+        for (float t = 0; t < seconds; t += Step, ++frames) {
+            const Vec3 at = Me().Position() + glm::mix(from, to, t / seconds);
+            Foe(0).Agent().Warp(at);
+            Foe(1).Agent().Warp(at + Vec3(6, 0, 3));
+            Game.Wait(Step);
+            const std::vector<SeenText> texts = TextsOverRobots();
+            for (const SeenText& own : texts)
+                if (own.Plate == mine)
+                    for (const SeenText& other : texts)
+                        if (other.Plate != mine && other.Alpha > 0.6f)
+                            EXPECT_FALSE(Overlap(own.Area, other.Area))
+                                << other.Text << " over " << own.Text << " on frame " << frames << " alpha "
+                                << other.Alpha;
+        }
+    }
+    EXPECT_GT(frames, 100);
+    for (const ShownGraphic& item : Canvases::Instance().Shown(true))
+        if (item.Root != mine && dynamic_cast<Label*>(item.Target))
+            EXPECT_LT(item.SortingOrder, mine->SortingOrder()) << "the player's plate is drawn over the others";
+}
+
+TEST_F(MatchTest, DamageNumbersGoBelowThePlatesAndEachOtherRatherThanCoverThem) {
+    EnterQuietMatch(GameMode::DeathMatch);
+    // A small crowd in front of the player, whose numbers rise into the plates above them.
+    for (int bot = 0; bot < 3; ++bot)
+        Foe(bot).Agent().Warp(Me().Position() + Vec3(float(bot - 1) * 7, 0, 14 + float(bot % 2) * 6));
+    Foe(3).Agent().Warp(Me().Position() + Vec3(0, 0, 120));
+    Game.Wait(1);
+
+    const auto numbers = [] {
+        std::vector<Rect> areas;
+        for (Label* label : Scene::Instance().FindAll<Label>())
+            if (label->GetObject().Parent()->Name == "FloatingText" && label->Color.A > 0.6f) {
+                const Rect box = label->GetRect().WorldRect();
+                const Vec2 half = label->TextSize() * (box.Width() / label->GetRect().LocalRect().Width() / 2);
+                areas.push_back({box.Center() - half, box.Center() + half});
+            }
+        return areas;
+    };
+    int seen = 0, crossed = 0;
+    for (const FeelEvent hit : {FeelEvent::DamageFloatingText, FeelEvent::CriticalDamageFloatingText})
+        for (int bot = 0; bot < 3; ++bot) {
+            FeelManager::Instance().Play(hit, Foe(bot)._anchorDamageText->Position(), 120);
+            for (int frame = 0; frame < 30; ++frame) {
+                Game.Wait(1.0f / 60);
+                const std::vector<SeenText> plates = TextsOverRobots();
+                const std::vector<Rect> shown = numbers();
+                for (std::size_t i = 0; i < shown.size(); ++i) {
+                    ++seen;
+                    for (const SeenText& text : plates)
+                        if (text.Alpha > 0.6f)
+                            EXPECT_FALSE(Overlap(shown[i], text.Area))
+                                << "a number of bot " << bot << " covers " << text.Text << " on frame " << frame;
+                    for (std::size_t j = 0; j < i; ++j)
+                        crossed += Overlap(shown[i], shown[j]);
+                }
+            }
+        }
+    EXPECT_GT(seen, 100) << "numbers were shown";
+    // Where a crowd leaves no room near its robot, a number may still go over another.
+    EXPECT_LT(crossed, seen / 20) << "numbers over numbers, of " << seen;
+}
+
+TEST_F(MatchTest, NoPlateShowsUnderTheAdBanner) {
+    EnterQuietMatch(GameMode::DeathMatch);
+    Common::Ads::AdManager::Instance().Parameters.SetEnableInterstitials(true);
+    Common::Ads::AdManager::Instance().SetBanner(true); // As later players have it.
+    Game.Wait(1);
+    RectTransform& banner = Ref(Scene::Instance().FindFirst<HouseAdView>())->BannerArea();
+    ASSERT_TRUE(Canvases::Instance().VisibleArea(banner.GetObject()));
+
+    // The walls keep robots from the bottom edge here, so the banner comes up to a crowd instead.
+    for (int bot = 0; bot < 3; ++bot)
+        Foe(bot).Agent().Warp(Me().Position() + Vec3(float(bot - 1) * 12, 0, 30));
+    Game.Wait(1);
+    const std::vector<SeenText> before = TextsOverRobots();
+    const auto name = std::ranges::find(before, Foe(1)._nickname, &SeenText::Text);
+    ASSERT_NE(name, before.end());
+    banner.GetTransform().SetPosition(Vec3(banner.GetTransform().Position().x, name->Area.Center().y, 0));
+    Game.Wait(1);
+    const Rect area = *Canvases::Instance().VisibleArea(banner.GetObject());
+    const std::vector<SeenText> after = TextsOverRobots();
+    for (const SeenText& text : after)
+        if (Overlap(text.Area, area))
+            EXPECT_LT(text.Alpha, 0.05f) << text.Text << " shows under the banner";
+    const auto moved = std::ranges::find(after, Foe(1)._nickname, &SeenText::Text);
+    EXPECT_TRUE(moved == after.end() || moved->Alpha < 0.9f) << "the plate that the banner would cover gave way";
 }
 
 TEST_F(MatchTest, PlatesKeepClearOfTheBattleScreensWidgetsAndEdges) {

@@ -113,6 +113,42 @@ TEST_F(AchievementsTest, ABannerOverAResultCoversNeitherItsTitleNorItsScores) {
     }
 }
 
+TEST_F(AchievementsTest, ABannerPlayingWhenAResultOpensGoesBelowItsTitleAndScores) {
+    constexpr float Glide = 0.4f; // Seconds from the result's first frame to the banner's new place.
+    for (const char* size : {"540x960", "540x1260", "1280x720"}) {
+        Play(fmt::format("resize {}", size));
+        EnterQuietMatch(GameMode::DeathMatch);
+        Match().MatchEnd();
+        Game.Wait(1.3f); // The result comes some 2.8 seconds after the end, and a banner plays for 2.6.
+        Service().Introducer.CacheAchievement(Tier(Enemies, 0), true);
+        Service().Introducer.ShowGameplayAchievements();
+
+        const auto& window =
+            dynamic_cast<const BaseWinScreenWindow&>(*UIManager::Instance().GetWindow(WindowType::Victory));
+        GameObject& panel = *Ref(Scene::Instance().Find("AchievementBanner"));
+        const auto banner = [&] { return Canvases::Instance().VisibleArea(*Ref(panel.FindChild("Banner"))); };
+        Game.Until([&] { return Canvases::Instance().VisibleArea(window.Heading().front()->GetObject()).has_value(); },
+                   10, "the result");
+        ASSERT_TRUE(banner()) << "the banner plays as the result opens at " << size;
+        const float top = banner()->Max.y;
+        Game.Wait(Glide);
+        int frames = 0;
+        for (; banner() && frames < 60; ++frames) {
+            for (const Ref<RectTransform>& part : window.Heading()) {
+                const Rect area = part->WorldRect();
+                EXPECT_TRUE(banner()->Min.y >= area.Max.y || banner()->Max.y <= area.Min.y)
+                    << part->GetObject().Name << " at " << size << ", frame " << frames;
+            }
+            Game.Wait(1.0f / 60);
+        }
+        EXPECT_GT(frames, 10) << "frames with the banner in its new place at " << size;
+        EXPECT_LT(banner() ? banner()->Max.y : 0, top) << "it went down at " << size;
+        AwaitResult();
+        Game.Tap("NoThanks");
+        Game.Until("MergeTab", 10);
+    }
+}
+
 TEST_F(AchievementsTest, FewerBoostersInOneMatchAnnounceNothingAgain) {
     BoosterManager& boosters = BoosterManager::Instance();
     boosters.UnlockBooster(BoosterType::Shield, 5);

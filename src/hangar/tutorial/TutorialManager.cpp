@@ -154,8 +154,13 @@ void TutorialManager::OnLateUpdate() {
     if (!_inProgress)
         return;
     constexpr float Near = 34; // From here on the goal itself is plain to see.
+    // World units: over a place, and over a robot, whose plate would cover the arrow lower down.
+    constexpr float ArrowHeight = 19, ArrowHeightOverRobot = 30;
     const Vec3 player = Flat(_playerRobot->Position()), goal = Flat(Goal().Position());
     _goalMarker->SetPosition(goal);
+    const bool isRobot = std::ranges::any_of(
+        _enemies, [&](const Ref<Robot>& enemy) { return enemy && &enemy->GetTransform() == &Goal(); });
+    _goalArrow->SetPosition(goal + Axis::Up * (isRobot ? ArrowHeightOverRobot : ArrowHeight));
     _compass->SetPosition(player);
     _compass->SetRotation(LookRotation(goal - player));
     _compass->GetObject().SetActive(SqrDistance(player, goal) > Near * Near);

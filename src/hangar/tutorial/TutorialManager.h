@@ -46,7 +46,7 @@ private:
     Ref<Collider> _cameraConfineCollider;
     Ref<TriggerVolumeEvent> _trigger1, _trigger2;
     Ref<GameObject> _text_StopToShoot, _text_Heal, _text_GoHere;
-    Ref<Transform> _goalMarker, _compass; ///< Over the goal, and beside the player's robot.
+    Ref<Transform> _goalMarker, _goalArrow, _compass; ///< On and over the goal, and beside the player's robot.
 
     RobotFactory* _robotFactory = nullptr;
     IPool<HealthPack>* _healthPacksPool = nullptr;

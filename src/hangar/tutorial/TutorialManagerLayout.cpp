@@ -54,6 +54,7 @@ TutorialManager& TutorialManager::Build(GameObject& root) {
     Model::Named("tutorial/gate").CreateUnder(AddPoint(root, "Arch", 0, 115).GetObject());
     Model::Named("tutorial/gate_light").CreateUnder(tutorial._trigger2->GetObject());
     tutorial._goalMarker = Model::Named("tutorial/goal").CreateUnder(root).GetTransform();
+    tutorial._goalArrow = Model::Named("tutorial/goal_arrow").CreateUnder(root).GetTransform();
     tutorial._compass = Model::Named("tutorial/compass").CreateUnder(root).GetTransform();
 
     GameObject& screen = root.CreateChild("Instructions");

@@ -7,12 +7,14 @@
 #include "engine/canvas/CanvasTweens.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
+#include "engine/scene/Scene.h"
 #include "engine/text/Markup.h"
 #include "match/hud/KillInfo.h"
 #include "match/hud/NamePlates.h"
 #include "match/hud/TeamKillCounter.h"
 #include "match/team/TeamMatchConfigManager.h"
 #include "services/feedback/FeedbackPlayer.h"
+#include "ui/outside/HouseAdView.h"
 #include "ui/windows/UIManager.h"
 
 namespace QuorvexGames::Valdrune {
@@ -25,6 +27,12 @@ void GameplayWindow::OnCreate() {
 void GameplayWindow::OnVisibilityChanged(bool isVisible) {
     if (!isVisible && _killInfoPool)
         _killInfoPool->Clear();
+    // The ad banner at the bottom is drawn over the battle too.
+    if (isVisible && !_keepsClearOfBanner)
+        if (const auto* ads = Scene::Instance().FindFirst<HouseAdView>()) {
+            Plates->KeepClearOf(ads->BannerArea());
+            _keepsClearOfBanner = true;
+        }
     Window::OnVisibilityChanged(isVisible);
 }
 

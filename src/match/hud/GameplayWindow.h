@@ -73,6 +73,7 @@ private:
     std::vector<RatingRow> _ratingRows;
     Ref<Transform> _killInfoContainer;
     std::unique_ptr<IPool<KillInfo>> _killInfoPool;
+    bool _keepsClearOfBanner = false; ///< Whether the plates have been told of the ad banner.
     Tween _fade;
 };
 

@@ -7,6 +7,7 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/render/camera/Camera.h"
 #include "match/GameManager.h"
+#include "services/feedback/FeelManager.h"
 
 namespace QuorvexGames::Valdrune {
 
@@ -20,7 +21,23 @@ bool Shows(const Transform& row) {
                                [](const Transform* child) { return child->GetObject().IsActiveInHierarchy(); });
 }
 
-/// The row's rectangle around the plate's origin; a name is as wide as its text.
+/// Widens `box` to the letters of the texts below `parent`, which lies at `offset` in the box's space.
+void AddDeeperTexts(const Transform& parent, Vec2 offset, Rect& box) {
+    for (const Transform* child : parent.Children()) {
+        GameObject& object = child->GetObject();
+        if (!object.IsActiveSelf())
+            continue;
+        const Vec2 at = offset + Vec2(child->LocalPosition());
+        if (Label* label = object.GetComponent<Label>(); label && !label->Text().empty()) {
+            const Vec2 center = at + RectTransform::Of(object).LocalRect().Center(), half = label->TextSize() / 2.0f;
+            box = {glm::min(box.Min, center - half), glm::max(box.Max, center + half)};
+        }
+        AddDeeperTexts(*child, at, box);
+    }
+}
+
+/// The row's rectangle around the plate's origin; a name is as wide as its text. A text deeper in the row, such as
+/// the health over its bar, adds where its letters reach.
 Rect BoxOf(const Transform& row) {
     const RectTransform& rect = RectTransform::Of(row);
     Rect box = rect.LocalRect();
@@ -31,6 +48,9 @@ Rect BoxOf(const Transform& row) {
             box.Min.x = -half;
             box.Max.x = half;
         }
+    for (const Transform* child : row.Children())
+        if (child->GetObject().IsActiveSelf())
+            AddDeeperTexts(*child, Vec2(child->LocalPosition()), box);
     const Vec2 offset = Vec2(row.LocalPosition());
     return {box.Min + offset, box.Max + offset};
 }
@@ -46,6 +66,11 @@ Rect NamePlates::Plate::OnScreen(float lift) const {
     return {Origin + Box.Min * Unit + offset, Origin + Box.Max * Unit + offset};
 }
 
+Rect NamePlates::Plate::AsShown() const {
+    const float unit = Unit * ShownScale;
+    return {Origin + Box.Min * unit + Shown, Origin + Box.Max * unit + Shown};
+}
+
 void NamePlates::Plate::KeepWithin(const Rect& screen, float robotX) {
     // Only over a robot on the screen: one beyond its side keeps its plate there too.
     const Rect box = OnScreen(0);
@@ -58,6 +83,12 @@ void NamePlates::KeepClearOf(RectTransform& widget) {
 }
 
 void NamePlates::OnLateUpdate() {
+    if (!_isKeptOff)
+        if (FeelManager* feel = FeelManager::TryInstance()) {
+            feel->KeepBattleTextsOff(
+                [plates = Ref<NamePlates>(*this)] { return plates ? plates->Areas() : std::span<const Rect>(); });
+            _isKeptOff = true;
+        }
     const Camera* camera = Camera::Main();
     _plates.clear();
     if (!camera || !GameManager::TryInstance())
@@ -81,6 +112,9 @@ void NamePlates::OnLateUpdate() {
         Plate plate{.Owner = robot.Get(), .Origin = Vec2(screen), .Depth = screen.z};
         const Vec3 above = camera->WorldToScreenPoint(origin + up * canvas.Scale().y * 100.0f);
         plate.Unit = glm::length(Vec2(above) - plate.Origin) / 100;
+        const Transform& placed = robot->_plate->GetTransform();
+        plate.Shown = Vec2(placed.LocalPosition()) * plate.Unit;
+        plate.ShownScale = placed.LocalScale().x;
 
         // Only what shows takes room: a dead robot, or one hidden in the bushes, has none.
         bool showsAny = false;
@@ -98,33 +132,55 @@ void NamePlates::OnLateUpdate() {
         }
     }
     Arrange();
-    for (const Plate& plate : _plates)
+    _areas.clear();
+    for (const Plate& plate : _plates) {
         Apply(plate);
+        if (plate.IsSolid())
+            _areas.push_back(plate.AsShown());
+    }
 }
 
 void NamePlates::Arrange() {
     std::ranges::stable_sort(_plates, {},
                              [](const Plate& plate) { return std::pair(!plate.Owner->IsPlayerRobot, plate.Depth); });
-    for (auto plate = _plates.begin(); plate != _plates.end(); ++plate) {
+    for (auto plate = _plates.begin(); plate != _plates.end(); Glide(plate++)) {
         if (IsUnderWidget(plate->OnScreen(0))) {
             plate->IsHidden = true;
             continue;
         }
+        // Clear of the earlier plates where they are drawn, which may be on their way yet.
         const auto firstCovered = [&] {
             return std::find_if(_plates.begin(), plate, [&](const Plate& other) {
-                return !other.IsFaint && !other.IsHidden &&
-                       Overlap(plate->OnScreen(plate->Lift), other.OnScreen(other.Lift));
+                return other.IsSolid() && Overlap(plate->OnScreen(plate->Lift), other.AsShown());
             });
         };
         // Each rise clears a plate for good, as the lift only grows.
         for (auto covered = firstCovered(); covered != plate; covered = firstCovered()) {
-            plate->Lift = covered->OnScreen(covered->Lift).Max.y + Gap * plate->Unit - plate->OnScreen(0).Min.y;
+            plate->Lift = covered->AsShown().Max.y + Gap * plate->Unit - plate->OnScreen(0).Min.y;
             if (plate->Lift > MaxLift * plate->Unit || IsUnderWidget(plate->OnScreen(plate->Lift))) {
                 plate->Lift = 0;
                 plate->IsFaint = true;
                 break;
             }
         }
+    }
+}
+
+void NamePlates::Glide(std::vector<Plate>::iterator plate) {
+    const float step = std::min(1.0f, Time::Delta() * Pace);
+    const Vec2 place(plate->Shift, plate->Lift);
+    const float scale = plate->IsFaint ? FaintScale : 1.0f;
+    plate->Shown = glm::mix(plate->Shown, place, step);
+    plate->ShownScale = glm::mix(plate->ShownScale, scale, step);
+    const float margin = Gap * plate->Unit / 2;
+    plate->Touches = std::any_of(_plates.begin(), plate, [&](const Plate& other) {
+        const Rect area = other.AsShown();
+        return other.IsSolid() && Overlap(plate->AsShown(), {area.Min - margin, area.Max + margin});
+    });
+    // A plate on its way goes to its place at once; one that fades, behind the others, fades at once.
+    if (plate->Touches && plate->IsSolid()) {
+        plate->Shown = place;
+        plate->ShownScale = scale;
     }
 }
 
@@ -135,11 +191,13 @@ bool NamePlates::IsUnderWidget(const Rect& box) const {
 void NamePlates::Apply(const Plate& plate) const {
     Transform& transform = plate.Owner->_plate->GetTransform();
     CanvasGroup& group = *plate.Owner->_plate;
-    const float step = std::min(1.0f, Time::Delta() * Pace);
-    const Vec3 place = plate.Unit > 0 ? Vec3(plate.Shift, plate.Lift, 0) / plate.Unit : Vec3(0);
-    transform.SetLocalPosition(glm::mix(transform.LocalPosition(), place, step));
-    transform.SetLocalScale(glm::mix(transform.LocalScale().x, plate.IsFaint ? FaintScale : 1.0f, step));
+    const float step = plate.Touches ? 1 : std::min(1.0f, Time::Delta() * Pace);
+    transform.SetLocalPosition(plate.Unit > 0 ? Vec3(plate.Shown, 0) / plate.Unit : Vec3(0));
+    transform.SetLocalScale(plate.ShownScale);
     group.Alpha = glm::mix(group.Alpha, plate.IsHidden ? 0.0f : plate.IsFaint ? FaintAlpha : 1.0f, step);
+    // The player's plate over all others, and a faint one under them.
+    if (Canvas* canvas = transform.Parent()->GetObject().GetComponent<Canvas>())
+        canvas->SetSortingOrder(plate.Owner->IsPlayerRobot ? 1 : plate.IsFaint ? -1 : 0);
 }
 
 } // namespace QuorvexGames::Valdrune

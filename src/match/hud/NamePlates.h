@@ -8,13 +8,16 @@ namespace QuorvexGames::Valdrune {
 
 /// Keeps the plates over the robots (name, health, ammo) readable where robots crowd. The player's plate comes first
 /// and the others by nearness to the camera. A plate that would cover one before it rises above that one; one that
-/// would have to rise too far stays over its robot, smaller and faint, behind the nearer plate. No plate goes under the
+/// would have to rise too far stays over its robot, smaller and faint, behind the others. No plate goes under the
 /// battle screen's own widgets: one that would lie under them fades away, and one that would rise under them stays
-/// faint.
+/// faint. Plates glide to their places, but never through a plate before them: one that would touch it on the way
+/// goes to its place at once.
 class NamePlates final : public Component {
 public:
     /// A widget of the battle screen that plates keep clear of while it shows.
     void KeepClearOf(RectTransform& widget);
+    /// Where the plates that can be read lie now, in screen pixels: the battle's floating texts keep off them.
+    std::span<const Rect> Areas() const { return _areas; }
 
     float Gap = 6;            ///< Canvas units between two stacked plates.
     float MaxLift = 220;      ///< Canvas units: a stack of three bots' plates at most.
@@ -33,19 +36,28 @@ private:
         float Shift = 0; ///< Screen pixels, sideways, to keep it within the screen.
         bool IsFaint = false;
         bool IsHidden = false; ///< Under a widget of the screen.
+        Vec2 Shown;            ///< Screen pixels: the shift and lift where it is drawn this frame.
+        float ShownScale = 1;
+        bool Touches = false; ///< A plate before it, where both are drawn.
 
         Rect OnScreen(float lift) const;
+        Rect AsShown() const;
+        bool IsSolid() const { return !IsFaint && !IsHidden; }
         void KeepWithin(const Rect& screen, float robotX);
     };
 
     void OnLateUpdate() override;
     void Arrange();
+    /// Moves it towards its place: the earlier plates have moved already.
+    void Glide(std::vector<Plate>::iterator plate);
     bool IsUnderWidget(const Rect& box) const;
     void Apply(const Plate& plate) const;
 
     std::vector<Plate> _plates; ///< Kept from frame to frame, so that a frame allocates nothing.
     std::vector<Ref<RectTransform>> _widgets;
     std::vector<Rect> _widgetAreas; ///< Those that show, in screen pixels.
+    std::vector<Rect> _areas;
+    bool _isKeptOff = false; ///< Whether the battle's floating texts have been told of `Areas`.
 };
 
 } // namespace QuorvexGames::Valdrune

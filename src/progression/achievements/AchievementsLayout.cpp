@@ -1,6 +1,8 @@
 #include "progression/achievements/AchievementsView.h"
 
 #include "data/config/ConfigManager.h"
+#include "engine/base/Time.h"
+#include "engine/canvas/Canvases.h"
 #include "engine/tween/Animator.h"
 #include "progression/achievements/ConfigAchievements.h"
 #include "services/feedback/FeedbackPlayer.h"
@@ -54,21 +56,36 @@ AchievementIntroducePanel& AchievementIntroducePanel::Build(GameObject& root, fl
     panel.Title = Ui::Heading(words, {}, 52).Left().Colored(Theme::Main).Named("Title");
     panel.Description = Ui::Text(words, {}, Theme::Outlined).Left().Named("Description");
 
-    const auto place = [&rect = banner.GetRect(), &panel](float shown) {
+    // A banner that hangs below something fades away where it is, rather than pass over that on its way up.
+    const auto place = [&rect = banner.GetRect(), &group = banner.GetObject().AddComponent<CanvasGroup>(),
+                        &panel](float shown, bool isLeaving) {
         rect.GetObject().SetActive(shown > 0);
-        rect.SetAnchoredY(Lerp(Height + 60, -4.0f - panel.Clearance(), shown));
+        const float clearance = panel.Glide(shown > 0);
+        const bool fades = isLeaving && clearance > 0;
+        rect.SetAnchoredY(Lerp(Height + 60, -4.0f - clearance, fades ? 1 : shown));
+        group.Alpha = fades ? Clamp01(shown) : 1;
     };
     const auto slide = [place, edge = SlideSeconds / seconds](float t) {
-        place(Evaluate(Ease::OutBack, Clamp01(std::min(t, 1 - t) / edge)));
+        place(Evaluate(Ease::OutBack, Clamp01(std::min(t, 1 - t) / edge)), t > 0.5f);
     };
     const auto chime = [&player = root.AddComponent<FeedbackPlayer>().AddSound("unlock")] { player.Play(); };
-    place(0);
+    place(0, false);
     panel.Animator = root.AddComponent<Engine::Animator>();
-    panel.Animator->AddState("Hidden", {.Pose = [place](float) { place(0); }})
+    panel.Animator->AddState("Hidden", {.Pose = [place](float) { place(0, false); }})
         .AddState("Shown", {.Length = seconds, .Pose = slide, .Events = {{0, chime}}})
         .OnBool(ShowFlag, true, "Shown", "Hidden")
         .OnBool(ShowFlag, false, "Hidden", "Shown");
     return panel;
+}
+
+float AchievementIntroducePanel::Glide(bool isShown) {
+    constexpr float Pace = 10; // Per second.
+    const float clearance = Clearance();
+    // A banner that is playing when a widget shows or goes glides to its new place, a new one starts there.
+    _clearance =
+        isShown && _wasShown ? Lerp(_clearance, clearance, std::min(1.0f, Time::RealDelta() * Pace)) : clearance;
+    _wasShown = isShown;
+    return _clearance;
 }
 
 void AchievementIntroducePanel::HangBelow(RectTransform& widget) {
@@ -82,8 +99,8 @@ float AchievementIntroducePanel::Clearance() const {
     float clearance = 0;
     for (bool moved = true; std::exchange(moved, false);)
         for (const Ref<RectTransform>& widget : _hangBelow)
-            if (widget && widget->GetObject().IsActiveInHierarchy()) {
-                const Rect area = widget->WorldRect();
+            if (const auto shown = widget ? Canvases::Instance().VisibleArea(widget->GetObject()) : std::nullopt) {
+                const Rect area = *shown;
                 const float below = top - screen.ScreenToLocal(area.Min).y + Gap;
                 if (top - screen.ScreenToLocal(area.Max).y < clearance + Height + Gap && below > clearance) {
                     clearance = below;

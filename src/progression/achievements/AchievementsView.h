@@ -43,8 +43,12 @@ private:
 
     /// From the top of the screen to where the banner's top goes, in canvas units.
     float Clearance() const;
+    /// The clearance where the banner is drawn this frame.
+    float Glide(bool isShown);
 
     std::vector<Ref<RectTransform>> _hangBelow;
+    float _clearance = 0; ///< Canvas units.
+    bool _wasShown = false;
 };
 
 class AchievementsView final : public Window {

@@ -1,5 +1,7 @@
 #include "services/feedback/FeedbackPool.h"
 
+#include "engine/base/Time.h"
+#include "engine/canvas/Label.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/render/camera/Camera.h"
 
@@ -21,6 +23,74 @@ void FeedbackAnchor::Follow() {
             point = OutOfSight;
     }
     GetTransform().SetPosition({point.x, point.y, 0});
+}
+
+void FeedbackAnchor::OnLateUpdate() {
+    Follow();
+    auto* pool = KeepsOff ? GetTransform().Parent()->GetObject().GetComponent<FeedbackPool>() : nullptr;
+    if (!pool || !pool->KeepOff)
+        return;
+    std::vector<Rect>& areas = pool->KeptOff();
+    const Vec3 place = GetTransform().Position();
+    Rect text;
+    // Clear of the plates and the older texts, or else of the plates alone.
+    std::optional<Vec2> offset = ClearOf(areas, Vec2(place), text);
+    if (!offset)
+        offset = ClearOf(std::span(areas.data(), pool->FirmAreas()), Vec2(place), text);
+    const Vec2 move = offset.value_or(Vec2(0));
+    GetTransform().SetPosition(place + Vec3(move, 0));
+    if (text.Min.x < text.Max.x)
+        areas.push_back({text.Min + move, text.Max + move});
+}
+
+std::optional<Vec2> FeedbackAnchor::ClearOf(std::span<const Rect> areas, Vec2 place, Rect& text) const {
+    constexpr float Margin = 4;    // Screen pixels.
+    constexpr float MostLines = 3; // Of the text's height: further, it would have left what it tells of.
+    constexpr float Rising = 2;    // How much further a way up counts: a number belongs below a plate.
+    constexpr float Aside = 1.5f;  // Likewise for a way to the side.
+    text = {};
+    Label* label = GetObject().GetComponentInChildren<Label>();
+    if (!label || label->Text().empty())
+        return Vec2(0);
+    // Where the text is with the anchor at that place, as large as it is drawn.
+    RectTransform& rect = label->GetRect();
+    const Rect box = rect.WorldRect();
+    const float perUnit = box.Width() / std::max(rect.LocalRect().Width(), 1.0f);
+    const Vec2 half = label->TextSize() * (perUnit / 2);
+    const Vec2 center = box.Center() - Vec2(GetTransform().Position()) + place;
+    text = {center - half, center + half};
+    const auto isClear = [&](Vec2 offset) {
+        return std::ranges::none_of(areas, [&](const Rect& area) {
+            return text.Min.x + offset.x < area.Max.x && area.Min.x < text.Max.x + offset.x &&
+                   text.Min.y + offset.y < area.Max.y && area.Min.y < text.Max.y + offset.y;
+        });
+    };
+    if (isClear(Vec2(0)))
+        return Vec2(0);
+    // Just below, above or beside one of them, whichever is nearest and clear of them all.
+    std::optional<Vec2> best;
+    float bestCost = MostLines * 2 * half.y;
+    for (const Rect& area : areas)
+        for (const auto [offset, cost] : {std::pair(Vec2(0, area.Min.y - Margin - text.Max.y), 1.0f),
+                                          std::pair(Vec2(0, area.Max.y + Margin - text.Min.y), Rising),
+                                          std::pair(Vec2(area.Min.x - Margin - text.Max.x, 0), Aside),
+                                          std::pair(Vec2(area.Max.x + Margin - text.Min.x, 0), Aside)})
+            if (const float length = glm::length(offset) * cost; length < bestCost && isClear(offset)) {
+                best = offset;
+                bestCost = length;
+            }
+    return best;
+}
+
+std::vector<Rect>& FeedbackPool::KeptOff() {
+    if (_keptOffFrame != Time::Frame() + 1) {
+        _keptOffFrame = Time::Frame() + 1;
+        _keptOff.clear();
+        if (KeepOff)
+            std::ranges::copy(KeepOff(), std::back_inserter(_keptOff));
+        _firmAreas = _keptOff.size();
+    }
+    return _keptOff;
 }
 
 GameObject& FeedbackPool::Take(const std::string& kind, const Builder& build, Vec3 position) {

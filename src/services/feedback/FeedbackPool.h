@@ -13,9 +13,15 @@ class FeedbackAnchor final : public Component {
 public:
     void Pin(FeedbackSpace space, Vec3 position);
 
+    /// Whether its text goes below (or else above or beside) the areas that its pool keeps off, rather than cover them.
+    bool KeepsOff = false;
+
 private:
-    void OnLateUpdate() override { Follow(); }
+    void OnLateUpdate() override;
     void Follow();
+    /// Screen pixels: how far its text must move from that place to be clear of them, or none when no place near
+    /// enough is. Below them is preferred. `text` becomes where the text is at that place.
+    std::optional<Vec2> ClearOf(std::span<const Rect> areas, Vec2 place, Rect& text) const;
 
     FeedbackSpace _space = FeedbackSpace::Screen;
     Vec3 _position;
@@ -30,8 +36,19 @@ public:
     GameObject& Take(const std::string& kind, const Builder& build, Vec3 position);
     void DeactivateAll();
 
+    /// Areas of the screen, in pixels, that texts which keep off them do not cover, such as plates over robots.
+    std::function<std::span<const Rect>()> KeepOff;
+    /// This frame's areas to keep off: those of `KeepOff`, and then those of the texts placed so far, so that a newer
+    /// text does not cover an older one either.
+    std::vector<Rect>& KeptOff();
+    /// How many of them are those of `KeepOff`, which come first.
+    std::size_t FirmAreas() const { return _firmAreas; }
+
 private:
     const FeedbackSpace _space;
+    std::vector<Rect> _keptOff;
+    std::uint64_t _keptOffFrame = 0; ///< Plus one.
+    std::size_t _firmAreas = 0;
 };
 
 /// Empties a pool among its children when the player leaves a screen, so that its effects do not linger over the next.

@@ -156,4 +156,9 @@ void FeelManager::ClearPools() {
         gunSound->Stop();
 }
 
+void FeelManager::KeepBattleTextsOff(std::function<std::span<const Rect>()> areas) {
+    if (_battlePool)
+        _battlePool->KeepOff = std::move(areas);
+}
+
 } // namespace QuorvexGames::Valdrune

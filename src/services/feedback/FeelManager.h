@@ -13,6 +13,7 @@ enum class HapticPreset;
 namespace QuorvexGames::Valdrune {
 
 class FeedbackPlayer;
+class FeedbackPool;
 class FeelMenuExitObjectPoolHandler;
 class HapticFeedback;
 class ScaleShaker;
@@ -46,6 +47,8 @@ public:
 
     /// Hides the effects that are still showing.
     void ClearPools();
+    /// The battle's floating texts go below these areas of the screen, in pixels, rather than cover them.
+    void KeepBattleTextsOff(std::function<std::span<const Rect>()> areas);
 
 private:
     /// A step with the value that it was authored with, which a switch takes away and gives back.
@@ -62,6 +65,7 @@ private:
     void MakeWayForMusic(const FeedbackPlayer& player);
 
     std::vector<Ref<FeelMenuExitObjectPoolHandler>> _feelMenuExitObjectPoolHandlers;
+    Ref<FeedbackPool> _battlePool;
     std::map<FeelEvent, Ref<FeedbackPlayer>> _feedbacks;
     std::vector<Ref<FeedbackPlayer>> _gunSounds;
     Registry<SoundFeedback, float> _musicData;

@@ -47,7 +47,7 @@ FeelManager& FeelManager::Build(GameObject& root) {
     auto& manager = root.AddComponent<FeelManager>();
 
     const auto buildGroup = [&](std::string name, const std::map<FeelEvent, Steps>& events, FeedbackSpace space,
-                                int order) {
+                                int order) -> FeedbackPool& {
         GameObject& group = root.CreateChild(std::move(name));
         FeedbackPool& pool = BuildPool(group, space, order);
         manager._feelMenuExitObjectPoolHandlers.push_back(
@@ -57,8 +57,9 @@ FeelManager& FeelManager::Build(GameObject& root) {
             player.RealTime = space == FeedbackSpace::Screen;
             manager._feedbacks[feelEvent] = player;
         }
+        return pool;
     };
-    buildGroup("BattleFeedbacks", file.Battle, FeedbackSpace::World, BattleEffectsOrder);
+    manager._battlePool = buildGroup("BattleFeedbacks", file.Battle, FeedbackSpace::World, BattleEffectsOrder);
     buildGroup("MenuFeedbacks", file.Menu, FeedbackSpace::Screen, MenuEffectsOrder);
 
     for (const Steps& steps : file.GunSounds)

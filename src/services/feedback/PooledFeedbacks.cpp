@@ -67,6 +67,7 @@ void FloatingTextFeedback::Play(FeedbackPlayer& player, const FeedbackCue& cue) 
     }
 
     GameObject& effect = Pool->Take("FloatingText", BuildText, cue.Position);
+    effect.RequireComponent<FeedbackAnchor>().KeepsOff = true;
     Engine::Label& label = Write(effect, !Key.empty()     ? LocalizationExtensions::Localize(Key)
                                          : ShowsIntensity ? std::to_string(RoundToInt(cue.Intensity))
                                                           : Value);

@@ -71,6 +71,10 @@ HouseAdView& HouseAdView::Build(GameObject& root) {
     return view;
 }
 
+RectTransform& HouseAdView::BannerArea() const {
+    return _bannerFrame->GetRect();
+}
+
 void HouseAdView::ShowAd(Platform::AdFormat format) {
     const Advert& advert = Next(_adCount);
     _isRewarded = format == Platform::AdFormat::Rewarded;

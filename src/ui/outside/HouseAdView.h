@@ -16,6 +16,8 @@ public:
     void HideAd() override { _ad->SetActive(false); }
     void ShowBanner(Color background) override;
     void HideBanner() override { _banner->SetActive(false); }
+    /// Where the banner shows, when it does.
+    RectTransform& BannerArea() const;
 
 private:
     Ref<GameObject> _ad, _banner;
