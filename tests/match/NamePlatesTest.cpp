@@ -7,6 +7,7 @@
 #include "services/ads/AdManager.h"
 #include "services/ads/AdsParameters.h"
 #include "services/feedback/FeelManager.h"
+#include "support/game/BoostersTest.h"
 #include "support/game/MatchTest.h"
 #include "ui/outside/HouseAdView.h"
 
@@ -54,10 +55,15 @@ bool Overlap(const Rect& a, const Rect& b) {
 /// Where the battle screen's own widgets show, in screen pixels.
 std::vector<std::pair<std::string, Rect>> ScreenWidgets() {
     std::vector<std::pair<std::string, Rect>> widgets;
-    for (const char* name : {"Leave", "Clock", "Rating", "BoosterButtons/Slot1", "BoosterButtons/Slot2"})
-        if (GameObject* widget = Scene::Instance().Find(name))
-            if (const std::optional<Rect> area = Canvases::Instance().VisibleArea(*widget))
-                widgets.emplace_back(name, *area);
+    const GameObject* boosters = Scene::Instance().Find("BoosterButtons");
+    for (const char* name : {"Leave", "Clock", "Rating", "Slot1", "Slot2"}) {
+        const bool isSlot = name[0] == 'S';
+        GameObject* widget = isSlot ? (boosters ? boosters->FindChild(name) : nullptr) : Scene::Instance().Find(name);
+        const std::optional<Rect> area = widget ? Canvases::Instance().VisibleArea(*widget) : std::nullopt;
+        EXPECT_TRUE(area) << name << " does not show";
+        if (area)
+            widgets.emplace_back(name, *area);
+    }
     return widgets;
 }
 
@@ -195,10 +201,14 @@ TEST_F(MatchTest, NoPlateShowsUnderTheAdBanner) {
     EXPECT_TRUE(moved == after.end() || moved->Alpha < 0.9f) << "the plate that the banner would cover gave way";
 }
 
-TEST_F(MatchTest, PlatesKeepClearOfTheBattleScreensWidgetsAndEdges) {
+using PlatesBesideBoosters = BoostersTest;
+
+TEST_F(PlatesBesideBoosters, PlatesKeepClearOfTheBattleScreensWidgetsAndEdges) {
+    Manager().UnlockBooster(Shield, 2);
+    Manager().UnlockBooster(EMField, 2);
     EnterQuietMatch(GameMode::DeathMatch);
     const std::vector<std::pair<std::string, Rect>> widgets = ScreenWidgets();
-    ASSERT_GE(widgets.size(), 3u);
+    ASSERT_EQ(widgets.size(), 5u);
     const Camera& camera = *Camera::Main();
     int hidden = 0;
     // Two bots side by side go along the widgets and the edges of the screen, so that one's plate rises into them.
