@@ -99,6 +99,11 @@ void Label::Paint(CanvasPainter& painter) {
     }
 }
 
+void Label::OnAttach() {
+    Graphic::OnAttach();
+    MarkForWalks();
+}
+
 void Label::FitRect() {
     if (!FitsWidth && !FitsHeight)
         return;

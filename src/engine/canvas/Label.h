@@ -38,6 +38,9 @@ public:
 
     void Paint(CanvasPainter& painter) override;
 
+protected:
+    void OnAttach() override;
+
 private:
     void FitRect() override;
     const TextLayout& Layout();

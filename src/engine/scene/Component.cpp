@@ -11,6 +11,11 @@ void Component::SetEnabled(bool enabled) {
         RefreshRunning();
 }
 
+void Component::MarkForWalks() {
+    if (!std::exchange(_marked, true))
+        GetTransform().AddMarks(1);
+}
+
 void Component::DestroyComponent() {
     if (!std::exchange(_doomed, true))
         Scene::Instance()._doomedComponents.emplace_back(this);

@@ -37,7 +37,11 @@ void Transform::SetParent(Transform* parent, Keep keep) {
     const Vec3 position = Position(), scale = Scale();
     const Quat rotation = Rotation();
     std::erase(Siblings(), this);
+    if (_parent)
+        _parent->AddMarks(-std::int64_t(_marks));
     _parent = parent;
+    if (_parent)
+        _parent->AddMarks(_marks);
     Siblings().push_back(this);
     Invalidate();
     if (keep == Keep::World) {
@@ -116,6 +120,11 @@ Vec3 Transform::InverseTransformPoint(Vec3 world) const {
 std::uint32_t Transform::Version() const {
     Refresh();
     return _version;
+}
+
+void Transform::AddMarks(std::int64_t change) {
+    for (Transform* transform = this; transform; transform = transform->_parent)
+        transform->_marks = std::uint32_t(transform->_marks + change);
 }
 
 void Transform::Invalidate() {

@@ -69,6 +69,26 @@ TEST_F(CanvasLayout, AWrappedLabelSizesItsColumnWithinOneFrame) {
     EXPECT_FLOAT_EQ(column.Size().y, 3 * 60);
 }
 
+TEST_F(CanvasLayout, ALabelFitsWhereverItIsAddedOrMoved) {
+    GameObject& plain = GameObject::Create("Plain", &Box(Root, {}, {500, 500}).GetTransform());
+    RectTransform& row = RectTransform::Of(plain.CreateChild("Row"));
+    RectTransform& item = Box(row, {}, {10, 10});
+    Step();
+    auto& label = Add<Label>(item, "words", TextStyle{.Size = 50});
+    label.FitsWidth = true;
+    Step();
+    const float width = item.Size().x;
+    EXPECT_EQ(width, label.TextSize().x);
+    EXPECT_GT(width, 10);
+
+    RectTransform& elsewhere = Box(Root, {}, {10, 10});
+    row.GetTransform().SetParent(&elsewhere.GetTransform(), Keep::Local);
+    label.SetText("many more words");
+    Step();
+    EXPECT_EQ(item.Size().x, label.TextSize().x);
+    EXPECT_GT(item.Size().x, width);
+}
+
 TEST_F(CanvasLayout, AGridFillsRowByRow) {
     RectTransform& grid = Root.CreateChild("Grid").DockTop(0);
     auto& group = Add<LayoutGroup>(grid, Flow::Grid, 40.0f);
