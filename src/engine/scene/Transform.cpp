@@ -96,7 +96,8 @@ Quat Transform::Rotation() const {
 }
 
 Vec3 Transform::Scale() const {
-    return _parent ? _parent->Scale() * _scale : _scale;
+    Refresh();
+    return _worldScale;
 }
 
 void Transform::SetPosition(Vec3 position) {
@@ -142,6 +143,7 @@ void Transform::Refresh() const {
                      Vec4(_position, 1)};
     _localToWorld = _parent ? _parent->LocalToWorld() * local : local;
     _worldRotation = _parent ? _parent->_worldRotation * _rotation : _rotation;
+    _worldScale = _parent ? _parent->_worldScale * _scale : _scale;
     ++_version;
 }
 

@@ -84,6 +84,7 @@ private:
     Vec3 _scale{1};
     mutable Mat4 _localToWorld;
     mutable Quat _worldRotation;
+    mutable Vec3 _worldScale{1};
     mutable std::uint32_t _version = 0;
     mutable bool _stale = true; ///< When set, it is set on every descendant too.
 };
