@@ -11,9 +11,9 @@ void Component::SetEnabled(bool enabled) {
         RefreshRunning();
 }
 
-void Component::MarkForWalks() {
-    if (!std::exchange(_marked, true))
-        GetTransform().AddMarks(1);
+void Component::MarkForWalks(bool marked) {
+    if (std::exchange(_marked, marked) != marked)
+        GetTransform().AddMarks(marked ? 1 : -1);
 }
 
 void Component::DestroyComponent() {

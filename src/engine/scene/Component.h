@@ -47,9 +47,8 @@ protected:
     /// Only if `OnCreate` ran. Everything destroyed in the same frame is still alive.
     virtual void OnDestroy() {}
 
-    /// Counts it in `Transform::MarksWithin` of its object and their ancestors, for as long as it is attached. Call it
-    /// from `OnAttach`.
-    void MarkForWalks();
+    /// Counts it in `Transform::MarksWithin` of its object and their ancestors, while it is marked and attached.
+    void MarkForWalks(bool marked = true);
 
     /// Its own object was given another parent or layer; called whether active or not.
     virtual void OnParentChanged(Keep) {}
