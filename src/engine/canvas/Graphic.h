@@ -34,7 +34,8 @@ protected:
 private:
     friend class RectTransform;
 
-    /// Lets it size its rectangle by its content.
+    /// Lets it size its rectangle by its content. A graphic marks itself (`MarkForWalks`) while it does so: the layout
+    /// passes over what is not marked.
     virtual void FitRect() {}
 
     Engine::Color _tint;

@@ -99,16 +99,26 @@ void Label::Paint(CanvasPainter& painter) {
     }
 }
 
+void Label::SetFitsWidth(bool fits) {
+    _fitsWidth = fits;
+    MarkForWalks(_fitsWidth || _fitsHeight);
+}
+
+void Label::SetFitsHeight(bool fits) {
+    _fitsHeight = fits;
+    MarkForWalks(_fitsWidth || _fitsHeight);
+}
+
 void Label::FitRect() {
-    if (!FitsWidth && !FitsHeight)
+    if (!_fitsWidth && !_fitsHeight)
         return;
     const Vec2 own = GetRect().Size(), text = TextSize();
-    GetRect().SetSize({FitsWidth ? text.x : own.x, FitsHeight ? text.y : own.y});
+    GetRect().SetSize({_fitsWidth ? text.x : own.x, _fitsHeight ? text.y : own.y});
 }
 
 const TextLayout& Label::Layout() {
     const Vec2 own = GetRect().Size();
-    const Vec2 box(FitsWidth ? MaxWidth : own.x, FitsHeight ? std::numeric_limits<float>::max() : own.y);
+    const Vec2 box(_fitsWidth ? MaxWidth : own.x, _fitsHeight ? std::numeric_limits<float>::max() : own.y);
     if (!_layout || _layoutBox != box || _layoutStyle != Style) {
         _layout = std::make_unique<TextLayout>(_text, Style, box);
         _layoutBox = box;

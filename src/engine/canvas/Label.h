@@ -13,14 +13,19 @@ struct TextLayout;
 class Label final : public Graphic {
 public:
     TextStyle Style;
-    bool FitsWidth = false;  ///< Its rectangle takes the width of its text, up to `MaxWidth`.
-    bool FitsHeight = false; ///< Likewise the height.
     float MaxWidth = 10000;
     int MaxVisibleCharacters = std::numeric_limits<int>::max();
     Event<> TextChanged;
 
     explicit Label(std::string text = {}, TextStyle style = {});
     ~Label() override;
+
+    /// Its rectangle takes the width of its text, up to `MaxWidth`.
+    bool FitsWidth() const { return _fitsWidth; }
+    void SetFitsWidth(bool fits);
+    /// Likewise the height.
+    bool FitsHeight() const { return _fitsHeight; }
+    void SetFitsHeight(bool fits);
 
     const std::string& Text() const { return _text; }
     void SetText(std::string text);
@@ -44,7 +49,8 @@ private:
     Vec2 TopLeft(const TextLayout& layout) const;
 
     std::string _text;
-    std::unique_ptr<TextLayout> _layout; ///< For the style and the box below; empty once the text has changed.
+    bool _fitsWidth = false, _fitsHeight = false; ///< Only a label that fits is marked for the layout.
+    std::unique_ptr<TextLayout> _layout;          ///< For the style and the box below; empty once the text has changed.
     TextStyle _layoutStyle;
     Vec2 _layoutBox;
 };

@@ -24,7 +24,10 @@ public:
 private:
     friend class RectTransform;
 
-    void OnAttach() override { GetRect()._layout = this; }
+    void OnAttach() override {
+        GetRect()._layout = this;
+        MarkForWalks();
+    }
     void Arrange();
     std::size_t Fingerprint() const;
     void ArrangeLine(int along);

@@ -93,7 +93,10 @@ void RectTransform::RebuildLayout() {
 }
 
 // A group arranges before its children, to hand them their widths, and again after them, when they know their heights.
+// Only groups and self-sizing labels have anything to do, and they are marked: what holds neither is passed over.
 void RectTransform::LayOut(Transform& transform, bool hiddenToo) {
+    if (transform.MarksWithin() == 0)
+        return;
     RectTransform* rect = Find(transform);
     if (const Canvas* canvas = rect ? rect->_canvas.Get() : nullptr; canvas && !canvas->IsEnabled() && !hiddenToo)
         return;
@@ -103,7 +106,7 @@ void RectTransform::LayOut(Transform& transform, bool hiddenToo) {
     if (group)
         group->Arrange();
     for (std::size_t i = 0; i < transform.Children().size(); ++i)
-        if (Transform& child = *transform.Children()[i]; child.GetObject().IsActiveSelf())
+        if (Transform& child = *transform.Children()[i]; child.MarksWithin() > 0 && child.GetObject().IsActiveSelf())
             LayOut(child, hiddenToo);
     if (group)
         group->Arrange();

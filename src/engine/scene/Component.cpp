@@ -11,6 +11,11 @@ void Component::SetEnabled(bool enabled) {
         RefreshRunning();
 }
 
+void Component::MarkForWalks(bool marked) {
+    if (std::exchange(_marked, marked) != marked)
+        GetTransform().AddMarks(marked ? 1 : -1);
+}
+
 void Component::DestroyComponent() {
     if (!std::exchange(_doomed, true))
         Scene::Instance()._doomedComponents.emplace_back(this);

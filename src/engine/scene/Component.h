@@ -47,6 +47,9 @@ protected:
     /// Only if `OnCreate` ran. Everything destroyed in the same frame is still alive.
     virtual void OnDestroy() {}
 
+    /// Counts it in `Transform::MarksWithin` of its object and their ancestors, while it is marked and attached.
+    void MarkForWalks(bool marked = true);
+
     /// Its own object was given another parent or layer; called whether active or not.
     virtual void OnParentChanged(Keep) {}
     virtual void OnLayerChanged() {}
@@ -81,6 +84,7 @@ private:
     bool _hadFirstFrame = false;
     bool _doomed = false;
     bool _destroyed = false;
+    bool _marked = false;
 };
 
 } // namespace QuorvexGames::Engine

@@ -195,6 +195,8 @@ void Scene::DestroyDoomed() {
     for (const auto& component : std::exchange(_doomedComponents, {})) {
         auto& components = component->_object->_components;
         const auto place = std::ranges::find(components, component.Get(), &std::unique_ptr<Component>::get);
+        if (component->_marked)
+            component->GetTransform().AddMarks(-1);
         const auto removed = std::move(*place);
         components.erase(place);
     }
@@ -206,6 +208,8 @@ void Scene::DestroyDoomed() {
 void Scene::Delete(GameObject& object) {
     while (!object._transform._children.empty())
         Delete(object._transform._children.back()->_object);
+    if (Transform* parent = object._transform._parent)
+        parent->AddMarks(-std::int64_t(object._transform._marks));
     std::erase(object._transform.Siblings(), &object._transform);
     delete &object;
 }

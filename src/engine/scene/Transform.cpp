@@ -37,7 +37,11 @@ void Transform::SetParent(Transform* parent, Keep keep) {
     const Vec3 position = Position(), scale = Scale();
     const Quat rotation = Rotation();
     std::erase(Siblings(), this);
+    if (_parent)
+        _parent->AddMarks(-std::int64_t(_marks));
     _parent = parent;
+    if (_parent)
+        _parent->AddMarks(_marks);
     Siblings().push_back(this);
     Invalidate();
     if (keep == Keep::World) {
@@ -92,7 +96,8 @@ Quat Transform::Rotation() const {
 }
 
 Vec3 Transform::Scale() const {
-    return _parent ? _parent->Scale() * _scale : _scale;
+    Refresh();
+    return _worldScale;
 }
 
 void Transform::SetPosition(Vec3 position) {
@@ -118,6 +123,11 @@ std::uint32_t Transform::Version() const {
     return _version;
 }
 
+void Transform::AddMarks(std::int64_t change) {
+    for (Transform* transform = this; transform; transform = transform->_parent)
+        transform->_marks = std::uint32_t(transform->_marks + change);
+}
+
 void Transform::Invalidate() {
     if (std::exchange(_stale, true))
         return;
@@ -133,6 +143,7 @@ void Transform::Refresh() const {
                      Vec4(_position, 1)};
     _localToWorld = _parent ? _parent->LocalToWorld() * local : local;
     _worldRotation = _parent ? _parent->_worldRotation * _rotation : _rotation;
+    _worldScale = _parent ? _parent->_worldScale * _scale : _scale;
     ++_version;
 }
 

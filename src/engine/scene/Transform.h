@@ -59,7 +59,12 @@ public:
     /// Differs from an earlier answer when the world pose may have changed since.
     std::uint32_t Version() const;
 
+    /// How many components of this object and of its descendants are marked (see `Component::MarkForWalks`). A walk
+    /// that looks for marked components passes over a subtree without any.
+    std::uint32_t MarksWithin() const { return _marks; }
+
 private:
+    friend class Component;
     friend class GameObject;
     friend class Scene;
 
@@ -67,15 +72,19 @@ private:
     void Invalidate();
     void Refresh() const;
     std::vector<Transform*>& Siblings() const;
+    /// To this transform's count and to those of its ancestors.
+    void AddMarks(std::int64_t change);
 
     GameObject& _object;
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
+    std::uint32_t _marks = 0; ///< Next to the children, which a walk reads with it.
     Vec3 _position;
     Quat _rotation;
     Vec3 _scale{1};
     mutable Mat4 _localToWorld;
     mutable Quat _worldRotation;
+    mutable Vec3 _worldScale{1};
     mutable std::uint32_t _version = 0;
     mutable bool _stale = true; ///< When set, it is set on every descendant too.
 };

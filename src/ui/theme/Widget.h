@@ -71,8 +71,8 @@ public:
     Widget Top() const { return _main->Style.Vertical = VerticalAlign::Top, *this; }
     Widget Wrapped() const { return _main->Style.Wrap = true, *this; }
     /// As wide, or as high, as its text: for a place in a row or a column.
-    Widget FitWidth(float most = 1000) const { return _main->FitsWidth = true, _main->MaxWidth = most, *this; }
-    Widget FitHeight() const { return _main->FitsHeight = true, *this; }
+    Widget FitWidth(float most = 1000) const { return _main->SetFitsWidth(true), _main->MaxWidth = most, *this; }
+    Widget FitHeight() const { return _main->SetFitsHeight(true), *this; }
 
     // For rows, columns and grids.
     Widget Padded(Insets padding) const { return _main->Padding = padding, *this; }

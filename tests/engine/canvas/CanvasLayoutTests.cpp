@@ -64,9 +64,32 @@ TEST_F(CanvasLayout, AWrappedLabelSizesItsColumnWithinOneFrame) {
     auto& group = Add<LayoutGroup>(column, Flow::Vertical);
     group.FitsContent = group.StretchesAcross = true;
     Add<Label>(Box(column, {}, {2000, 10}), "wide words need many lines", TextStyle{.Size = 50, .Wrap = true})
-        .FitsHeight = true;
+        .SetFitsHeight(true);
     Step();
     EXPECT_FLOAT_EQ(column.Size().y, 3 * 60);
+}
+
+TEST_F(CanvasLayout, ALabelFitsWhereverItIsAddedOrMoved) {
+    GameObject& plain = GameObject::Create("Plain", &Box(Root, {}, {500, 500}).GetTransform());
+    RectTransform& row = RectTransform::Of(plain.CreateChild("Row"));
+    RectTransform& item = Box(row, {}, {10, 10});
+    Step();
+    auto& label = Add<Label>(item, "words", TextStyle{.Size = 50});
+    label.SetFitsWidth(true);
+    Step();
+    const float width = item.Size().x;
+    EXPECT_EQ(width, label.TextSize().x);
+    EXPECT_GT(width, 10);
+
+    RectTransform& elsewhere = Box(Root, {}, {10, 10});
+    row.GetTransform().SetParent(&elsewhere.GetTransform(), Keep::Local);
+    label.SetText("many more words");
+    Step();
+    EXPECT_EQ(item.Size().x, label.TextSize().x);
+    EXPECT_GT(item.Size().x, width);
+
+    label.SetFitsWidth(false);
+    EXPECT_EQ(Root.GetTransform().MarksWithin(), 0);
 }
 
 TEST_F(CanvasLayout, AGridFillsRowByRow) {

@@ -33,6 +33,11 @@ private:
     std::string* _trace;
 };
 
+/// Counted in the marks of its object and of their ancestors.
+class Marked final : public Component {
+    void OnAttach() override { MarkForWalks(); }
+};
+
 class SceneTest : public EngineTest {
 protected:
     ~SceneTest() override { TheRuntime.reset(); }
@@ -175,6 +180,34 @@ TEST_F(SceneTest, ReparentingKeepsTheWorldPoseOrTheLocalOne) {
     parent.SetPosition({});
     EXPECT_NE(child.Version(), version);
     EXPECT_THROW(parent.SetParent(&child), std::runtime_error);
+}
+
+TEST_F(SceneTest, MarksFollowTheirComponentsThroughMovesAndDestruction) {
+    Transform &root = Add("root").GetTransform(), &other = Add("other").GetTransform();
+    GameObject& branch = GameObject::Create("branch", &root);
+    GameObject& leaf = branch.CreateChild("leaf");
+    leaf.AddComponent<Marked>();
+    Marked& second = leaf.AddComponent<Marked>();
+    branch.AddComponent<Marked>();
+    const auto marks = [&] {
+        return std::vector{root.MarksWithin(), branch.GetTransform().MarksWithin(), leaf.GetTransform().MarksWithin(),
+                           other.MarksWithin()};
+    };
+    EXPECT_EQ(marks(), (std::vector<std::uint32_t>{3, 3, 2, 0}));
+
+    branch.GetTransform().SetParent(&other, Keep::Local);
+    EXPECT_EQ(marks(), (std::vector<std::uint32_t>{0, 3, 2, 3}));
+    leaf.GetTransform().SetParent(&root);
+    EXPECT_EQ(marks(), (std::vector<std::uint32_t>{2, 1, 2, 1}));
+
+    second.DestroyComponent();
+    Step();
+    EXPECT_EQ(marks(), (std::vector<std::uint32_t>{1, 1, 1, 1}));
+    leaf.GetTransform().SetParent(&branch.GetTransform());
+    branch.Destroy();
+    Step();
+    EXPECT_EQ(root.MarksWithin(), 0);
+    EXPECT_EQ(other.MarksWithin(), 0);
 }
 
 } // namespace

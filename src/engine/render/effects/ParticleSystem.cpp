@@ -82,6 +82,7 @@ void ParticleSystem::SetRecipe(std::string_view recipe) {
     SortingOrder = _effect->Order;
     Stop();
     _streams.clear();
+    _particleCount = 0;
     for (const Emitter& emitter : _effect->Emitters)
         _streams.push_back({&emitter});
 }
@@ -97,13 +98,7 @@ void ParticleSystem::Play() {
 void ParticleSystem::Clear() {
     for (Stream& stream : _streams)
         stream.Particles.clear();
-}
-
-int ParticleSystem::ParticleCount() const {
-    int count = 0;
-    for (const Stream& stream : _streams)
-        count += int(stream.Particles.size());
-    return count;
+    _particleCount = 0;
 }
 
 void ParticleSystem::OnEnable() {
@@ -126,7 +121,8 @@ void ParticleSystem::OnLateUpdate() {
     for (Stream& stream : _streams) {
         for (Particle& particle : stream.Particles)
             Advance(particle, *stream.Recipe, seconds, stream.Recipe->Attached ? 1 : scale);
-        std::erase_if(stream.Particles, [](const Particle& particle) { return particle.Age >= particle.Life; });
+        _particleCount -= int(
+            std::erase_if(stream.Particles, [](const Particle& particle) { return particle.Age >= particle.Life; }));
     }
     if (!_emitting)
         return;
@@ -185,6 +181,7 @@ void ParticleSystem::Spawn(Stream& stream, Vec3 origin, float age) {
     particle.Velocity *= emitter.Speed.Pick(_random) * Reach * scale;
     Advance(particle, emitter, age, scale);
     stream.Particles.push_back(particle);
+    ++_particleCount;
 }
 
 void ParticleSystem::Submit(DrawList& list) {

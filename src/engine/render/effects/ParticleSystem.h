@@ -33,8 +33,8 @@ public:
     void Stop() { _emitting = false; }
     void Clear();
     /// While it emits or has particles.
-    bool IsPlaying() const { return _emitting || ParticleCount() > 0; }
-    int ParticleCount() const;
+    bool IsPlaying() const { return _emitting || _particleCount > 0; }
+    int ParticleCount() const { return _particleCount; }
 
     void Submit(DrawList& list) override;
 
@@ -52,8 +52,9 @@ private:
     const ParticleEffect* _effect = nullptr;
     std::vector<Stream> _streams; ///< One for each emitter.
     RandomGenerator _random;
-    Vec3 _lastPosition; ///< Of the object, at the last update.
-    float _time = 0;    ///< Seconds since `Play`.
+    Vec3 _lastPosition;     ///< Of the object, at the last update.
+    float _time = 0;        ///< Seconds since `Play`.
+    int _particleCount = 0; ///< Of all streams, kept here so that an idle system is told without reading them.
     bool _emitting = false;
 };
 
