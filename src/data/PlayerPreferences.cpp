@@ -41,7 +41,8 @@ StoredValue<HangarContentType> PlayerPreferences::HangarContent() {
 
 StoredValue<int> PlayerPreferences::CachedExperience() {
     constexpr const char* key = "Experience";
-    return {[this] { return _experience ? *_experience : _experience.emplace(Preferences::GetInt(key)); },
+    // It never falls below 0, in the saves too: gains are worked out from it.
+    return {[this] { return _experience ? *_experience : _experience.emplace(std::max(Preferences::GetInt(key), 0)); },
             [this](int value) {
                 value = std::max(value, 0);
                 if (_experience == value)

@@ -78,7 +78,9 @@ float GameManager::GetMatchDuration() const {
 }
 
 void GameManager::SetupMatch() {
-    GameDataContainer->SetLevelCount(GameDataContainer->LevelCount() + 1);
+    // Within what a save can hold.
+    const int started = GameDataContainer->LevelCount();
+    GameDataContainer->SetLevelCount(started + int(started < INT_MAX));
     ServicesProcessor::Instance().Get<GemsService>().FadeOutGemsView();
 
     const MatchContext context{*LevelManager::Instance().Arena, *_robotFactory, *_healthPacksPool, *_batteriesPacksPool,

@@ -202,6 +202,9 @@ TEST_F(SavesTest, PreferenceValuesClampCacheAndAnnounce) {
     Reopen();
     EXPECT_EQ(Data->Experience.Get(), 0);
     EXPECT_EQ(Money().Get(Cash), 9);
+
+    ReopenWith("preferences.json", R"({"Experience": -2147483648})");
+    EXPECT_EQ(Data->Experience.Get(), 0);
 }
 
 } // namespace QuorvexGames::Testing

@@ -118,6 +118,14 @@ TEST_F(MatchTest, AMatchLeftByClosingTheGameIsReportedAtTheNextStart) {
     EXPECT_THAT(Events("level_finish"), ElementsAre(AllOf(HasSubstr(R"("kills":1)"), HasSubstr("game_closed"))));
 }
 
+TEST_F(MatchTest, TheCountOfMatchesStartedStopsAtTheHighestNumber) {
+    Game.Quit();
+    WriteFile("gameplay_data.json", R"({"_levelCount":2147483647})");
+    Launch();
+    EnterQuietMatch(GameMode::DeathMatch);
+    EXPECT_EQ(DataManager::Instance().Get<GameDataContainer>()->LevelCount(), INT_MAX);
+}
+
 TEST_F(MatchTest, AResultPaysOnceHoweverItsButtonsAndTheAdInterleave) {
     const auto win = [this] {
         EnterQuietMatch(GameMode::TeamDeathMatch);

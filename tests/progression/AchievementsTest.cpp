@@ -8,6 +8,7 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/scene/Scene.h"
 #include "hangar/merge/MergeManager.h"
+#include "hangar/skins/SkinManager.h"
 #include "match/announcers/AnnouncersService.h"
 #include "match/results/BaseWinScreenWindow.h"
 #include "progression/achievements/AchievementsIntroducer.h"
@@ -186,6 +187,13 @@ TEST_F(AchievementsTest, IndexesPastTheRowsDoNoHarm) {
     Open();
     EXPECT_FALSE(CanClaim("League"));
     EXPECT_EQ(DataManager::Instance().MaxMergedRobotLevel, 500);
+}
+
+TEST_F(AchievementsTest, ACounterStopsAtTheHighestNumber) {
+    Relaunch(R"({"Data": {"Skin": 2147483646}})");
+    SkinManager::Instance().OnSkinUnlock.Raise();
+    SkinManager::Instance().OnSkinUnlock.Raise();
+    EXPECT_EQ(Ledger().Counter(Skin), INT_MAX);
 }
 
 TEST_F(AchievementsTest, EveryRobotLevelReachedStaysClaimable) {

@@ -34,12 +34,26 @@ float Appeal(const ScreenItem& control) {
     return name == "Close" || name == "Dim" || name == "Open" || name == "OpenSettings" ? 0.3f : 1;
 }
 
+/// How many times more often than another control. A player buys part after part and income level after level, or the
+/// desk would seldom fill and the cash seldom run short; and the offers that bounce on the desk draw the eye.
+constexpr std::pair<std::string_view, int> Favourites[] = {{"BuyPart", 4}, {"UpgradeIncome", 4}};
+constexpr int DeskOfferWeight = 6;
+
+void Weigh(std::vector<ScreenItem>& controls) {
+    for (const auto& [name, weight] : Favourites)
+        if (const auto control =
+                std::ranges::find(controls, name, [](const ScreenItem& item) { return item.Object->Name; });
+            control != controls.end())
+            controls.insert(controls.end(), weight - 1, ScreenItem(*control));
+}
+
 /// The cells and the sell area, while they show.
 std::vector<Vec2> PlacesOnTheDesk() {
     std::vector<Vec2> places;
     if (const MergeManager* merge = MergeManager::TryInstance(); merge && merge->MergeInProgress) {
         for (const auto& cell : merge->Cells())
-            places.push_back(merge->Desk->ToScreen(cell->GetTransform()));
+            places.insert(places.end(), cell->OfferItem() ? DeskOfferWeight : 1,
+                          merge->Desk->ToScreen(cell->GetTransform()));
         places.push_back(merge->Desk->ToScreen(merge->Desk->_sellContainerView->GetTransform()));
     }
     return places;
@@ -55,6 +69,7 @@ void Driver::Monkey(int count) {
     for (int touch = 0; touch < count; ++touch) {
         auto controls = Canvases::Instance().Describe();
         std::erase_if(controls, [&](const ScreenItem& item) { return !item.IsPressable || !chance(Appeal(item)); });
+        Weigh(controls);
         const auto onControl = [&] { return controls.empty() ? anywhere() : pick(controls).Area.Center(); };
         const std::vector<Vec2> desk = PlacesOnTheDesk();
 

@@ -56,15 +56,23 @@ void RunMonkey(std::uint64_t seed, int touches) {
     });
     int done = 0, frames = 0, matches = 0, homecomings = 0, absences = 0, resizes = 0, restarts = 0;
     bool wasInMatch = false;
-    std::map<WindowType, bool> wasSeen;
+    // How often each window came into view. A restart brings new windows, which start unseen.
+    std::map<WindowType, int> openings;
+    std::map<WindowType, bool> wasVisible;
     Drive::Driver game({.DataFolder = folder.Path, .Seed = seed});
     game.AfterFrame = [&] {
         ++frames;
         const bool isInMatch = GameManager::TryInstance() && GameManager::Instance().IsGameplay;
         matches += !std::exchange(wasInMatch, isInMatch) && isInMatch;
-        if (const UIManager* ui = UIManager::TryInstance())
+        if (const UIManager* ui = UIManager::TryInstance()) {
+            std::map<WindowType, bool> isVisible;
             for (const auto& window : ui->Windows())
-                wasSeen[window->Type] |= window->IsVisible();
+                isVisible[window->Type] |= window->IsVisible();
+            for (const auto& [type, visible] : isVisible) {
+                openings[type] += visible && !wasVisible[type];
+                wasVisible[type] = visible;
+            }
+        }
         if (error)
             Fail("error: {}", *error);
         CheckBalances();
@@ -96,6 +104,7 @@ void RunMonkey(std::uint64_t seed, int touches) {
                 game.Resize(WindowSizes[random.Range(0, int(std::size(WindowSizes)))]);
                 ++resizes;
             } else if (roll < 0.8f) {
+                wasVisible.clear();
                 game.Restart(AnyAbsence(random));
                 ++restarts;
             }
@@ -106,9 +115,14 @@ void RunMonkey(std::uint64_t seed, int touches) {
     }
     fmt::print("seed {}: {} touches, {} frames, {} matches, {} ways home, {} absences, {} resizes, {} restarts\n", seed,
                done, frames, matches, homecomings, absences, resizes, restarts);
-    fmt::print("windows not seen:");
-    for (const auto& [window, isSeen] : wasSeen)
-        if (!isSeen)
+    // Nothing opens DowngradeConfirm: a lower part replaces the fitted one at once.
+    fmt::print("seed {}: windows opened:", seed);
+    for (const auto& [window, count] : openings)
+        if (count > 0)
+            fmt::print(" {} {}", EnumName(window), count);
+    fmt::print("\nseed {}: windows never opened:", seed);
+    for (const auto& [window, count] : openings)
+        if (count == 0)
             fmt::print(" {}", EnumName(window));
     fmt::print("\n");
 }

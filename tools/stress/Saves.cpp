@@ -24,22 +24,27 @@ void WriteSaves(const std::filesystem::path& folder, const Saves& saves) {
 
 Saves AdvancedSaves(std::uint64_t seed) {
     struct Stage {
-        int Experience, PartLevel, Cups;
+        int Experience, PartLevel, PartsBought, IncomeLevel, Cups;
         const char *Cash, *Gems;
     };
-    constexpr Stage Stages[] = {{100'000, 19, 2'500, "900000000000000000000000", "50000"},
-                                {5'000, 8, 700, "5000000", "3000"},
-                                {2'900, 3, 90, "20000", "200"}};
+    // The second has spent its cash, and its parts and income now cost more than the battle pass pays, so that the
+    // offers of cash show.
+    constexpr Stage Stages[] = {{100'000, 19, 228, 1, 2'500, "900000000000000000000000", "50000"},
+                                {6'000, 16, 390, 70, 1'500, "0", "40"},
+                                {5'000, 8, 96, 1, 700, "5000000", "3000"},
+                                {2'900, 3, 36, 1, 90, "20000", "200"}};
     const Stage& stage = Stages[seed / 2 % std::size(Stages)];
     return {
         {"preferences.json",
          fmt::format(R"({{"cons":1,"TutorialCompleted":1,"BattlePassTutorialState":2,"Experience":{0},)"
-                     R"("PlayerGun":{1},"PlayerTop":{1},"PlayerBottom":{1},"BuyPartLevel":{2}}})",
-                     stage.Experience, stage.PartLevel, stage.PartLevel * 12)},
+                     R"("PlayerGun":{1},"PlayerTop":{1},"PlayerBottom":{1},"BuyPartLevel":{2},"IncomeLevel":{3}}})",
+                     stage.Experience, stage.PartLevel, stage.PartsBought, stage.IncomeLevel)},
         {"player_currency.json",
          fmt::format(R"({{"_entries":[{{"_id":0,"_rawValue":"{}"}},{{"_id":1,"_rawValue":"{}"}}]}})", stage.Cash,
                      stage.Gems)},
         {"league_data.json", fmt::format(R"({{"_score":{}}})", stage.Cups)},
+        // Left on the last two of the desk's first cells, which hold nothing yet: one of cash, one of gems.
+        {"offers_on_merge_deck_data.json", R"([{"CellIndex":6,"MoneyType":0},{"CellIndex":7,"MoneyType":1}])"},
     };
 }
 

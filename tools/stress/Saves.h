@@ -16,7 +16,8 @@ using Saves = std::map<std::string, std::string>;
 Saves ReadSaves(const std::filesystem::path& folder);
 void WriteSaves(const std::filesystem::path& folder, const Saves& saves);
 
-/// A player past the first run, rich, and with a battle pass that has just been earned as far as the seed says.
+/// A player past the first run, rich or with no cash left, who has left offers on the desk, and with a battle pass that
+/// has just been earned as far as the seed says.
 Saves AdvancedSaves(std::uint64_t seed);
 
 /// From the merge screen: takes whatever the battle pass holds, obeys the tutorials that follow, and comes back.

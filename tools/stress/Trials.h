@@ -8,7 +8,8 @@
 namespace QuorvexGames::Stress {
 
 /// Random touches, with focus changes, resizes and restarts: no error may be logged, no balance go below 0, and there
-/// must always be a way to the merge screen. An odd seed starts as a new player, an even one from an advanced save.
+/// must always be a way to the merge screen. An odd seed starts as a new player, an even one from an advanced save. It
+/// prints how often each window came into view.
 void RunMonkey(std::uint64_t seed, int touches);
 
 /// Kills a playing process that many times. Each time the files must be whole and hold the state of one of the last

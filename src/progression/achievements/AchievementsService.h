@@ -3,6 +3,8 @@
 #include "core/services/IService.h"
 #include "progression/achievements/AchievementsLedger.h"
 
+#include <climits>
+
 namespace QuorvexGames::Valdrune {
 
 class AchievementsIntroducer;
@@ -43,7 +45,11 @@ private:
     void CountLeagueMatch();
     bool IsMode(GameMode mode) const;
 
-    void Increase(AchievementsTypes type) { RaiseTo(type, Ledger.Counter(type) + 1); }
+    /// A counter at the highest number that a save holds stays there.
+    void Increase(AchievementsTypes type) {
+        if (const int counter = Ledger.Counter(type); counter < INT_MAX)
+            RaiseTo(type, counter + 1);
+    }
     /// Counters never fall, so no tier is announced twice.
     void RaiseTo(AchievementsTypes type, int amount);
     void Announce(AchievementTier tier);
