@@ -201,6 +201,41 @@ TEST_F(MatchTest, NoPlateShowsUnderTheAdBanner) {
     EXPECT_TRUE(moved == after.end() || moved->Alpha < 0.9f) << "the plate that the banner would cover gave way";
 }
 
+TEST_F(MatchTest, APlateShowsWholeWithinTheScreenOrNotAtAll) {
+    // The team scores leave the corners above them free, where nothing else keeps plates from the top edge.
+    EnterQuietMatch(GameMode::TeamDeathMatch);
+    const Camera& camera = *Camera::Main();
+    const Rect pixels = camera.PixelRect();
+    const auto ground = [&](Vec2 screen) {
+        const Vec3 eye = camera.ViewportToWorldPoint({screen, 1}), far = camera.ViewportToWorldPoint({screen, 100});
+        return eye + (far - eye) * ((Me().Position().y - eye.y) / (far.y - eye.y));
+    };
+    int whole = 0, frames = 0;
+    // A bot walks out of the screen over its top edge, at a robot's pace, in a corner, the middle and beyond a side.
+    for (const auto& [from, to] :
+         {std::pair(Vec2(0.9f, 0.85f), Vec2(0.9f, 1.1f)), std::pair(Vec2(0.1f, 0.85f), Vec2(0.1f, 1.1f)),
+          std::pair(Vec2(0.5f, 0.85f), Vec2(0.5f, 1.1f)), std::pair(Vec2(0.8f, 1.1f), Vec2(1.1f, 0.8f))}) {
+        constexpr float Step = 1.0f / 60;
+        const Vec3 start = ground(from), end = ground(to);
+        const float seconds = glm::distance(start, end) / 10;
+        Foe(0).Agent().Warp(start);
+        Game.Wait(0.5f);
+        for (float t = 0; t < seconds; t += Step, ++frames) {
+            Foe(0).Agent().Warp(glm::mix(start, end, t / seconds));
+            Game.Wait(Step);
+            for (const SeenText& text : TextsOverRobots())
+                if (text.Plate == Foe(0)._plate->GetTransform().Parent()->GetObject().GetComponent<Canvas>() &&
+                    text.Alpha > 0.02f && Overlap(text.Area, pixels)) {
+                    const bool within = text.Area.Min.x >= pixels.Min.x - 1 && text.Area.Max.x <= pixels.Max.x + 1 &&
+                                        text.Area.Min.y >= pixels.Min.y - 1 && text.Area.Max.y <= pixels.Max.y + 1;
+                    whole += within;
+                    EXPECT_TRUE(within) << text.Text << " is cut by the screen's edge on frame " << frames;
+                }
+        }
+    }
+    EXPECT_GT(whole, 50) << "the plate showed while it could";
+}
+
 using PlatesBesideBoosters = BoostersTest;
 
 TEST_F(PlatesBesideBoosters, PlatesKeepClearOfTheBattleScreensWidgetsAndEdges) {
@@ -227,7 +262,8 @@ TEST_F(PlatesBesideBoosters, PlatesKeepClearOfTheBattleScreensWidgetsAndEdges) {
                 continue;
             }
             if (Overlap(text.Area, pixels))
-                EXPECT_TRUE(text.Area.Min.x >= pixels.Min.x - 1 && text.Area.Max.x <= pixels.Max.x + 1)
+                EXPECT_TRUE(text.Area.Min.x >= pixels.Min.x - 1 && text.Area.Max.x <= pixels.Max.x + 1 &&
+                            text.Area.Min.y >= pixels.Min.y - 1 && text.Area.Max.y <= pixels.Max.y + 1)
                     << text.Text << " is cut by the screen's edge with the bots at " << screen.x << ", " << screen.y;
             for (const auto& [name, area] : widgets)
                 EXPECT_FALSE(Overlap(text.Area, area))
