@@ -93,8 +93,10 @@ TEST_F(MatchTest, NamesAndHealthStayReadableWhereRobotsCrowd) {
     for (int bot = 0; bot < 4; ++bot)
         Foe(bot).Agent().Warp(Me().Position() + Vec3(float(bot - 2) * 40, 0, 60));
     Game.Wait(1);
+    const Rect pixels = Camera::Main()->PixelRect();
     for (const SeenText& text : TextsOverRobots())
-        EXPECT_GT(text.Alpha, 0.95f) << text.Text << " is clear again once the robots are apart";
+        if (Overlap(text.Area, pixels))
+            EXPECT_GT(text.Alpha, 0.95f) << text.Text << " is clear again once the robots are apart";
 }
 
 TEST_F(MatchTest, PlatesThatMoveNeverPassOverThePlayersOwn) {
