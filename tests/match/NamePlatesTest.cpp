@@ -12,6 +12,7 @@
 #include "ui/outside/HouseAdView.h"
 
 #include <glm/ext/matrix_transform.hpp>
+#include <random>
 
 namespace QuorvexGames::Testing {
 namespace {
@@ -50,6 +51,19 @@ std::vector<SeenText> TextsOverRobots() {
 
 bool Overlap(const Rect& a, const Rect& b) {
     return a.Min.x < b.Max.x && b.Min.x < a.Max.x && a.Min.y < b.Max.y && b.Min.y < a.Max.y;
+}
+
+/// Where the damage numbers that can be read are, in screen pixels, as large as they are drawn.
+std::vector<Rect> NumbersShown() {
+    std::vector<Rect> areas;
+    for (Label* label : Scene::Instance().FindAll<Label>())
+        if (label->GetObject().Parent()->Name == "FloatingText" && label->GetObject().IsActiveInHierarchy() &&
+            label->Color.A > 0.6f) {
+            const Rect box = label->GetRect().WorldRect();
+            const Vec2 half = label->TextSize() * (box.Width() / label->GetRect().LocalRect().Width() / 2);
+            areas.push_back({box.Center() - half, box.Center() + half});
+        }
+    return areas;
 }
 
 /// Where the battle screen's own widgets show, in screen pixels.
@@ -143,16 +157,6 @@ TEST_F(MatchTest, DamageNumbersGoBelowThePlatesAndEachOtherRatherThanCoverThem) 
     Foe(3).Agent().Warp(Me().Position() + Vec3(0, 0, 120));
     Game.Wait(1);
 
-    const auto numbers = [] {
-        std::vector<Rect> areas;
-        for (Label* label : Scene::Instance().FindAll<Label>())
-            if (label->GetObject().Parent()->Name == "FloatingText" && label->Color.A > 0.6f) {
-                const Rect box = label->GetRect().WorldRect();
-                const Vec2 half = label->TextSize() * (box.Width() / label->GetRect().LocalRect().Width() / 2);
-                areas.push_back({box.Center() - half, box.Center() + half});
-            }
-        return areas;
-    };
     int seen = 0, crossed = 0;
     for (const FeelEvent hit : {FeelEvent::DamageFloatingText, FeelEvent::CriticalDamageFloatingText})
         for (int bot = 0; bot < 3; ++bot) {
@@ -160,7 +164,7 @@ TEST_F(MatchTest, DamageNumbersGoBelowThePlatesAndEachOtherRatherThanCoverThem) 
             for (int frame = 0; frame < 30; ++frame) {
                 Game.Wait(1.0f / 60);
                 const std::vector<SeenText> plates = TextsOverRobots();
-                const std::vector<Rect> shown = numbers();
+                const std::vector<Rect> shown = NumbersShown();
                 for (std::size_t i = 0; i < shown.size(); ++i) {
                     ++seen;
                     for (const SeenText& text : plates)
@@ -175,6 +179,35 @@ TEST_F(MatchTest, DamageNumbersGoBelowThePlatesAndEachOtherRatherThanCoverThem) 
     EXPECT_GT(seen, 100) << "numbers were shown";
     // Where a crowd leaves no room near its robot, a number may still go over another.
     EXPECT_LT(crossed, seen / 20) << "numbers over numbers, of " << seen;
+}
+
+TEST_F(MatchTest, InATightCrowdDamageNumbersFindTheGapsBetweenEachOther) {
+    EnterQuietMatch(GameMode::DeathMatch);
+    std::mt19937 random(7);
+    const auto roll = [&](int count) { return int(random() % unsigned(count)); };
+    // Six bots jostle in a patch of a few robots' widths, and are hit about ten times a second.
+    const Vec3 centre = Me().Position() + Vec3(0, 0, 18);
+    int seen = 0, crossed = 0;
+    for (int frame = 0; frame < 60 * 20; ++frame) {
+        if (frame % 30 == 0)
+            for (int bot = 0; bot < 6; ++bot)
+                Foe(bot).Agent().Warp(centre + Vec3(float(roll(21) - 10), 0, float(roll(15) - 7)));
+        if (roll(6) == 0)
+            FeelManager::Instance().Play(roll(4) ? FeelEvent::DamageFloatingText
+                                                 : FeelEvent::CriticalDamageFloatingText,
+                                         Foe(roll(6))._anchorDamageText->Position(), float(20 + roll(300)));
+        Game.Wait(1.0f / 60);
+        const std::vector<Rect> shown = NumbersShown();
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            ++seen;
+            for (std::size_t j = 0; j < i; ++j)
+                crossed += Overlap(shown[i], shown[j]);
+        }
+    }
+    EXPECT_GT(seen, 3000) << "numbers were shown";
+    // So packed, a number still goes over another where no place near its robot is free: about a quarter of the
+    // time, against over a third where a number looks only past one other text at a time.
+    EXPECT_LT(crossed, seen * 3 / 10) << "numbers over numbers, of " << seen;
 }
 
 TEST_F(MatchTest, NoPlateShowsUnderTheAdBanner) {
