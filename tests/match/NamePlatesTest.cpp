@@ -236,20 +236,25 @@ TEST_F(MatchTest, NoPlateShowsUnderTheAdBanner) {
     EXPECT_TRUE(moved == after.end() || moved->Alpha < 0.9f) << "the plate that the banner would cover gave way";
 }
 
-TEST_F(MatchTest, APlateShowsWholeWithinTheScreenOrNotAtAll) {
+TEST_F(MatchTest, APlateShowsWholeBelowTheScoresOrNotAtAll) {
     // The team scores leave the corners above them free, where nothing else keeps plates from the top edge.
     EnterQuietMatch(GameMode::TeamDeathMatch);
     const Camera& camera = *Camera::Main();
     const Rect pixels = camera.PixelRect();
+    GameObject* scores = Ref(Scene::Instance().Find("TeamDeathMatch"))->FindChild("TeamA");
+    const std::optional<Rect> row = scores ? Canvases::Instance().VisibleArea(*scores) : std::nullopt;
+    ASSERT_TRUE(row) << "the team scores show";
+    const float top = row->Min.y;
     const auto ground = [&](Vec2 screen) {
         const Vec3 eye = camera.ViewportToWorldPoint({screen, 1}), far = camera.ViewportToWorldPoint({screen, 100});
         return eye + (far - eye) * ((Me().Position().y - eye.y) / (far.y - eye.y));
     };
     int whole = 0, frames = 0;
-    // A bot walks out of the screen over its top edge, at a robot's pace, in a corner, the middle and beyond a side.
+    // A bot walks up past the scores and out of the screen over its top edge, at a robot's pace, in a corner, the
+    // middle and beyond a side.
     for (const auto& [from, to] :
-         {std::pair(Vec2(0.9f, 0.85f), Vec2(0.9f, 1.1f)), std::pair(Vec2(0.1f, 0.85f), Vec2(0.1f, 1.1f)),
-          std::pair(Vec2(0.5f, 0.85f), Vec2(0.5f, 1.1f)), std::pair(Vec2(0.8f, 1.1f), Vec2(1.1f, 0.8f))}) {
+         {std::pair(Vec2(0.9f, 0.6f), Vec2(0.9f, 1.1f)), std::pair(Vec2(0.1f, 0.6f), Vec2(0.1f, 1.1f)),
+          std::pair(Vec2(0.5f, 0.6f), Vec2(0.5f, 1.1f)), std::pair(Vec2(0.8f, 1.1f), Vec2(1.1f, 0.6f))}) {
         constexpr float Step = 1.0f / 60;
         const Vec3 start = ground(from), end = ground(to);
         const float seconds = glm::distance(start, end) / 10;
@@ -262,9 +267,11 @@ TEST_F(MatchTest, APlateShowsWholeWithinTheScreenOrNotAtAll) {
                 if (text.Plate == Foe(0)._plate->GetTransform().Parent()->GetObject().GetComponent<Canvas>() &&
                     text.Alpha > 0.02f && Overlap(text.Area, pixels)) {
                     const bool within = text.Area.Min.x >= pixels.Min.x - 1 && text.Area.Max.x <= pixels.Max.x + 1 &&
-                                        text.Area.Min.y >= pixels.Min.y - 1 && text.Area.Max.y <= pixels.Max.y + 1;
+                                        text.Area.Min.y >= pixels.Min.y - 1 && text.Area.Max.y <= top + 1;
                     whole += within;
-                    EXPECT_TRUE(within) << text.Text << " is cut by the screen's edge on frame " << frames;
+                    EXPECT_TRUE(within) << text.Text
+                                        << " is cut by the screen's edge, or reaches above the scores, on frame "
+                                        << frames;
                 }
         }
     }

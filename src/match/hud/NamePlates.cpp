@@ -82,6 +82,10 @@ void NamePlates::KeepClearOf(RectTransform& widget) {
     _widgets.emplace_back(widget);
 }
 
+void NamePlates::KeepBelow(RectTransform& widget) {
+    _ceilings.emplace_back(widget);
+}
+
 void NamePlates::OnLateUpdate() {
     if (!_isKeptOff)
         if (FeelManager* feel = FeelManager::TryInstance()) {
@@ -95,6 +99,10 @@ void NamePlates::OnLateUpdate() {
         return;
 
     _screen = camera->PixelRect();
+    for (const Ref<RectTransform>& widget : _ceilings)
+        if (widget && widget->GetObject().IsActiveInHierarchy())
+            if (const Rect area = widget->WorldRect(); area.Min.x < area.Max.x && area.Min.y < area.Max.y)
+                _screen.Max.y = std::min(_screen.Max.y, area.Min.y);
     _widgetAreas.clear();
     for (const Ref<RectTransform>& widget : _widgets)
         if (widget && widget->GetObject().IsActiveInHierarchy())
