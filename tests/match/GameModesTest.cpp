@@ -4,6 +4,8 @@
 #include "data/config/ConfigManager.h"
 #include "data/config/ConfigSettings.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/canvas/Canvases.h"
+#include "engine/canvas/Label.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/scene/Scene.h"
 #include "match/announcers/AnnouncersService.h"
@@ -47,6 +49,37 @@ TEST_F(MatchTest, ADeathmatchRanksThePlayerAndThenTheLatestScorerFirstOnATie) {
     ConfigManager::Master()._configSettings.Edit()._respawnClearRadius = 30;
     Game.Until([] { return !Foe(4).IsDead; }, 5, "the respawn");
     EXPECT_LT(glm::distance(Foe(4).Position(), free), 1);
+}
+
+TEST_F(MatchTest, AKillFeedRowSlidesInAndOutReadableAtItsFullSize) {
+    EnterQuietMatch(GameMode::DeathMatch);
+    struct Seen {
+        Rect Area;
+        float Alpha;
+    };
+    float height = 0;
+    // The second row is the first one again, given back to its pool.
+    for (int kill = 0; kill < 2; ++kill) {
+        Kill(Foe(4 + kill), Me());
+        std::vector<Seen> frames;
+        for (int frame = 0; frame < 180; ++frame) {
+            Game.Wait(1.0f / 60);
+            for (const ShownGraphic& item : Canvases::Instance().Shown(false))
+                if (item.Target->GetObject().Name == "Killers" && item.Alpha > 0.02f)
+                    frames.push_back({static_cast<Label*>(item.Target)->GetRect().WorldRect(), item.Alpha});
+        }
+        ASSERT_GT(frames.size(), 60u) << "the row showed";
+        const auto peak = std::ranges::max_element(frames, {}, &Seen::Alpha);
+        EXPECT_GT(peak->Alpha, 0.95f);
+        height = kill == 0 ? peak->Area.Height() : height;
+        for (const Seen& seen : frames)
+            EXPECT_NEAR(seen.Area.Height(), height, 0.5f) << "row " << kill << " at alpha " << seen.Alpha;
+        for (const Seen* edge : {&frames.front(), &frames.back()}) {
+            EXPECT_LT(edge->Alpha, 0.6f) << "it fades in and out";
+            EXPECT_LT(edge->Area.Min.x, peak->Area.Min.x - 10) << "it slides in from the left and back out";
+        }
+        EXPECT_LT(frames.size(), 150u) << "it is gone within its time";
+    }
 }
 
 TEST_F(MatchTest, StreaksRevengeAndAnExactLeadAreAnnounced) {

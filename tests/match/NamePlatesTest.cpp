@@ -12,6 +12,7 @@
 #include "ui/outside/HouseAdView.h"
 
 #include <glm/ext/matrix_transform.hpp>
+#include <random>
 
 namespace QuorvexGames::Testing {
 namespace {
@@ -50,6 +51,19 @@ std::vector<SeenText> TextsOverRobots() {
 
 bool Overlap(const Rect& a, const Rect& b) {
     return a.Min.x < b.Max.x && b.Min.x < a.Max.x && a.Min.y < b.Max.y && b.Min.y < a.Max.y;
+}
+
+/// Where the damage numbers that can be read are, in screen pixels, as large as they are drawn.
+std::vector<Rect> NumbersShown() {
+    std::vector<Rect> areas;
+    for (Label* label : Scene::Instance().FindAll<Label>())
+        if (label->GetObject().Parent()->Name == "FloatingText" && label->GetObject().IsActiveInHierarchy() &&
+            label->Color.A > 0.6f) {
+            const Rect box = label->GetRect().WorldRect();
+            const Vec2 half = label->TextSize() * (box.Width() / label->GetRect().LocalRect().Width() / 2);
+            areas.push_back({box.Center() - half, box.Center() + half});
+        }
+    return areas;
 }
 
 /// Where the battle screen's own widgets show, in screen pixels.
@@ -93,8 +107,10 @@ TEST_F(MatchTest, NamesAndHealthStayReadableWhereRobotsCrowd) {
     for (int bot = 0; bot < 4; ++bot)
         Foe(bot).Agent().Warp(Me().Position() + Vec3(float(bot - 2) * 40, 0, 60));
     Game.Wait(1);
+    const Rect pixels = Camera::Main()->PixelRect();
     for (const SeenText& text : TextsOverRobots())
-        EXPECT_GT(text.Alpha, 0.95f) << text.Text << " is clear again once the robots are apart";
+        if (Overlap(text.Area, pixels))
+            EXPECT_GT(text.Alpha, 0.95f) << text.Text << " is clear again once the robots are apart";
 }
 
 TEST_F(MatchTest, PlatesThatMoveNeverPassOverThePlayersOwn) {
@@ -141,16 +157,6 @@ TEST_F(MatchTest, DamageNumbersGoBelowThePlatesAndEachOtherRatherThanCoverThem) 
     Foe(3).Agent().Warp(Me().Position() + Vec3(0, 0, 120));
     Game.Wait(1);
 
-    const auto numbers = [] {
-        std::vector<Rect> areas;
-        for (Label* label : Scene::Instance().FindAll<Label>())
-            if (label->GetObject().Parent()->Name == "FloatingText" && label->Color.A > 0.6f) {
-                const Rect box = label->GetRect().WorldRect();
-                const Vec2 half = label->TextSize() * (box.Width() / label->GetRect().LocalRect().Width() / 2);
-                areas.push_back({box.Center() - half, box.Center() + half});
-            }
-        return areas;
-    };
     int seen = 0, crossed = 0;
     for (const FeelEvent hit : {FeelEvent::DamageFloatingText, FeelEvent::CriticalDamageFloatingText})
         for (int bot = 0; bot < 3; ++bot) {
@@ -158,7 +164,7 @@ TEST_F(MatchTest, DamageNumbersGoBelowThePlatesAndEachOtherRatherThanCoverThem) 
             for (int frame = 0; frame < 30; ++frame) {
                 Game.Wait(1.0f / 60);
                 const std::vector<SeenText> plates = TextsOverRobots();
-                const std::vector<Rect> shown = numbers();
+                const std::vector<Rect> shown = NumbersShown();
                 for (std::size_t i = 0; i < shown.size(); ++i) {
                     ++seen;
                     for (const SeenText& text : plates)
@@ -173,6 +179,35 @@ TEST_F(MatchTest, DamageNumbersGoBelowThePlatesAndEachOtherRatherThanCoverThem) 
     EXPECT_GT(seen, 100) << "numbers were shown";
     // Where a crowd leaves no room near its robot, a number may still go over another.
     EXPECT_LT(crossed, seen / 20) << "numbers over numbers, of " << seen;
+}
+
+TEST_F(MatchTest, InATightCrowdDamageNumbersFindTheGapsBetweenEachOther) {
+    EnterQuietMatch(GameMode::DeathMatch);
+    std::mt19937 random(7);
+    const auto roll = [&](int count) { return int(random() % unsigned(count)); };
+    // Six bots jostle in a patch of a few robots' widths, and are hit about ten times a second.
+    const Vec3 centre = Me().Position() + Vec3(0, 0, 18);
+    int seen = 0, crossed = 0;
+    for (int frame = 0; frame < 60 * 20; ++frame) {
+        if (frame % 30 == 0)
+            for (int bot = 0; bot < 6; ++bot)
+                Foe(bot).Agent().Warp(centre + Vec3(float(roll(21) - 10), 0, float(roll(15) - 7)));
+        if (roll(6) == 0)
+            FeelManager::Instance().Play(roll(4) ? FeelEvent::DamageFloatingText
+                                                 : FeelEvent::CriticalDamageFloatingText,
+                                         Foe(roll(6))._anchorDamageText->Position(), float(20 + roll(300)));
+        Game.Wait(1.0f / 60);
+        const std::vector<Rect> shown = NumbersShown();
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            ++seen;
+            for (std::size_t j = 0; j < i; ++j)
+                crossed += Overlap(shown[i], shown[j]);
+        }
+    }
+    EXPECT_GT(seen, 3000) << "numbers were shown";
+    // So packed, a number still goes over another where no place near its robot is free: about a quarter of the
+    // time, against over a third where a number looks only past one other text at a time.
+    EXPECT_LT(crossed, seen * 3 / 10) << "numbers over numbers, of " << seen;
 }
 
 TEST_F(MatchTest, NoPlateShowsUnderTheAdBanner) {
@@ -201,6 +236,48 @@ TEST_F(MatchTest, NoPlateShowsUnderTheAdBanner) {
     EXPECT_TRUE(moved == after.end() || moved->Alpha < 0.9f) << "the plate that the banner would cover gave way";
 }
 
+TEST_F(MatchTest, APlateShowsWholeBelowTheScoresOrNotAtAll) {
+    // The team scores leave the corners above them free, where nothing else keeps plates from the top edge.
+    EnterQuietMatch(GameMode::TeamDeathMatch);
+    const Camera& camera = *Camera::Main();
+    const Rect pixels = camera.PixelRect();
+    GameObject* scores = Ref(Scene::Instance().Find("TeamDeathMatch"))->FindChild("TeamA");
+    const std::optional<Rect> row = scores ? Canvases::Instance().VisibleArea(*scores) : std::nullopt;
+    ASSERT_TRUE(row) << "the team scores show";
+    const float top = row->Min.y;
+    const auto ground = [&](Vec2 screen) {
+        const Vec3 eye = camera.ViewportToWorldPoint({screen, 1}), far = camera.ViewportToWorldPoint({screen, 100});
+        return eye + (far - eye) * ((Me().Position().y - eye.y) / (far.y - eye.y));
+    };
+    int whole = 0, frames = 0;
+    // A bot walks up past the scores and out of the screen over its top edge, at a robot's pace, in a corner, the
+    // middle and beyond a side.
+    for (const auto& [from, to] :
+         {std::pair(Vec2(0.9f, 0.6f), Vec2(0.9f, 1.1f)), std::pair(Vec2(0.1f, 0.6f), Vec2(0.1f, 1.1f)),
+          std::pair(Vec2(0.5f, 0.6f), Vec2(0.5f, 1.1f)), std::pair(Vec2(0.8f, 1.1f), Vec2(1.1f, 0.6f))}) {
+        constexpr float Step = 1.0f / 60;
+        const Vec3 start = ground(from), end = ground(to);
+        const float seconds = glm::distance(start, end) / 10;
+        Foe(0).Agent().Warp(start);
+        Game.Wait(0.5f);
+        for (float t = 0; t < seconds; t += Step, ++frames) {
+            Foe(0).Agent().Warp(glm::mix(start, end, t / seconds));
+            Game.Wait(Step);
+            for (const SeenText& text : TextsOverRobots())
+                if (text.Plate == Foe(0)._plate->GetTransform().Parent()->GetObject().GetComponent<Canvas>() &&
+                    text.Alpha > 0.02f && Overlap(text.Area, pixels)) {
+                    const bool within = text.Area.Min.x >= pixels.Min.x - 1 && text.Area.Max.x <= pixels.Max.x + 1 &&
+                                        text.Area.Min.y >= pixels.Min.y - 1 && text.Area.Max.y <= top + 1;
+                    whole += within;
+                    EXPECT_TRUE(within) << text.Text
+                                        << " is cut by the screen's edge, or reaches above the scores, on frame "
+                                        << frames;
+                }
+        }
+    }
+    EXPECT_GT(whole, 50) << "the plate showed while it could";
+}
+
 using PlatesBesideBoosters = BoostersTest;
 
 TEST_F(PlatesBesideBoosters, PlatesKeepClearOfTheBattleScreensWidgetsAndEdges) {
@@ -227,7 +304,8 @@ TEST_F(PlatesBesideBoosters, PlatesKeepClearOfTheBattleScreensWidgetsAndEdges) {
                 continue;
             }
             if (Overlap(text.Area, pixels))
-                EXPECT_TRUE(text.Area.Min.x >= pixels.Min.x - 1 && text.Area.Max.x <= pixels.Max.x + 1)
+                EXPECT_TRUE(text.Area.Min.x >= pixels.Min.x - 1 && text.Area.Max.x <= pixels.Max.x + 1 &&
+                            text.Area.Min.y >= pixels.Min.y - 1 && text.Area.Max.y <= pixels.Max.y + 1)
                     << text.Text << " is cut by the screen's edge with the bots at " << screen.x << ", " << screen.y;
             for (const auto& [name, area] : widgets)
                 EXPECT_FALSE(Overlap(text.Area, area))

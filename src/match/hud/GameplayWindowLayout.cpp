@@ -81,8 +81,10 @@ GameplayWindow& GameplayWindow::Build(GameObject& root) {
     AddHoldTimer(window._timePanelViews.back());
     window.BuildRating(root);
     for (const TimePanelView& panel : window._timePanelViews)
-        for (Transform* part : panel.Root->GetTransform().Children())
+        for (Transform* part : panel.Root->GetTransform().Children()) {
             plates.KeepClearOf(RectTransform::Of(*part));
+            plates.KeepBelow(RectTransform::Of(*part));
+        }
     plates.KeepClearOf(RectTransform::Of(*window._individualScoreContainer));
 
     window._killInfoContainer = Ui::Column(root, 8)

@@ -1,6 +1,7 @@
 #include "match/hud/KillInfo.h"
 
 #include "data/config/ConfigSettings.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/text/Markup.h"
 #include "match/modes/KillInfoModel.h"
 #include "ui/theme/Kit.h"
@@ -16,6 +17,7 @@ KillInfo& KillInfo::Build(GameObject& root) {
 
     auto& row = root.AddComponent<KillInfo>();
     row._plate = plate.GetRect();
+    row._group = root.AddComponent<CanvasGroup>();
     row._killersLabel = Ui::Text(plate, {}, Theme::Outlined).Height(56).FitWidth(520).Named("Killers");
     Ui::Icon(plate, "skull", 44);
     row._victimLabel = Ui::Text(plate, {}, Theme::Outlined).Height(56).FitWidth(300).Named("Victim");
@@ -33,11 +35,18 @@ void KillInfo::Display(const KillInfoModel& model) {
     _killersLabel->SetText(std::move(killers));
     _victimLabel->SetText(name(model.Victim, KillViewType::PlayerOnTheRight));
 
-    GetTransform().SetLocalScale(0);
+    // Slides in from the left edge as it fades in, and leaves the same way, at its full size throughout.
+    const auto slide = [this](float shown) {
+        _plate->SetAnchoredX(-_slideDistance * (1 - shown));
+        _group->Alpha = shown;
+    };
+    _display.Kill();
+    GetTransform().SetLocalScale(1); // A row given back to the pool has been parked at another scale.
+    slide(0);
     _display = Sequence(*this)
-                   .Append(Tweens::Scale(GetTransform(), 1, _showDuration))
+                   .Append(Tweens::Value(*this, 0, 1, _showDuration, slide).SetEase(Ease::OutCubic))
                    .AppendInterval(_displayDuration)
-                   .Append(Tweens::Scale(GetTransform(), 0, _hideDuration))
+                   .Append(Tweens::Value(*this, 1, 0, _hideDuration, slide).SetEase(Ease::InQuad))
                    .OnComplete([this] { Release(); });
 }
 

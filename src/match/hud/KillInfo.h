@@ -13,7 +13,7 @@ class KillInfo final : public PoolableObject {
 public:
     static KillInfo& Build(GameObject& root);
 
-    /// Pops in, stays for a moment, and then releases itself.
+    /// Slides in, stays for a moment, slides back out and then releases itself.
     void Display(const KillInfoModel& model);
     void Release() override;
     /// What shows of the row.
@@ -21,8 +21,10 @@ public:
 
 private:
     Ref<RectTransform> _plate;
+    Ref<CanvasGroup> _group;
     Ref<Label> _killersLabel, _victimLabel;
-    float _showDuration = 0.25f, _displayDuration = 1.75f, _hideDuration = 0.25f; ///< Seconds.
+    float _showDuration = 0.25f, _displayDuration = 1.75f, _hideDuration = 0.3f; ///< Seconds.
+    float _slideDistance = 140;                                                  ///< Canvas units, from the left.
     Tween _display;
 };
 

@@ -82,6 +82,10 @@ void NamePlates::KeepClearOf(RectTransform& widget) {
     _widgets.emplace_back(widget);
 }
 
+void NamePlates::KeepBelow(RectTransform& widget) {
+    _ceilings.emplace_back(widget);
+}
+
 void NamePlates::OnLateUpdate() {
     if (!_isKeptOff)
         if (FeelManager* feel = FeelManager::TryInstance()) {
@@ -94,6 +98,11 @@ void NamePlates::OnLateUpdate() {
     if (!camera || !GameManager::TryInstance())
         return;
 
+    _screen = camera->PixelRect();
+    for (const Ref<RectTransform>& widget : _ceilings)
+        if (widget && widget->GetObject().IsActiveInHierarchy())
+            if (const Rect area = widget->WorldRect(); area.Min.x < area.Max.x && area.Min.y < area.Max.y)
+                _screen.Max.y = std::min(_screen.Max.y, area.Min.y);
     _widgetAreas.clear();
     for (const Ref<RectTransform>& widget : _widgets)
         if (widget && widget->GetObject().IsActiveInHierarchy())
@@ -144,8 +153,9 @@ void NamePlates::Arrange() {
     std::ranges::stable_sort(_plates, {},
                              [](const Plate& plate) { return std::pair(!plate.Owner->IsPlayerRobot, plate.Depth); });
     for (auto plate = _plates.begin(); plate != _plates.end(); Glide(plate++)) {
-        if (IsUnderWidget(plate->OnScreen(0))) {
+        if (const Rect box = plate->OnScreen(0); IsCut(box) || IsUnderWidget(box)) {
             plate->IsHidden = true;
+            plate->IsCut = IsCut(box);
             continue;
         }
         // Clear of the earlier plates where they are drawn, which may be on their way yet.
@@ -157,7 +167,8 @@ void NamePlates::Arrange() {
         // Each rise clears a plate for good, as the lift only grows.
         for (auto covered = firstCovered(); covered != plate; covered = firstCovered()) {
             plate->Lift = covered->AsShown().Max.y + Gap * plate->Unit - plate->OnScreen(0).Min.y;
-            if (plate->Lift > MaxLift * plate->Unit || IsUnderWidget(plate->OnScreen(plate->Lift))) {
+            if (const Rect lifted = plate->OnScreen(plate->Lift);
+                plate->Lift > MaxLift * plate->Unit || IsCut(lifted) || IsUnderWidget(lifted)) {
                 plate->Lift = 0;
                 plate->IsFaint = true;
                 break;
@@ -184,6 +195,11 @@ void NamePlates::Glide(std::vector<Plate>::iterator plate) {
     }
 }
 
+bool NamePlates::IsCut(const Rect& box) const {
+    return box.Min.x < _screen.Min.x || box.Min.y < _screen.Min.y || box.Max.x > _screen.Max.x ||
+           box.Max.y > _screen.Max.y;
+}
+
 bool NamePlates::IsUnderWidget(const Rect& box) const {
     return std::ranges::any_of(_widgetAreas, [&](const Rect& area) { return Overlap(box, area); });
 }
@@ -191,7 +207,7 @@ bool NamePlates::IsUnderWidget(const Rect& box) const {
 void NamePlates::Apply(const Plate& plate) const {
     Transform& transform = plate.Owner->_plate->GetTransform();
     CanvasGroup& group = *plate.Owner->_plate;
-    const float step = plate.Touches ? 1 : std::min(1.0f, Time::Delta() * Pace);
+    const float step = plate.Touches || plate.IsCut ? 1 : std::min(1.0f, Time::Delta() * Pace);
     transform.SetLocalPosition(plate.Unit > 0 ? Vec3(plate.Shown, 0) / plate.Unit : Vec3(0));
     transform.SetLocalScale(plate.ShownScale);
     group.Alpha = glm::mix(group.Alpha, plate.IsHidden ? 0.0f : plate.IsFaint ? FaintAlpha : 1.0f, step);

@@ -10,12 +10,16 @@ namespace QuorvexGames::Valdrune {
 /// and the others by nearness to the camera. A plate that would cover one before it rises above that one; one that
 /// would have to rise too far stays over its robot, smaller and faint, behind the others. No plate goes under the
 /// battle screen's own widgets: one that would lie under them fades away, and one that would rise under them stays
-/// faint. Plates glide to their places, but never through a plate before them: one that would touch it on the way
-/// goes to its place at once.
+/// faint. A plate shows whole within the screen, below the clock and scores, or not at all: one that the screen's edge
+/// would cut, or that would reach above the clock and scores, goes at once.
+/// Plates glide to their places, but never through a plate before them: one that would touch it on the way goes to its
+/// place at once.
 class NamePlates final : public Component {
 public:
     /// A widget of the battle screen that plates keep clear of while it shows.
     void KeepClearOf(RectTransform& widget);
+    /// One along the top of the screen that plates stay below while it shows, as they do below the screen's edge.
+    void KeepBelow(RectTransform& widget);
     /// Where the plates that can be read lie now, in screen pixels: the battle's floating texts keep off them.
     std::span<const Rect> Areas() const { return _areas; }
 
@@ -35,7 +39,8 @@ private:
         float Lift = 0;  ///< Screen pixels.
         float Shift = 0; ///< Screen pixels, sideways, to keep it within the screen.
         bool IsFaint = false;
-        bool IsHidden = false; ///< Under a widget of the screen.
+        bool IsHidden = false; ///< Under a widget of the screen, or cut by its edge.
+        bool IsCut = false;    ///< By the screen's edge: it goes at once rather than fade there.
         Vec2 Shown;            ///< Screen pixels: the shift and lift where it is drawn this frame.
         float ShownScale = 1;
         bool Touches = false; ///< A plate before it, where both are drawn.
@@ -50,11 +55,14 @@ private:
     void Arrange();
     /// Moves it towards its place: the earlier plates have moved already.
     void Glide(std::vector<Plate>::iterator plate);
+    /// Whether part of it lies beyond the screen's edge, or above the widgets that plates keep below.
+    bool IsCut(const Rect& box) const;
     bool IsUnderWidget(const Rect& box) const;
     void Apply(const Plate& plate) const;
 
     std::vector<Plate> _plates; ///< Kept from frame to frame, so that a frame allocates nothing.
-    std::vector<Ref<RectTransform>> _widgets;
+    std::vector<Ref<RectTransform>> _widgets, _ceilings;
+    Rect _screen;                   ///< Screen pixels, down to the widgets that plates keep below.
     std::vector<Rect> _widgetAreas; ///< Those that show, in screen pixels.
     std::vector<Rect> _areas;
     bool _isKeptOff = false; ///< Whether the battle's floating texts have been told of `Areas`.

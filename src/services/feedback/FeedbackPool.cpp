@@ -52,33 +52,57 @@ std::optional<Vec2> FeedbackAnchor::ClearOf(std::span<const Rect> areas, Vec2 pl
     Label* label = GetObject().GetComponentInChildren<Label>();
     if (!label || label->Text().empty())
         return Vec2(0);
-    // Where the text is with the anchor at that place, as large as it is drawn.
+    // Where the text is with the anchor at that place, as large as it is drawn, and no smaller than it grows to
+    // while it pops in: a text placed beside one still growing would be covered by it a moment later.
     RectTransform& rect = label->GetRect();
     const Rect box = rect.WorldRect();
-    const float perUnit = box.Width() / std::max(rect.LocalRect().Width(), 1.0f);
+    const float popScale = std::max(label->GetTransform().LocalScale().x, 0.01f);
+    const float perUnit = box.Width() / std::max(rect.LocalRect().Width(), 1.0f) / popScale * std::max(popScale, 1.0f);
     const Vec2 half = label->TextSize() * (perUnit / 2);
     const Vec2 center = box.Center() - Vec2(GetTransform().Position()) + place;
     text = {center - half, center + half};
+    const auto overlaps = [&](Vec2 offset, const Rect& area) {
+        return text.Min.x + offset.x < area.Max.x && area.Min.x < text.Max.x + offset.x &&
+               text.Min.y + offset.y < area.Max.y && area.Min.y < text.Max.y + offset.y;
+    };
     const auto isClear = [&](Vec2 offset) {
-        return std::ranges::none_of(areas, [&](const Rect& area) {
-            return text.Min.x + offset.x < area.Max.x && area.Min.x < text.Max.x + offset.x &&
-                   text.Min.y + offset.y < area.Max.y && area.Min.y < text.Max.y + offset.y;
-        });
+        return std::ranges::none_of(areas, [&](const Rect& area) { return overlaps(offset, area); });
     };
     if (isClear(Vec2(0)))
         return Vec2(0);
+    // The moves from `from` to just below, above or beside an area, with how much each counts.
+    const auto movesPast = [&](Vec2 from, const Rect& area) {
+        return std::array{std::pair(Vec2(0, area.Min.y - Margin - text.Max.y - from.y), 1.0f),
+                          std::pair(Vec2(0, area.Max.y + Margin - text.Min.y - from.y), Rising),
+                          std::pair(Vec2(area.Min.x - Margin - text.Max.x - from.x, 0), Aside),
+                          std::pair(Vec2(area.Max.x + Margin - text.Min.x - from.x, 0), Aside)};
+    };
     // Just below, above or beside one of them, whichever is nearest and clear of them all.
     std::optional<Vec2> best;
     float bestCost = MostLines * 2 * half.y;
     for (const Rect& area : areas)
-        for (const auto [offset, cost] : {std::pair(Vec2(0, area.Min.y - Margin - text.Max.y), 1.0f),
-                                          std::pair(Vec2(0, area.Max.y + Margin - text.Min.y), Rising),
-                                          std::pair(Vec2(area.Min.x - Margin - text.Max.x, 0), Aside),
-                                          std::pair(Vec2(area.Max.x + Margin - text.Min.x, 0), Aside)})
+        for (const auto [offset, cost] : movesPast(Vec2(0), area))
             if (const float length = glm::length(offset) * cost; length < bestCost && isClear(offset)) {
                 best = offset;
                 bestCost = length;
             }
+    if (best)
+        return best;
+    // In a crowd, a place past one of them is often under another: a second move past that one finds a gap.
+    for (const Rect& area : areas)
+        for (const auto [first, firstCost] : movesPast(Vec2(0), area)) {
+            const float firstLength = glm::length(first) * firstCost;
+            if (firstLength >= bestCost)
+                continue;
+            for (const Rect& other : areas)
+                if (overlaps(first, other))
+                    for (const auto [second, cost] : movesPast(first, other))
+                        if (const float length = firstLength + glm::length(second) * cost;
+                            length < bestCost && isClear(first + second)) {
+                            best = first + second;
+                            bestCost = length;
+                        }
+        }
     return best;
 }
 
