@@ -14,6 +14,7 @@
 #include "match/arenas/LevelManager.h"
 #include "match/gems/Gem.h"
 #include "match/gems/GemsService.h"
+#include "match/hud/KillInfo.h"
 #include "match/pickups/Battery.h"
 #include "match/pickups/HealthPack.h"
 #include "match/team/TeamMatchConfigManager.h"
@@ -80,6 +81,31 @@ TEST_F(MatchTest, AKillFeedRowSlidesInAndOutReadableAtItsFullSize) {
         }
         EXPECT_LT(frames.size(), 150u) << "it is gone within its time";
     }
+}
+
+TEST_F(MatchTest, WhenAKillFeedRowLeavesTheRowsAfterItSlideUp) {
+    EnterQuietMatch(GameMode::DeathMatch);
+    Kill(Foe(4), Me());
+    Game.Wait(0.5f);
+    Kill(Foe(5), Me());
+    Game.Wait(0.5f);
+    const Transform& feed = Ref(Scene::Instance().Find("KillFeed"))->GetTransform();
+    ASSERT_EQ(feed.Children().size(), 2u);
+    const Ref<KillInfo> second = feed.Children()[1]->GetObject().GetComponent<KillInfo>();
+    ASSERT_TRUE(second);
+    const float row = RectTransform::Of(feed.Children()[0]->GetObject()).WorldRect().Height();
+    const float start = second->Plate().WorldRect().Max.y;
+    float top = start, biggestStep = 0;
+    // Until the first row has gone, and the second is about to go.
+    for (int frame = 0; frame < 90; ++frame) {
+        Game.Wait(1.0f / 60);
+        const float now = second->Plate().WorldRect().Max.y;
+        biggestStep = std::max(biggestStep, std::abs(now - top));
+        top = now;
+    }
+    ASSERT_GT(row, 10);
+    EXPECT_NEAR(top - start, row, 1) << "it took the place of the row that left";
+    EXPECT_LT(biggestStep, row / 4) << "it jumped up";
 }
 
 TEST_F(MatchTest, StreaksRevengeAndAnExactLeadAreAnnounced) {

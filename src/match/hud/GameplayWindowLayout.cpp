@@ -87,7 +87,8 @@ GameplayWindow& GameplayWindow::Build(GameObject& root) {
         }
     plates.KeepClearOf(RectTransform::Of(*window._individualScoreContainer));
 
-    window._killInfoContainer = Ui::Column(root, 8)
+    // Each row holds the gap below it.
+    window._killInfoContainer = Ui::Column(root, 0)
                                     .Aligned(Anchor::TopLeft)
                                     .Size(900, 320)
                                     .At(Anchor::TopLeft, Theme::Margin, -FeedTop)

@@ -9,13 +9,14 @@
 namespace QuorvexGames::Valdrune {
 
 KillInfo& KillInfo::Build(GameObject& root) {
-    RectTransform::Of(root).Place(Anchor::Left, {}, {900, 56});
-    const auto plate = Ui::Glass(root).Size(400, 56).At(Anchor::Left);
+    auto& row = root.AddComponent<KillInfo>();
+    // The gap below the plate is the row's own, so that a row that closes up takes its gap along.
+    RectTransform::Of(root).Place(Anchor::Left, {}, {900, row.Height()});
+    const auto plate = Ui::Glass(root).Size(400, row._plateHeight).At(Anchor::TopLeft);
     auto& line = plate.GetObject().AddComponent<LayoutGroup>(Flow::Horizontal, 10);
     line.Padding = Insets::Symmetric(20, 0);
     line.FitsContent = true;
 
-    auto& row = root.AddComponent<KillInfo>();
     row._plate = plate.GetRect();
     row._group = root.AddComponent<CanvasGroup>();
     row._killersLabel = Ui::Text(plate, {}, Theme::Outlined).Height(56).FitWidth(520).Named("Killers");
@@ -40,13 +41,17 @@ void KillInfo::Display(const KillInfoModel& model) {
         _plate->SetAnchoredX(-_slideDistance * (1 - shown));
         _group->Alpha = shown;
     };
+    // Once out of sight, it closes up, so that the rows after it slide up into its place rather than jump.
+    const auto close = [this](float open) { RectTransform::Of(GetObject()).SetHeight(Height() * open); };
     _display.Kill();
     GetTransform().SetLocalScale(1); // A row given back to the pool has been parked at another scale.
+    close(1);
     slide(0);
     _display = Sequence(*this)
                    .Append(Tweens::Value(*this, 0, 1, _showDuration, slide).SetEase(Ease::OutCubic))
                    .AppendInterval(_displayDuration)
                    .Append(Tweens::Value(*this, 1, 0, _hideDuration, slide).SetEase(Ease::InQuad))
+                   .Append(Tweens::Value(*this, 1, 0, _closeDuration, close).SetEase(Ease::InOutQuad))
                    .OnComplete([this] { Release(); });
 }
 

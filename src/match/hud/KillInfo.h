@@ -13,18 +13,23 @@ class KillInfo final : public PoolableObject {
 public:
     static KillInfo& Build(GameObject& root);
 
-    /// Slides in, stays for a moment, slides back out and then releases itself.
+    /// Slides in, stays for a moment, slides back out, closes up and then releases itself.
     void Display(const KillInfoModel& model);
     void Release() override;
     /// What shows of the row.
     RectTransform& Plate() const { return *_plate; }
+    /// Canvas units: its plate and the gap below it, while it is open.
+    float Height() const { return _plateHeight + Gap; }
+
+    static constexpr float Gap = 8; ///< Canvas units between two rows.
 
 private:
     Ref<RectTransform> _plate;
     Ref<CanvasGroup> _group;
     Ref<Label> _killersLabel, _victimLabel;
-    float _showDuration = 0.25f, _displayDuration = 1.75f, _hideDuration = 0.3f; ///< Seconds.
-    float _slideDistance = 140;                                                  ///< Canvas units, from the left.
+    float _showDuration = 0.25f, _displayDuration = 1.75f, _hideDuration = 0.3f, _closeDuration = 0.2f; ///< Seconds.
+    float _plateHeight = 56;    ///< Canvas units.
+    float _slideDistance = 140; ///< Canvas units, from the left.
     Tween _display;
 };
 
