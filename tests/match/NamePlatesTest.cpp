@@ -315,4 +315,41 @@ TEST_F(PlatesBesideBoosters, PlatesKeepClearOfTheBattleScreensWidgetsAndEdges) {
     EXPECT_GT(hidden, 0) << "some plate was made to go under a widget";
 }
 
+TEST_F(PlatesBesideBoosters, DamageNumbersKeepWithinTheScreenAndOffItsWidgets) {
+    Manager().UnlockBooster(Shield, 2);
+    Manager().UnlockBooster(EMField, 2);
+    EnterQuietMatch(GameMode::DeathMatch);
+    const std::vector<std::pair<std::string, Rect>> widgets = ScreenWidgets();
+    ASSERT_EQ(widgets.size(), 5u);
+    const Camera& camera = *Camera::Main();
+    const Rect pixels = camera.PixelRect();
+    const auto ground = [&](Vec2 screen) {
+        const Vec3 eye = camera.ViewportToWorldPoint({screen, 1}), far = camera.ViewportToWorldPoint({screen, 100});
+        return eye + (far - eye) * ((Me().Position().y - eye.y) / (far.y - eye.y));
+    };
+    // Hits over each widget, at the screen's sides, and beside the clock along the top.
+    std::vector<Vec2> places{Vec2(0, 0.5f), Vec2(1, 0.4f), Vec2(0.4f, 0.99f), Vec2(0.6f, 0.99f)};
+    for (const auto& [name, area] : widgets)
+        places.push_back((area.Center() - pixels.Min) / pixels.Size());
+    int seen = 0;
+    for (const Vec2 place : places)
+        for (const FeelEvent hit : {FeelEvent::DamageFloatingText, FeelEvent::CriticalDamageFloatingText}) {
+            FeelManager::Instance().Play(hit, ground(place), 1200);
+            for (int frame = 0; frame < 20; ++frame) {
+                Game.Wait(1.0f / 60);
+                for (const Rect& number : NumbersShown()) {
+                    ++seen;
+                    EXPECT_TRUE(number.Min.x >= pixels.Min.x - 1 && number.Max.x <= pixels.Max.x + 1 &&
+                                number.Min.y >= pixels.Min.y - 1 && number.Max.y <= pixels.Max.y + 1)
+                        << "a number played at " << place.x << ", " << place.y << " is cut by the screen's edge";
+                    for (const auto& [name, area] : widgets)
+                        EXPECT_FALSE(Overlap(number, area))
+                            << "a number played at " << place.x << ", " << place.y << " covers " << name;
+                }
+            }
+            Game.Wait(2);
+        }
+    EXPECT_GT(seen, 100) << "numbers were shown";
+}
+
 } // namespace QuorvexGames::Testing

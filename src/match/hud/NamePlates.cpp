@@ -90,7 +90,8 @@ void NamePlates::OnLateUpdate() {
     if (!_isKeptOff)
         if (FeelManager* feel = FeelManager::TryInstance()) {
             feel->KeepBattleTextsOff(
-                [plates = Ref<NamePlates>(*this)] { return plates ? plates->Areas() : std::span<const Rect>(); });
+                [plates = Ref<NamePlates>(*this)] { return plates ? plates->TextsKeepOff() : std::span<const Rect>(); },
+                [plates = Ref<NamePlates>(*this)] { return plates ? plates->_screen : Rect{}; });
             _isKeptOff = true;
         }
     const Camera* camera = Camera::Main();
@@ -147,6 +148,8 @@ void NamePlates::OnLateUpdate() {
         if (plate.IsSolid())
             _areas.push_back(plate.AsShown());
     }
+    _textAreas = _areas;
+    std::ranges::copy(_widgetAreas, std::back_inserter(_textAreas));
 }
 
 void NamePlates::Arrange() {

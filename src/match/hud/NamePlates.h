@@ -22,6 +22,8 @@ public:
     void KeepBelow(RectTransform& widget);
     /// Where the plates that can be read lie now, in screen pixels: the battle's floating texts keep off them.
     std::span<const Rect> Areas() const { return _areas; }
+    /// Those and the battle screen's widgets that plates keep clear of, which the floating texts keep off as well.
+    std::span<const Rect> TextsKeepOff() const { return _textAreas; }
 
     float Gap = 6;            ///< Canvas units between two stacked plates.
     float MaxLift = 220;      ///< Canvas units: a stack of three bots' plates at most.
@@ -64,7 +66,7 @@ private:
     std::vector<Ref<RectTransform>> _widgets, _ceilings;
     Rect _screen;                   ///< Screen pixels, down to the widgets that plates keep below.
     std::vector<Rect> _widgetAreas; ///< Those that show, in screen pixels.
-    std::vector<Rect> _areas;
+    std::vector<Rect> _areas, _textAreas;
     bool _isKeptOff = false; ///< Whether the battle's floating texts have been told of `Areas`.
 };
 

@@ -34,20 +34,25 @@ void FeedbackAnchor::OnLateUpdate() {
     const Vec3 place = GetTransform().Position();
     Rect text;
     // Clear of the plates and the older texts, or else of the plates alone.
-    std::optional<Vec2> offset = ClearOf(areas, Vec2(place), text);
+    // Within the screen, below the widgets along its top, where the pool says it is.
+    const Rect within = pool->Within ? pool->Within() : Rect{};
+    std::optional<Vec2> offset = ClearOf(areas, Vec2(place), within, text);
     if (!offset)
-        offset = ClearOf(std::span(areas.data(), pool->FirmAreas()), Vec2(place), text);
+        offset = ClearOf(std::span(areas.data(), pool->FirmAreas()), Vec2(place), within, text);
+    // A widget of the screen is never covered: over a large one, the text goes as far as it takes to its edge.
+    if (!offset)
+        offset = ClearOf(std::span(areas.data(), pool->FirmAreas()), Vec2(place), within, text, FarthestLines);
     const Vec2 move = offset.value_or(Vec2(0));
     GetTransform().SetPosition(place + Vec3(move, 0));
     if (text.Min.x < text.Max.x)
         areas.push_back({text.Min + move, text.Max + move});
 }
 
-std::optional<Vec2> FeedbackAnchor::ClearOf(std::span<const Rect> areas, Vec2 place, Rect& text) const {
-    constexpr float Margin = 4;    // Screen pixels.
-    constexpr float MostLines = 3; // Of the text's height: further, it would have left what it tells of.
-    constexpr float Rising = 2;    // How much further a way up counts: a number belongs below a plate.
-    constexpr float Aside = 1.5f;  // Likewise for a way to the side.
+std::optional<Vec2> FeedbackAnchor::ClearOf(std::span<const Rect> areas, Vec2 place, const Rect& within, Rect& text,
+                                            float mostLines) const {
+    constexpr float Margin = 4;   // Screen pixels.
+    constexpr float Rising = 2;   // How much further a way up counts: a number belongs below a plate.
+    constexpr float Aside = 1.5f; // Likewise for a way to the side.
     text = {};
     Label* label = GetObject().GetComponentInChildren<Label>();
     if (!label || label->Text().empty())
@@ -61,15 +66,36 @@ std::optional<Vec2> FeedbackAnchor::ClearOf(std::span<const Rect> areas, Vec2 pl
     const Vec2 half = label->TextSize() * (perUnit / 2);
     const Vec2 center = box.Center() - Vec2(GetTransform().Position()) + place;
     text = {center - half, center + half};
+    // First into the screen, where it fits: a number beside an edge moves in rather than be cut.
+    const bool isBounded = within.Min.x < within.Max.x && within.Min.y < within.Max.y;
+    const auto into = [&](float low, float high, float min, float max) {
+        return max - min > high - low - 2 * Margin
+                   ? 0.0f
+                   : std::max(0.0f, low + Margin - min) + std::min(0.0f, high - Margin - max);
+    };
+    const Vec2 inward = isBounded ? Vec2(into(within.Min.x, within.Max.x, text.Min.x, text.Max.x),
+                                         into(within.Min.y, within.Max.y, text.Min.y, text.Max.y))
+                                  : Vec2(0);
+    const Rect placed = text;
+    text = {text.Min + inward, text.Max + inward};
+    const auto found = [&](std::optional<Vec2> offset) {
+        text = placed;
+        return offset ? std::optional(*offset + inward) : std::nullopt;
+    };
+    const auto inside = [&](Vec2 offset) {
+        return !isBounded || (text.Min.x + offset.x >= within.Min.x && text.Max.x + offset.x <= within.Max.x &&
+                              text.Min.y + offset.y >= within.Min.y && text.Max.y + offset.y <= within.Max.y);
+    };
     const auto overlaps = [&](Vec2 offset, const Rect& area) {
         return text.Min.x + offset.x < area.Max.x && area.Min.x < text.Max.x + offset.x &&
                text.Min.y + offset.y < area.Max.y && area.Min.y < text.Max.y + offset.y;
     };
     const auto isClear = [&](Vec2 offset) {
-        return std::ranges::none_of(areas, [&](const Rect& area) { return overlaps(offset, area); });
+        return (inside(offset) || !inside(Vec2(0))) &&
+               std::ranges::none_of(areas, [&](const Rect& area) { return overlaps(offset, area); });
     };
     if (isClear(Vec2(0)))
-        return Vec2(0);
+        return found(Vec2(0));
     // The moves from `from` to just below, above or beside an area, with how much each counts.
     const auto movesPast = [&](Vec2 from, const Rect& area) {
         return std::array{std::pair(Vec2(0, area.Min.y - Margin - text.Max.y - from.y), 1.0f),
@@ -79,7 +105,7 @@ std::optional<Vec2> FeedbackAnchor::ClearOf(std::span<const Rect> areas, Vec2 pl
     };
     // Just below, above or beside one of them, whichever is nearest and clear of them all.
     std::optional<Vec2> best;
-    float bestCost = MostLines * 2 * half.y;
+    float bestCost = mostLines * 2 * half.y;
     for (const Rect& area : areas)
         for (const auto [offset, cost] : movesPast(Vec2(0), area))
             if (const float length = glm::length(offset) * cost; length < bestCost && isClear(offset)) {
@@ -87,7 +113,7 @@ std::optional<Vec2> FeedbackAnchor::ClearOf(std::span<const Rect> areas, Vec2 pl
                 bestCost = length;
             }
     if (best)
-        return best;
+        return found(best);
     // In a crowd, a place past one of them is often under another: a second move past that one finds a gap.
     for (const Rect& area : areas)
         for (const auto [first, firstCost] : movesPast(Vec2(0), area)) {
@@ -103,7 +129,7 @@ std::optional<Vec2> FeedbackAnchor::ClearOf(std::span<const Rect> areas, Vec2 pl
                             bestCost = length;
                         }
         }
-    return best;
+    return found(best);
 }
 
 std::vector<Rect>& FeedbackPool::KeptOff() {

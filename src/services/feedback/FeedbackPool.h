@@ -21,7 +21,13 @@ private:
     void Follow();
     /// Screen pixels: how far its text must move from that place to be clear of them, or none when no place near
     /// enough is. Below them is preferred. `text` becomes where the text is at that place.
-    std::optional<Vec2> ClearOf(std::span<const Rect> areas, Vec2 place, Rect& text) const;
+    /// It stays `within` those pixels too, where it fits, unless that is empty.
+    /// It goes no further than `mostLines` of its height, counted as the moves count.
+    std::optional<Vec2> ClearOf(std::span<const Rect> areas, Vec2 place, const Rect& within, Rect& text,
+                                float mostLines = MostLines) const;
+
+    static constexpr float MostLines = 3;      ///< Further, a text would have left what it tells of.
+    static constexpr float FarthestLines = 16; ///< To get out from under a widget of the screen.
 
     FeedbackSpace _space = FeedbackSpace::Screen;
     Vec3 _position;
@@ -38,6 +44,8 @@ public:
 
     /// Areas of the screen, in pixels, that texts which keep off them do not cover, such as plates over robots.
     std::function<std::span<const Rect>()> KeepOff;
+    /// The part of the screen, in pixels, that those texts keep within.
+    std::function<Rect()> Within;
     /// This frame's areas to keep off: those of `KeepOff`, and then those of the texts placed so far, so that a newer
     /// text does not cover an older one either.
     std::vector<Rect>& KeptOff();

@@ -156,9 +156,11 @@ void FeelManager::ClearPools() {
         gunSound->Stop();
 }
 
-void FeelManager::KeepBattleTextsOff(std::function<std::span<const Rect>()> areas) {
-    if (_battlePool)
+void FeelManager::KeepBattleTextsOff(std::function<std::span<const Rect>()> areas, std::function<Rect()> within) {
+    if (_battlePool) {
         _battlePool->KeepOff = std::move(areas);
+        _battlePool->Within = std::move(within);
+    }
 }
 
 } // namespace QuorvexGames::Valdrune

@@ -48,7 +48,7 @@ public:
     /// Hides the effects that are still showing.
     void ClearPools();
     /// The battle's floating texts go below these areas of the screen, in pixels, rather than cover them.
-    void KeepBattleTextsOff(std::function<std::span<const Rect>()> areas);
+    void KeepBattleTextsOff(std::function<std::span<const Rect>()> areas, std::function<Rect()> within = {});
 
 private:
     /// A step with the value that it was authored with, which a switch takes away and gives back.
