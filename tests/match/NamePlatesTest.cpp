@@ -350,6 +350,18 @@ TEST_F(PlatesBesideBoosters, DamageNumbersKeepWithinTheScreenAndOffItsWidgets) {
             Game.Wait(2);
         }
     EXPECT_GT(seen, 100) << "numbers were shown";
+
+    // A hit on a robot out of sight shows nothing on the screen.
+    for (const Vec2 place : {Vec2(-0.3f, 0.5f), Vec2(1.3f, 0.3f), Vec2(0.5f, -0.3f)}) {
+        FeelManager::Instance().Play(FeelEvent::DamageFloatingText, ground(place), 1200);
+        for (int frame = 0; frame < 20; ++frame) {
+            Game.Wait(1.0f / 60);
+            for (const Rect& number : NumbersShown())
+                EXPECT_FALSE(Overlap(number, pixels))
+                    << "a number played at " << place.x << ", " << place.y << " shows on the screen";
+        }
+        Game.Wait(2);
+    }
 }
 
 } // namespace QuorvexGames::Testing

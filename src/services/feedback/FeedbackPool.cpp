@@ -1,5 +1,7 @@
 #include "services/feedback/FeedbackPool.h"
 
+#include "engine/render/Display.h"
+
 #include "engine/base/Time.h"
 #include "engine/canvas/Label.h"
 #include "engine/canvas/RectTransform.h"
@@ -66,8 +68,11 @@ std::optional<Vec2> FeedbackAnchor::ClearOf(std::span<const Rect> areas, Vec2 pl
     const Vec2 half = label->TextSize() * (perUnit / 2);
     const Vec2 center = box.Center() - Vec2(GetTransform().Position()) + place;
     text = {center - half, center + half};
-    // First into the screen, where it fits: a number beside an edge moves in rather than be cut.
-    const bool isBounded = within.Min.x < within.Max.x && within.Min.y < within.Max.y;
+    // First into the screen, where it fits: a number beside an edge moves in rather than be cut. One played beyond it
+    // belongs to a robot out of sight, and stays there.
+    const Vec2 screen = Display::ScreenSize();
+    const bool isBounded = within.Min.x < within.Max.x && within.Min.y < within.Max.y && place.x >= 0 &&
+                           place.x <= screen.x && place.y >= 0 && place.y <= screen.y;
     const auto into = [&](float low, float high, float min, float max) {
         return max - min > high - low - 2 * Margin
                    ? 0.0f
