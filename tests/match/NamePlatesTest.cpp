@@ -278,23 +278,38 @@ TEST_F(MatchTest, APlateShowsWholeBelowTheScoresOrNotAtAll) {
     EXPECT_GT(whole, 50) << "the plate showed while it could";
 }
 
-using PlatesBesideBoosters = BoostersTest;
+/// A deathmatch with both booster buttons showing, and the bots standing still.
+class PlatesBesideBoosters : public BoostersTest {
+protected:
+    void SetUp() override {
+        BoostersTest::SetUp();
+        Manager().UnlockBooster(Shield, 2);
+        Manager().UnlockBooster(EMField, 2);
+        EnterQuietMatch(GameMode::DeathMatch);
+        Pixels = Camera::Main()->PixelRect();
+        Widgets = ScreenWidgets();
+        ASSERT_EQ(Widgets.size(), 5u);
+    }
+
+    /// The ground under a point of the screen, from 0 to 1 across it.
+    static Vec3 Ground(Vec2 screen) {
+        const Camera& camera = *Camera::Main();
+        const Vec3 eye = camera.ViewportToWorldPoint({screen, 1}), far = camera.ViewportToWorldPoint({screen, 100});
+        return eye + (far - eye) * ((Me().Position().y - eye.y) / (far.y - eye.y));
+    }
+
+    std::vector<std::pair<std::string, Rect>> Widgets;
+    Rect Pixels;
+};
 
 TEST_F(PlatesBesideBoosters, PlatesKeepClearOfTheBattleScreensWidgetsAndEdges) {
-    Manager().UnlockBooster(Shield, 2);
-    Manager().UnlockBooster(EMField, 2);
-    EnterQuietMatch(GameMode::DeathMatch);
-    const std::vector<std::pair<std::string, Rect>> widgets = ScreenWidgets();
-    ASSERT_EQ(widgets.size(), 5u);
-    const Camera& camera = *Camera::Main();
+    const Rect& pixels = Pixels;
     int hidden = 0;
     // Two bots side by side go along the widgets and the edges of the screen, so that one's plate rises into them.
-    const Rect pixels = camera.PixelRect();
     for (const Vec2 screen :
          {Vec2(0.5f, 0.86f), Vec2(0.5f, 0.8f), Vec2(0.75f, 0.84f), Vec2(0.7f, 0.75f), Vec2(0.1f, 0.85f),
           Vec2(0.9f, 0.15f), Vec2(0.9f, 0.3f), Vec2(0.99f, 0.5f), Vec2(0.01f, 0.6f)}) {
-        const Vec3 eye = camera.ViewportToWorldPoint({screen, 1}), far = camera.ViewportToWorldPoint({screen, 100});
-        const Vec3 ground = eye + (far - eye) * ((Me().Position().y - eye.y) / (far.y - eye.y));
+        const Vec3 ground = Ground(screen);
         Foe(0).Agent().Warp(ground);
         Foe(1).Agent().Warp(ground + Vec3(0.5f, 0, -1));
         Game.Wait(1);
@@ -307,7 +322,7 @@ TEST_F(PlatesBesideBoosters, PlatesKeepClearOfTheBattleScreensWidgetsAndEdges) {
                 EXPECT_TRUE(text.Area.Min.x >= pixels.Min.x - 1 && text.Area.Max.x <= pixels.Max.x + 1 &&
                             text.Area.Min.y >= pixels.Min.y - 1 && text.Area.Max.y <= pixels.Max.y + 1)
                     << text.Text << " is cut by the screen's edge with the bots at " << screen.x << ", " << screen.y;
-            for (const auto& [name, area] : widgets)
+            for (const auto& [name, area] : Widgets)
                 EXPECT_FALSE(Overlap(text.Area, area))
                     << text.Text << " shows under " << name << " with the bots at " << screen.x << ", " << screen.y;
         }
@@ -316,25 +331,15 @@ TEST_F(PlatesBesideBoosters, PlatesKeepClearOfTheBattleScreensWidgetsAndEdges) {
 }
 
 TEST_F(PlatesBesideBoosters, DamageNumbersKeepWithinTheScreenAndOffItsWidgets) {
-    Manager().UnlockBooster(Shield, 2);
-    Manager().UnlockBooster(EMField, 2);
-    EnterQuietMatch(GameMode::DeathMatch);
-    const std::vector<std::pair<std::string, Rect>> widgets = ScreenWidgets();
-    ASSERT_EQ(widgets.size(), 5u);
-    const Camera& camera = *Camera::Main();
-    const Rect pixels = camera.PixelRect();
-    const auto ground = [&](Vec2 screen) {
-        const Vec3 eye = camera.ViewportToWorldPoint({screen, 1}), far = camera.ViewportToWorldPoint({screen, 100});
-        return eye + (far - eye) * ((Me().Position().y - eye.y) / (far.y - eye.y));
-    };
+    const Rect& pixels = Pixels;
     // Hits over each widget, at the screen's sides, and beside the clock along the top.
     std::vector<Vec2> places{Vec2(0, 0.5f), Vec2(1, 0.4f), Vec2(0.4f, 0.99f), Vec2(0.6f, 0.99f)};
-    for (const auto& [name, area] : widgets)
+    for (const auto& [name, area] : Widgets)
         places.push_back((area.Center() - pixels.Min) / pixels.Size());
     int seen = 0;
     for (const Vec2 place : places)
         for (const FeelEvent hit : {FeelEvent::DamageFloatingText, FeelEvent::CriticalDamageFloatingText}) {
-            FeelManager::Instance().Play(hit, ground(place), 1200);
+            FeelManager::Instance().Play(hit, Ground(place), 1200);
             for (int frame = 0; frame < 20; ++frame) {
                 Game.Wait(1.0f / 60);
                 for (const Rect& number : NumbersShown()) {
@@ -342,7 +347,7 @@ TEST_F(PlatesBesideBoosters, DamageNumbersKeepWithinTheScreenAndOffItsWidgets) {
                     EXPECT_TRUE(number.Min.x >= pixels.Min.x - 1 && number.Max.x <= pixels.Max.x + 1 &&
                                 number.Min.y >= pixels.Min.y - 1 && number.Max.y <= pixels.Max.y + 1)
                         << "a number played at " << place.x << ", " << place.y << " is cut by the screen's edge";
-                    for (const auto& [name, area] : widgets)
+                    for (const auto& [name, area] : Widgets)
                         EXPECT_FALSE(Overlap(number, area))
                             << "a number played at " << place.x << ", " << place.y << " covers " << name;
                 }
@@ -353,7 +358,7 @@ TEST_F(PlatesBesideBoosters, DamageNumbersKeepWithinTheScreenAndOffItsWidgets) {
 
     // A hit on a robot out of sight shows nothing on the screen.
     for (const Vec2 place : {Vec2(-0.3f, 0.5f), Vec2(1.3f, 0.3f), Vec2(0.5f, -0.3f)}) {
-        FeelManager::Instance().Play(FeelEvent::DamageFloatingText, ground(place), 1200);
+        FeelManager::Instance().Play(FeelEvent::DamageFloatingText, Ground(place), 1200);
         for (int frame = 0; frame < 20; ++frame) {
             Game.Wait(1.0f / 60);
             for (const Rect& number : NumbersShown())
