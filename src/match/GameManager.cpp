@@ -7,6 +7,7 @@
 #include "data/DataManager.h"
 #include "data/config/ConfigReferences.h"
 #include "engine/base/Time.h"
+#include "engine/desktop/Application.h"
 #include "hangar/tutorial/TutorialManager.h"
 #include "match/announcers/AnnouncersService.h"
 #include "match/announcers/KillsInMatchDataProvider.h"
@@ -42,6 +43,7 @@ void GameManager::Reaction(Message message, const Parameters&) {
     case Message::Home:
         Reset();
         ClearPools();
+        Run(GiveBackMatchMemoryAsync());
         break;
     case Message::GameStart:
         SetupMatch();
@@ -103,6 +105,11 @@ void GameManager::ClearMatchObjects() {
     LevelManager::Instance().CleanUpArena();
     for (const Ref<Robot>& robot : std::exchange(_currentRobots, {}))
         robot->Release();
+}
+
+Task<> GameManager::GiveBackMatchMemoryAsync() {
+    co_await NextFrame(); // The match's objects are freed at the end of this one.
+    Application::GiveBackFreeMemory();
 }
 
 void GameManager::ClearPools() {

@@ -104,6 +104,7 @@ private:
     void SetupMatch();
     float GetMatchDuration() const;
     Task<> StartAsync(CancellationToken token);
+    Task<> GiveBackMatchMemoryAsync();
     void Preinit();
     void StopRobotsAndShowResult();
     void ReportMostDamage();

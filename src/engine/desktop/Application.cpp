@@ -24,4 +24,8 @@ void TuneAllocator() {
     mallopt(M_MMAP_THRESHOLD, 32 * Megabyte);
 }
 
+void GiveBackFreeMemory() {
+    malloc_trim(0);
+}
+
 } // namespace QuorvexGames::Engine::Application

@@ -15,5 +15,8 @@ void SetScreenMaySleep(bool maySleep);
 /// For the start of `main`. The software renderer frees and takes back large blocks in every frame, which is more
 /// than twice as slow when the allocator hands them to the system in between.
 void TuneAllocator();
+/// Hands the allocator's free pages back to the system, for a moment when much has just been freed, such as the end of
+/// a match. Takes some milliseconds.
+void GiveBackFreeMemory();
 
 } // namespace QuorvexGames::Engine::Application
