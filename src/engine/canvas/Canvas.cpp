@@ -32,7 +32,9 @@ float Canvas::ScaleFactor() {
 
 void Canvas::OnAttach() {
     GetRect()._canvas = this;
-    Canvases::Instance()._canvases.emplace_back(this);
+    Canvases& canvases = Canvases::Instance();
+    canvases._canvases.emplace_back(this);
+    canvases._outermostAt.reset();
     if (!Outer())
         FitToScreen();
 }

@@ -151,7 +151,6 @@ std::optional<Rect> Canvases::VisibleArea(GameObject& object) const {
 
 void Canvases::LayOut(bool hiddenToo) {
     PROFILE_SCOPE("Canvases.LayOut");
-    std::erase_if(_canvases, [](const Ref<Canvas>& canvas) { return !canvas; });
     for (Canvas* root : Roots())
         Guarded([&] {
             root->FitToScreen();
@@ -159,10 +158,21 @@ void Canvases::LayOut(bool hiddenToo) {
         });
 }
 
+// Which canvases are outermost changes only when a canvas is added, when an outermost one goes or when objects are
+// moved, so the others are not asked again in every frame; whether they are active is.
 std::vector<Canvas*> Canvases::Roots() const {
+    if (_outermostAt != Transform::ParentingVersion() ||
+        !std::ranges::all_of(_outermost, &Ref<Canvas>::operator bool)) {
+        std::erase_if(_canvases, [](const Ref<Canvas>& canvas) { return !canvas; });
+        _outermost.clear();
+        for (const Ref<Canvas>& canvas : _canvases)
+            if (!canvas->Outer())
+                _outermost.push_back(canvas);
+        _outermostAt = Transform::ParentingVersion();
+    }
     std::vector<Canvas*> roots;
-    for (const Ref<Canvas>& canvas : _canvases)
-        if (canvas && canvas->GetObject().IsActiveInHierarchy() && !canvas->Outer())
+    for (const Ref<Canvas>& canvas : _outermost)
+        if (canvas->GetObject().IsActiveInHierarchy())
             roots.push_back(canvas.Get());
     return roots;
 }

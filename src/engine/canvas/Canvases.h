@@ -76,7 +76,10 @@ private:
     std::unique_ptr<Fonts> _fonts;
     std::unique_ptr<SpriteLibrary> _sprites;
     std::unique_ptr<CanvasRenderer> _renderer;
-    std::vector<Ref<Canvas>> _canvases; ///< In order of creation, which settles equal sorting orders.
+    mutable std::vector<Ref<Canvas>> _canvases; ///< In order of creation, which settles equal sorting orders.
+    /// Those that no other canvas holds, active or not, as they were at `_outermostAt` (a `ParentingVersion`).
+    mutable std::vector<Ref<Canvas>> _outermost;
+    mutable std::optional<std::uint32_t> _outermostAt;
 };
 
 } // namespace QuorvexGames::Engine

@@ -40,6 +40,7 @@ void Transform::SetParent(Transform* parent, Keep keep) {
     if (_parent)
         _parent->AddMarks(-std::int64_t(_marks));
     _parent = parent;
+    ++_parentings;
     if (_parent)
         _parent->AddMarks(_marks);
     Siblings().push_back(this);

@@ -58,6 +58,8 @@ public:
 
     /// Differs from an earlier answer when the world pose may have changed since.
     std::uint32_t Version() const;
+    /// Differs from an earlier answer when any object may have been given another parent since.
+    static std::uint32_t ParentingVersion() { return _parentings; }
 
     /// How many components of this object and of its descendants are marked (see `Component::MarkForWalks`). A walk
     /// that looks for marked components passes over a subtree without any.
@@ -74,6 +76,8 @@ private:
     std::vector<Transform*>& Siblings() const;
     /// To this transform's count and to those of its ancestors.
     void AddMarks(std::int64_t change);
+
+    inline static std::uint32_t _parentings = 0;
 
     GameObject& _object;
     Transform* _parent = nullptr;

@@ -92,6 +92,30 @@ TEST_F(CanvasLayout, ALabelFitsWhereverItIsAddedOrMoved) {
     EXPECT_EQ(Root.GetTransform().MarksWithin(), 0);
 }
 
+TEST_F(CanvasLayout, ACanvasShowsOnceWhereverItOrAnObjectAboveItGoes) {
+    GameObject& holder = GameObject::Create("Holder");
+    Add<Label>(holder.CreateChild("Inner").AddComponent<Canvas>().GetRect(), "inner");
+    const auto shown = [] {
+        return std::ranges::count(Canvases::Instance().Describe(), std::string("inner"), &ScreenItem::Text);
+    };
+    Step();
+    EXPECT_EQ(shown(), 1);
+
+    holder.GetTransform().SetParent(&Root.GetTransform());
+    Step();
+    EXPECT_EQ(shown(), 1);
+    holder.GetTransform().SetParent(nullptr);
+    Step();
+    EXPECT_EQ(shown(), 1);
+
+    auto& around = holder.AddComponent<Canvas>();
+    Step();
+    EXPECT_EQ(shown(), 1);
+    around.DestroyComponent();
+    Step();
+    EXPECT_EQ(shown(), 1);
+}
+
 TEST_F(CanvasLayout, AGridFillsRowByRow) {
     RectTransform& grid = Root.CreateChild("Grid").DockTop(0);
     auto& group = Add<LayoutGroup>(grid, Flow::Grid, 40.0f);
