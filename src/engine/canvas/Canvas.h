@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/canvas/Canvases.h"
 #include "engine/canvas/RectTransform.h"
 
 #include <optional>
@@ -36,11 +37,19 @@ private:
     friend class CanvasScaler;
 
     void OnAttach() override;
+    void OnEnable() override { Canvases::Unsettle(GetTransform()); }
+    void OnDisable() override { Canvases::Unsettle(GetTransform()); }
     Canvas* Outer() const;
     void FitToScreen();
 
     std::optional<int> _sortingOrder;
     float _scaleFactor = 1;
+
+    // As an outermost canvas: the top of its hierarchy, whether its last pass of the layout changed nothing, and what
+    // that pass fitted and arranged.
+    const Transform* _top = nullptr;
+    bool _settled = false;
+    LayoutWatch _watched;
 };
 
 /// How the screen canvas on its object is scaled. Without one, a canvas expands from 1080 by 1920.

@@ -149,26 +149,53 @@ std::optional<Rect> Canvases::VisibleArea(GameObject& object) const {
     return OnScreen(*rect, state);
 }
 
+// An outermost canvas whose last pass changed nothing is passed over until something its layout depends on may have
+// changed: what its objects announce (sizes, texts, activity, what is added or goes), any change of the hierarchy, or a
+// field of a label or group that it fitted or arranged, which they compare.
 void Canvases::LayOut(bool hiddenToo) {
     PROFILE_SCOPE("Canvases.LayOut");
+    const std::vector<const Transform*> unsettled = std::exchange(_unsettled, {});
+    const bool reshaped = std::exchange(_settledAt, Transform::HierarchyVersion()) != Transform::HierarchyVersion();
+    const auto isUnsettled = [&](const Canvas& root) {
+        return std::ranges::find(unsettled, root._top) != unsettled.end() ||
+               std::ranges::find(_unsettled, root._top) != _unsettled.end();
+    };
     for (Canvas* root : Roots())
         Guarded([&] {
             root->FitToScreen();
-            RectTransform::LayOut(root->GetTransform(), hiddenToo);
+            if (hiddenToo || reshaped || !root->_settled || isUnsettled(*root) || root->_watched.HasChanged()) {
+                root->_watched = {};
+                RectTransform::LayOut(root->GetTransform(), hiddenToo, &root->_watched);
+                root->_settled = true;
+            }
         });
+}
+
+void Canvases::Unsettle(const Transform& transform) {
+    Canvases* canvases = TryInstance();
+    if (!canvases)
+        return;
+    const Transform* top = &transform;
+    while (top->Parent())
+        top = top->Parent();
+    if (canvases->_unsettled.empty() || canvases->_unsettled.back() != top)
+        canvases->_unsettled.push_back(top);
 }
 
 // Which canvases are outermost changes only when a canvas is added, when an outermost one goes or when objects are
 // moved, so the others are not asked again in every frame; whether they are active is.
 std::vector<Canvas*> Canvases::Roots() const {
-    if (_outermostAt != Transform::ParentingVersion() ||
+    if (_outermostAt != Transform::HierarchyVersion() ||
         !std::ranges::all_of(_outermost, &Ref<Canvas>::operator bool)) {
         std::erase_if(_canvases, [](const Ref<Canvas>& canvas) { return !canvas; });
         _outermost.clear();
         for (const Ref<Canvas>& canvas : _canvases)
-            if (!canvas->Outer())
+            if (!canvas->Outer()) {
                 _outermost.push_back(canvas);
-        _outermostAt = Transform::ParentingVersion();
+                canvas->_top = &canvas->GetTransform().Root();
+                canvas->_settled = false;
+            }
+        _outermostAt = Transform::HierarchyVersion();
     }
     std::vector<Canvas*> roots;
     for (const Ref<Canvas>& canvas : _outermost)

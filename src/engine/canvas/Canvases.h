@@ -64,9 +64,14 @@ public:
 
 private:
     friend class Canvas;
+    friend class Label;
+    friend class LayoutGroup;
+    friend class RectTransform;
     friend class Runtime;
 
     void LayOut(bool hiddenToo);
+    /// Has the next pass lay out again whatever canvas holds `transform`.
+    static void Unsettle(const Transform& transform);
     std::vector<Canvas*> Roots() const;
     /// `asIfShown` passes over disabled canvases and the alpha of groups.
     static bool Inherit(const RectTransform& rect, ShownGraphic& state, bool asIfShown = false);
@@ -77,9 +82,12 @@ private:
     std::unique_ptr<SpriteLibrary> _sprites;
     std::unique_ptr<CanvasRenderer> _renderer;
     mutable std::vector<Ref<Canvas>> _canvases; ///< In order of creation, which settles equal sorting orders.
-    /// Those that no other canvas holds, active or not, as they were at `_outermostAt` (a `ParentingVersion`).
+    /// Those that no other canvas holds, active or not, as they were at `_outermostAt` (a `HierarchyVersion`).
     mutable std::vector<Ref<Canvas>> _outermost;
     mutable std::optional<std::uint32_t> _outermostAt;
+    /// The tops of the objects whose layout may have changed since the last pass, and the hierarchy at that pass.
+    std::vector<const Transform*> _unsettled;
+    std::optional<std::uint32_t> _settledAt;
 };
 
 } // namespace QuorvexGames::Engine

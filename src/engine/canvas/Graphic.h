@@ -34,9 +34,13 @@ protected:
 private:
     friend class RectTransform;
 
-    /// Lets it size its rectangle by its content. A graphic marks itself (`MarkForWalks`) while it does so: the layout
-    /// passes over what is not marked.
-    virtual void FitRect() {}
+    friend struct LayoutWatch;
+
+    /// Lets it size its rectangle by its content, and answers whether it does. A graphic marks itself
+    /// (`MarkForWalks`) while it does so: the layout passes over what is not marked.
+    virtual bool FitRect() { return false; }
+    /// Whether a field that its last `FitRect` used has changed since: the layout compares those that announce nothing.
+    virtual bool HasFitChanged() const { return false; }
 
     Engine::Color _tint;
     Tween _tintFade;

@@ -1,5 +1,6 @@
 #include "engine/canvas/Label.h"
 
+#include "engine/canvas/Canvases.h"
 #include "engine/canvas/draw/CanvasPainter.h"
 #include "engine/canvas/draw/SpriteLibrary.h"
 #include "engine/text/Markup.h"
@@ -26,6 +27,8 @@ void Label::SetText(std::string text) {
         return;
     _text = std::move(text);
     _layout.reset();
+    if (_fitsWidth || _fitsHeight)
+        Canvases::Unsettle(GetTransform());
     TextChanged.Raise();
 }
 
@@ -102,18 +105,27 @@ void Label::Paint(CanvasPainter& painter) {
 void Label::SetFitsWidth(bool fits) {
     _fitsWidth = fits;
     MarkForWalks(_fitsWidth || _fitsHeight);
+    Canvases::Unsettle(GetTransform());
 }
 
 void Label::SetFitsHeight(bool fits) {
     _fitsHeight = fits;
     MarkForWalks(_fitsWidth || _fitsHeight);
+    Canvases::Unsettle(GetTransform());
 }
 
-void Label::FitRect() {
+bool Label::FitRect() {
     if (!_fitsWidth && !_fitsHeight)
-        return;
+        return false;
+    _fittedStyle = Style;
+    _fittedMaxWidth = MaxWidth;
     const Vec2 own = GetRect().Size(), text = TextSize();
     GetRect().SetSize({_fitsWidth ? text.x : own.x, _fitsHeight ? text.y : own.y});
+    return true;
+}
+
+void Label::OnDestroy() {
+    Canvases::Unsettle(GetTransform());
 }
 
 const TextLayout& Label::Layout() {

@@ -44,7 +44,9 @@ public:
     void Paint(CanvasPainter& painter) override;
 
 private:
-    void FitRect() override;
+    bool FitRect() override;
+    bool HasFitChanged() const override { return Style != _fittedStyle || MaxWidth != _fittedMaxWidth; }
+    void OnDestroy() override;
     const TextLayout& Layout();
     Vec2 TopLeft(const TextLayout& layout) const;
 
@@ -53,6 +55,8 @@ private:
     std::unique_ptr<TextLayout> _layout;          ///< For the style and the box below; empty once the text has changed.
     TextStyle _layoutStyle;
     Vec2 _layoutBox;
+    TextStyle _fittedStyle; ///< And the width below: what it last fitted its rectangle with.
+    float _fittedMaxWidth = 0;
 };
 
 } // namespace QuorvexGames::Engine

@@ -1,10 +1,17 @@
 #include "engine/canvas/LayoutGroup.h"
 
+#include "engine/canvas/Canvases.h"
+
 namespace QuorvexGames::Engine {
 
 namespace {
 
 /// `corner` is measured from the parent's top left corner, rightwards and downwards.
+template <class... Values>
+void Mix(std::size_t& hash, Values... values) {
+    ((hash = (hash ^ std::bit_cast<std::uint32_t>(float(values))) * 0x100000001B3 + (hash >> 29)), ...);
+}
+
 void PlaceItem(RectTransform& item, Vec2 corner, Vec2 size) {
     const Vec2 pivot = item.Pivot();
     item.SetAnchors(Anchor::TopLeft, Anchor::TopLeft);
@@ -14,13 +21,33 @@ void PlaceItem(RectTransform& item, Vec2 corner, Vec2 size) {
 
 } // namespace
 
+void LayoutGroup::OnAttach() {
+    GetRect()._layout = this;
+    MarkForWalks();
+    Canvases::Unsettle(GetTransform());
+}
+
+void LayoutGroup::OnEnable() {
+    Canvases::Unsettle(GetTransform());
+}
+
+void LayoutGroup::OnDisable() {
+    Canvases::Unsettle(GetTransform());
+}
+
+void LayoutGroup::OnDestroy() {
+    Canvases::Unsettle(GetTransform());
+}
+
 void LayoutGroup::Arrange() {
     if (!IsEnabled())
         return;
+    _arrangedSettings = Settings();
     _items.clear();
     for (const Transform* child : GetTransform().Children()) {
         RectTransform* rect = RectTransform::Find(*child);
-        if (rect && !rect->IgnoreLayout && child->GetObject().IsActiveSelf() && !child->GetObject().IsBeingDestroyed())
+        if (rect && !rect->IgnoresLayout() && child->GetObject().IsActiveSelf() &&
+            !child->GetObject().IsBeingDestroyed())
             _items.push_back(rect);
     }
     if (Fingerprint() == _arranged)
@@ -36,16 +63,20 @@ void LayoutGroup::Arrange() {
     _arranged = Fingerprint();
 }
 
+std::size_t LayoutGroup::Settings() const {
+    std::size_t hash = 0;
+    Mix(hash, int(Direction), Spacing, Padding.Left, Padding.Top, Padding.Right, Padding.Bottom, Alignment.x,
+        Alignment.y, Columns, StretchesAcross, SharesLength, FitsContent);
+    return hash;
+}
+
 std::size_t LayoutGroup::Fingerprint() const {
     std::size_t hash = 0;
-    const auto mix = [&hash](auto... values) {
-        ((hash = (hash ^ std::bit_cast<std::uint32_t>(float(values))) * 0x100000001B3 + (hash >> 29)), ...);
-    };
     const Vec2 size = GetRect().Size();
-    mix(size.x, size.y, int(Direction), Spacing, Padding.Left, Padding.Top, Padding.Right, Padding.Bottom, Alignment.x,
-        Alignment.y, Columns, StretchesAcross, SharesLength, FitsContent);
+    Mix(hash, size.x, size.y, int(Direction), Spacing, Padding.Left, Padding.Top, Padding.Right, Padding.Bottom,
+        Alignment.x, Alignment.y, Columns, StretchesAcross, SharesLength, FitsContent);
     for (const RectTransform* item : _items)
-        mix(item->GetHandle().Index, item->GetHandle().Generation, item->Size().x, item->Size().y);
+        Mix(hash, item->GetHandle().Index, item->GetHandle().Generation, item->Size().x, item->Size().y);
     return hash;
 }
 

@@ -23,18 +23,23 @@ public:
 
 private:
     friend class RectTransform;
+    friend struct LayoutWatch;
 
-    void OnAttach() override {
-        GetRect()._layout = this;
-        MarkForWalks();
-    }
+    void OnAttach() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
     void Arrange();
+    /// Of its own fields, which the layout compares with those of the last arrangement.
+    std::size_t Settings() const;
+    bool HaveSettingsChanged() const { return Settings() != _arrangedSettings; }
     std::size_t Fingerprint() const;
     void ArrangeLine(int along);
     void ArrangeGrid();
 
     std::vector<RectTransform*> _items; ///< Only valid while arranging.
     std::size_t _arranged = 0;          ///< The fingerprint of the last arrangement.
+    std::size_t _arrangedSettings = 0;
 };
 
 } // namespace QuorvexGames::Engine

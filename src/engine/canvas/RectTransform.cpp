@@ -1,10 +1,18 @@
 #include "engine/canvas/RectTransform.h"
 
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/Canvases.h"
 #include "engine/canvas/Graphic.h"
 #include "engine/canvas/LayoutGroup.h"
 
 namespace QuorvexGames::Engine {
+
+bool LayoutWatch::HasChanged() const {
+    return std::ranges::any_of(Fitted,
+                               [](const Ref<Graphic>& graphic) { return !graphic || graphic->HasFitChanged(); }) ||
+           std::ranges::any_of(Arranged,
+                               [](const Ref<LayoutGroup>& group) { return !group || group->HaveSettingsChanged(); });
+}
 
 RectTransform* RectTransform::Find(const Transform& transform) {
     for (const auto& component : transform.GetObject().Components())
@@ -88,32 +96,48 @@ Vec2 RectTransform::ScreenToLocal(Vec2 screen) const {
     return glm::inverse(axes) * (screen - Vec2(toWorld[3]));
 }
 
+void RectTransform::SetIgnoresLayout(bool ignores) {
+    if (std::exchange(_ignoresLayout, ignores) != ignores)
+        Canvases::Unsettle(GetTransform());
+}
+
 void RectTransform::RebuildLayout() {
     LayOut(GetTransform(), true);
 }
 
 // A group arranges before its children, to hand them their widths, and again after them, when they know their heights.
 // Only groups and self-sizing labels have anything to do, and they are marked: what holds neither is passed over.
-void RectTransform::LayOut(Transform& transform, bool hiddenToo) {
+void RectTransform::LayOut(Transform& transform, bool hiddenToo, LayoutWatch* watch) {
     if (transform.MarksWithin() == 0)
         return;
     RectTransform* rect = Find(transform);
     if (const Canvas* canvas = rect ? rect->_canvas.Get() : nullptr; canvas && !canvas->IsEnabled() && !hiddenToo)
         return;
     LayoutGroup* group = rect ? rect->_layout.Get() : nullptr;
-    if (Graphic* graphic = rect ? rect->_graphic.Get() : nullptr)
-        graphic->FitRect();
+    if (Graphic* graphic = rect ? rect->_graphic.Get() : nullptr; graphic && graphic->FitRect() && watch)
+        watch->Fitted.emplace_back(graphic);
+    if (group && group->IsEnabled() && watch)
+        watch->Arranged.emplace_back(group);
     if (group)
         group->Arrange();
     for (std::size_t i = 0; i < transform.Children().size(); ++i)
         if (Transform& child = *transform.Children()[i]; child.MarksWithin() > 0 && child.GetObject().IsActiveSelf())
-            LayOut(child, hiddenToo);
+            LayOut(child, hiddenToo, watch);
     if (group)
         group->Arrange();
 }
 
 void RectTransform::OnAttach() {
     Refresh(GetTransform().LocalPosition());
+    Canvases::Unsettle(GetTransform());
+}
+
+void RectTransform::OnEnable() {
+    Canvases::Unsettle(GetTransform());
+}
+
+void RectTransform::OnDisable() {
+    Canvases::Unsettle(GetTransform());
 }
 
 void RectTransform::OnParentChanged(Keep keep) {
@@ -148,8 +172,10 @@ void RectTransform::Refresh(Vec2 anchoredPosition) {
     const Rect before = std::exchange(_local, {-size * _pivot, size * (1.0f - _pivot)});
     if (before != _local)
         RefreshChildren();
-    if (before.Size() != _local.Size())
+    if (before.Size() != _local.Size()) {
+        Canvases::Unsettle(GetTransform());
         Resized.Raise();
+    }
 }
 
 void RectTransform::RefreshChildren() {

@@ -13,11 +13,18 @@ inline constexpr Vec2 Left{0, 0.5f}, Center{0.5f, 0.5f}, Right{1, 0.5f};
 inline constexpr Vec2 BottomLeft{0, 0}, Bottom{0.5f, 0}, BottomRight{1, 0};
 } // namespace Anchor
 
+/// What a pass of the layout fitted and arranged. Later passes compare their fields, whose changes nothing announces.
+struct LayoutWatch {
+    std::vector<Ref<Graphic>> Fitted;
+    std::vector<Ref<LayoutGroup>> Arranged;
+
+    bool HasChanged() const;
+};
+
 /// An object's rectangle on a canvas. Its pivot sits at the transform's position, so moving the transform moves it;
 /// its anchors tie its place and size to the parent's rectangle, which it follows at once.
 class RectTransform final : public Component {
 public:
-    bool IgnoreLayout = false;  ///< The parent's layout group leaves it alone.
     bool ClipsChildren = false; ///< What is inside neither shows nor takes touches beyond this rectangle.
     Event<> Resized;
 
@@ -69,6 +76,10 @@ public:
     Vec2 ScreenToLocal(Vec2 screen) const;
     bool ContainsScreenPoint(Vec2 screen) const { return _local.Contains(ScreenToLocal(screen)); }
 
+    /// Whether the parent's layout group leaves it alone.
+    bool IgnoresLayout() const { return _ignoresLayout; }
+    void SetIgnoresLayout(bool ignores);
+
     /// Brings the layout groups and self-sizing labels here and below up to date now, rather than before drawing.
     void RebuildLayout();
 
@@ -80,17 +91,21 @@ private:
     friend class LayoutGroup;
 
     void OnAttach() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnParentChanged(Keep keep) override;
     RectTransform& Assign(Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, Vec2 position, Vec2 sizeDelta);
     Rect ParentRect() const;
     void Refresh(Vec2 anchoredPosition);
     void RefreshChildren();
-    static void LayOut(Transform& transform, bool hiddenToo);
+    /// `watch`, when given, collects what it fits and arranges.
+    static void LayOut(Transform& transform, bool hiddenToo, LayoutWatch* watch = nullptr);
 
     Vec2 _anchorMin = Anchor::Center, _anchorMax = Anchor::Center, _pivot = Anchor::Center;
     Vec2 _sizeDelta{100, 100};
     Vec2 _anchorPoint; ///< In the parent's space.
     Rect _local;
+    bool _ignoresLayout = false;
 
     // Its neighbours, which every walk of a canvas would otherwise search for.
     Ref<Graphic> _graphic;

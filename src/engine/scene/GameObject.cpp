@@ -98,8 +98,10 @@ void GameObject::SetLayerRecursively(int layer) {
 }
 
 void GameObject::Destroy() {
-    if (!std::exchange(_doomed, true))
+    if (!std::exchange(_doomed, true)) {
         Scene::Instance()._doomedObjects.emplace_back(this);
+        ++Transform::_hierarchyChanges;
+    }
 }
 
 void GameObject::Attach(Component* component) {

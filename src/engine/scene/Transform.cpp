@@ -40,7 +40,7 @@ void Transform::SetParent(Transform* parent, Keep keep) {
     if (_parent)
         _parent->AddMarks(-std::int64_t(_marks));
     _parent = parent;
-    ++_parentings;
+    ++_hierarchyChanges;
     if (_parent)
         _parent->AddMarks(_marks);
     Siblings().push_back(this);
@@ -64,6 +64,7 @@ void Transform::SetSiblingIndex(int index) {
     auto& siblings = Siblings();
     std::erase(siblings, this);
     siblings.insert(siblings.begin() + std::clamp(index, 0, int(siblings.size())), this);
+    ++_hierarchyChanges;
 }
 
 void Transform::SetAsLastSibling() {

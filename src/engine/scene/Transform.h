@@ -58,8 +58,9 @@ public:
 
     /// Differs from an earlier answer when the world pose may have changed since.
     std::uint32_t Version() const;
-    /// Differs from an earlier answer when any object may have been given another parent since.
-    static std::uint32_t ParentingVersion() { return _parentings; }
+    /// Differs from an earlier answer when any object may have been given another parent or place among its siblings,
+    /// or been doomed, since.
+    static std::uint32_t HierarchyVersion() { return _hierarchyChanges; }
 
     /// How many components of this object and of its descendants are marked (see `Component::MarkForWalks`). A walk
     /// that looks for marked components passes over a subtree without any.
@@ -77,7 +78,7 @@ private:
     /// To this transform's count and to those of its ancestors.
     void AddMarks(std::int64_t change);
 
-    inline static std::uint32_t _parentings = 0;
+    inline static std::uint32_t _hierarchyChanges = 0;
 
     GameObject& _object;
     Transform* _parent = nullptr;

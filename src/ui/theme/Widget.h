@@ -58,7 +58,7 @@ public:
     Widget DockBottom(Insets insets = {}) const { return _rect->DockBottom(_rect->Size().y, insets), *this; }
     Widget Turned(float degrees) const { return _rect->GetTransform().SetLocalEuler({0, 0, degrees}), *this; }
     /// The row or column that it is in leaves it alone.
-    Widget Floating() const { return _rect->IgnoreLayout = true, *this; }
+    Widget Floating() const { return _rect->SetIgnoresLayout(true), *this; }
 
     // For graphics.
     Widget Colored(Color color) const { return _main->Color = color, *this; }

@@ -116,6 +116,51 @@ TEST_F(CanvasLayout, ACanvasShowsOnceWhereverItOrAnObjectAboveItGoes) {
     EXPECT_EQ(shown(), 1);
 }
 
+// Each change comes after a frame that changed nothing, which the layout passes over until it hears of a change.
+TEST_F(CanvasLayout, ASettledRowIsArrangedAgainWhenWhatPlacesItsChildrenChanges) {
+    RectTransform& row = Root.CreateChild("Row").DockTop(100);
+    auto& group = Add<LayoutGroup>(row, Flow::Horizontal, 10.0f);
+    group.Alignment = Anchor::Left;
+    RectTransform &first = Box(row, {}, {50, 50}), &second = Box(row, {}, {50, 50});
+    const auto left = [](const RectTransform& rect) { return rect.WorldRect().Min.x; };
+    const auto changed = [this](const auto& change) {
+        Step(), Step();
+        change();
+        Step();
+    };
+    Step();
+    ASSERT_EQ(left(first), 0);
+    EXPECT_EQ(left(second), 30);
+
+    changed([&] { group.Spacing = 30; });
+    EXPECT_EQ(left(second), 40);
+    changed([&] { second.GetTransform().SetSiblingIndex(0); });
+    EXPECT_EQ(left(first), 40);
+    changed([&] { second.SetIgnoresLayout(true); });
+    EXPECT_EQ(left(first), 0);
+    changed([&] { second.SetIgnoresLayout(false); });
+    EXPECT_EQ(left(first), 40);
+    changed([&] { second.GetObject().Destroy(); });
+    EXPECT_EQ(left(first), 0);
+}
+
+TEST_F(CanvasLayout, ASettledLabelFitsAgainWhenItsTextOrStyleChanges) {
+    RectTransform& rect = Box(Root, {}, {10, 10});
+    auto& label = Add<Label>(rect, "some words", TextStyle{.Size = 50, .Wrap = true});
+    label.SetFitsWidth(true);
+    const auto fitsAfter = [&](const auto& change) {
+        Step(), Step();
+        const float before = rect.Size().x;
+        change();
+        Step();
+        EXPECT_NE(rect.Size().x, before);
+        EXPECT_EQ(rect.Size().x, label.TextSize().x);
+    };
+    fitsAfter([&] { label.Style.Size = 80; });
+    fitsAfter([&] { label.MaxWidth = rect.Size().x / 2; });
+    fitsAfter([&] { label.SetText("word"); });
+}
+
 TEST_F(CanvasLayout, AGridFillsRowByRow) {
     RectTransform& grid = Root.CreateChild("Grid").DockTop(0);
     auto& group = Add<LayoutGroup>(grid, Flow::Grid, 40.0f);
