@@ -49,6 +49,7 @@ private:
     // that pass fitted and arranged.
     const Transform* _top = nullptr;
     bool _settled = false;
+    std::uint32_t _settledShape = 0; ///< The `ShapeVersion` of its top at that pass.
     LayoutWatch _watched;
 };
 

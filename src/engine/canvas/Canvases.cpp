@@ -155,15 +155,16 @@ std::optional<Rect> Canvases::VisibleArea(GameObject& object) const {
 void Canvases::LayOut(bool hiddenToo) {
     PROFILE_SCOPE("Canvases.LayOut");
     const std::vector<const Transform*> unsettled = std::exchange(_unsettled, {});
-    const bool reshaped = std::exchange(_settledAt, Transform::HierarchyVersion()) != Transform::HierarchyVersion();
     const auto isUnsettled = [&](const Canvas& root) {
-        return std::ranges::find(unsettled, root._top) != unsettled.end() ||
-               std::ranges::find(_unsettled, root._top) != _unsettled.end();
+        return !root._settled || root._top->ShapeVersion() != root._settledShape ||
+               std::ranges::find(unsettled, root._top) != unsettled.end() ||
+               std::ranges::find(_unsettled, root._top) != _unsettled.end() || root._watched.HasChanged();
     };
     for (Canvas* root : Roots())
         Guarded([&] {
             root->FitToScreen();
-            if (hiddenToo || reshaped || !root->_settled || isUnsettled(*root) || root->_watched.HasChanged()) {
+            if (hiddenToo || isUnsettled(*root)) {
+                root->_settledShape = root->_top->ShapeVersion();
                 root->_watched = {};
                 RectTransform::LayOut(root->GetTransform(), hiddenToo, &root->_watched);
                 root->_settled = true;
@@ -185,17 +186,21 @@ void Canvases::Unsettle(const Transform& transform) {
 // Which canvases are outermost changes only when a canvas is added, when an outermost one goes or when objects are
 // moved, so the others are not asked again in every frame; whether they are active is.
 std::vector<Canvas*> Canvases::Roots() const {
-    if (_outermostAt != Transform::HierarchyVersion() ||
+    if (_outermostAt != Transform::ParentingVersion() ||
         !std::ranges::all_of(_outermost, &Ref<Canvas>::operator bool)) {
         std::erase_if(_canvases, [](const Ref<Canvas>& canvas) { return !canvas; });
-        _outermost.clear();
+        const std::vector<Ref<Canvas>> before = std::exchange(_outermost, {});
         for (const Ref<Canvas>& canvas : _canvases)
             if (!canvas->Outer()) {
+                // One that was held by another until now has its layout done again as it may have missed what was
+                // announced in the meantime; so has one that is now under another root.
+                const Transform* top = &canvas->GetTransform().Root();
+                if (canvas->_top != top || std::ranges::find(before, canvas) == before.end())
+                    canvas->_settled = false;
+                canvas->_top = top;
                 _outermost.push_back(canvas);
-                canvas->_top = &canvas->GetTransform().Root();
-                canvas->_settled = false;
             }
-        _outermostAt = Transform::HierarchyVersion();
+        _outermostAt = Transform::ParentingVersion();
     }
     std::vector<Canvas*> roots;
     for (const Ref<Canvas>& canvas : _outermost)

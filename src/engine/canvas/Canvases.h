@@ -82,12 +82,11 @@ private:
     std::unique_ptr<SpriteLibrary> _sprites;
     std::unique_ptr<CanvasRenderer> _renderer;
     mutable std::vector<Ref<Canvas>> _canvases; ///< In order of creation, which settles equal sorting orders.
-    /// Those that no other canvas holds, active or not, as they were at `_outermostAt` (a `HierarchyVersion`).
+    /// Those that no other canvas holds, active or not, as they were at `_outermostAt` (a `ParentingVersion`).
     mutable std::vector<Ref<Canvas>> _outermost;
     mutable std::optional<std::uint32_t> _outermostAt;
-    /// The tops of the objects whose layout may have changed since the last pass, and the hierarchy at that pass.
+    /// The roots of the objects whose layout may have changed since the last pass.
     std::vector<const Transform*> _unsettled;
-    std::optional<std::uint32_t> _settledAt;
 };
 
 } // namespace QuorvexGames::Engine

@@ -100,7 +100,7 @@ void GameObject::SetLayerRecursively(int layer) {
 void GameObject::Destroy() {
     if (!std::exchange(_doomed, true)) {
         Scene::Instance()._doomedObjects.emplace_back(this);
-        ++Transform::_hierarchyChanges;
+        ++_transform.Root()._shapes;
     }
 }
 

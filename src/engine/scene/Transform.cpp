@@ -39,8 +39,10 @@ void Transform::SetParent(Transform* parent, Keep keep) {
     std::erase(Siblings(), this);
     if (_parent)
         _parent->AddMarks(-std::int64_t(_marks));
+    ++Root()._shapes;
     _parent = parent;
-    ++_hierarchyChanges;
+    ++Root()._shapes;
+    ++_parentings;
     if (_parent)
         _parent->AddMarks(_marks);
     Siblings().push_back(this);
@@ -64,7 +66,7 @@ void Transform::SetSiblingIndex(int index) {
     auto& siblings = Siblings();
     std::erase(siblings, this);
     siblings.insert(siblings.begin() + std::clamp(index, 0, int(siblings.size())), this);
-    ++_hierarchyChanges;
+    ++Root()._shapes;
 }
 
 void Transform::SetAsLastSibling() {

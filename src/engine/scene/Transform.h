@@ -58,9 +58,11 @@ public:
 
     /// Differs from an earlier answer when the world pose may have changed since.
     std::uint32_t Version() const;
-    /// Differs from an earlier answer when any object may have been given another parent or place among its siblings,
-    /// or been doomed, since.
-    static std::uint32_t HierarchyVersion() { return _hierarchyChanges; }
+    /// Differs from an earlier answer when any object may have been given another parent since.
+    static std::uint32_t ParentingVersion() { return _parentings; }
+    /// Asked of a root: differs from an earlier answer when an object below it may have been moved into or out of it,
+    /// given another place among its siblings or doomed since.
+    std::uint32_t ShapeVersion() const { return _shapes; }
 
     /// How many components of this object and of its descendants are marked (see `Component::MarkForWalks`). A walk
     /// that looks for marked components passes over a subtree without any.
@@ -78,12 +80,13 @@ private:
     /// To this transform's count and to those of its ancestors.
     void AddMarks(std::int64_t change);
 
-    inline static std::uint32_t _hierarchyChanges = 0;
+    inline static std::uint32_t _parentings = 0;
 
     GameObject& _object;
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
     std::uint32_t _marks = 0; ///< Next to the children, which a walk reads with it.
+    std::uint32_t _shapes = 0;
     Vec3 _position;
     Quat _rotation;
     Vec3 _scale{1};
