@@ -133,7 +133,7 @@ void Transform::AddMarks(std::int64_t change) {
 }
 
 void Transform::Invalidate() {
-    if (std::exchange(_stale, true))
+    if (std::exchange(_stale, true) || !std::exchange(_freshChildren, false))
         return;
     for (Transform* child : _children)
         child->Invalidate();
@@ -145,9 +145,16 @@ void Transform::Refresh() const {
     const glm::mat3 axes = glm::mat3_cast(_rotation);
     const Mat4 local{Vec4(axes[0] * _scale.x, 0), Vec4(axes[1] * _scale.y, 0), Vec4(axes[2] * _scale.z, 0),
                      Vec4(_position, 1)};
-    _localToWorld = _parent ? _parent->LocalToWorld() * local : local;
-    _worldRotation = _parent ? _parent->_worldRotation * _rotation : _rotation;
-    _worldScale = _parent ? _parent->_worldScale * _scale : _scale;
+    if (_parent) {
+        _localToWorld = _parent->LocalToWorld() * local;
+        _worldRotation = _parent->_worldRotation * _rotation;
+        _worldScale = _parent->_worldScale * _scale;
+        _parent->_freshChildren = true;
+    } else {
+        _localToWorld = local;
+        _worldRotation = _rotation;
+        _worldScale = _scale;
+    }
     ++_version;
 }
 

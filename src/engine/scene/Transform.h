@@ -94,7 +94,10 @@ private:
     mutable Quat _worldRotation;
     mutable Vec3 _worldScale{1};
     mutable std::uint32_t _version = 0;
-    mutable bool _stale = true; ///< When set, it is set on every descendant too.
+    mutable bool _stale = true; ///< When set, it is set on every descendant too. Next to the world pose it guards.
+    /// Set when a child refreshes its world pose. While it is clear every child is stale, and an invalidation passes
+    /// them by without reading them.
+    mutable bool _freshChildren = false;
 };
 
 } // namespace QuorvexGames::Engine

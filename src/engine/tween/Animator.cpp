@@ -13,32 +13,38 @@ Animator& Animator::Drive(Transform& target) {
 
 Animator& Animator::AddState(AnimatorId name, Clip clip) {
     _states.push_back({name, std::move(clip)});
+    _isSettled = false;
     return *this;
 }
 
 Animator& Animator::OnTrigger(AnimatorId trigger, AnimatorId to, AnimatorId from) {
     _transitions.push_back({Transition::Kind::Trigger, trigger, from, to});
+    _isSettled = false;
     return *this;
 }
 
 Animator& Animator::OnBool(AnimatorId parameter, bool value, AnimatorId to, AnimatorId from) {
     _transitions.push_back({value ? Transition::Kind::True : Transition::Kind::False, parameter, from, to});
+    _isSettled = false;
     return *this;
 }
 
 Animator& Animator::OnEnd(AnimatorId from, AnimatorId to) {
     _transitions.push_back({Transition::Kind::End, {}, from, to});
+    _isSettled = false;
     return *this;
 }
 
 void Animator::SetFloat(AnimatorId parameter, float value) {
     for (auto& [name, stored] : _parameters) {
         if (name == parameter) {
-            stored = value;
+            if (std::exchange(stored, value) != value)
+                _isSettled = false;
             return;
         }
     }
     _parameters.emplace_back(parameter, value);
+    _isSettled = false;
 }
 
 float Animator::GetFloat(AnimatorId parameter) const {
@@ -60,12 +66,14 @@ AnimatorId Animator::CurrentState() const {
 void Animator::OnEnable() {
     // What it drives may have been left in the middle of a clip.
     _hasEnded = false;
+    _isSettled = false;
 }
 
 void Animator::OnDisable() {
     if (KeepsState || _states.empty() || GetObject().IsActiveInHierarchy())
         return;
     _parameters.clear();
+    _isSettled = false;
     Enter(_states.front().Name, 0, 0);
 }
 
@@ -78,6 +86,8 @@ void Animator::OnLateUpdate() {
 }
 
 bool Animator::TakeTransition() {
+    if (_isSettled)
+        return false;
     const AnimatorId current = CurrentState();
     for (const Transition& transition : _transitions) {
         if (transition.From != AnyState && transition.From != current)
@@ -96,6 +106,7 @@ bool Animator::TakeTransition() {
         Enter(transition.To, 0, FadeTime);
         return true;
     }
+    _isSettled = true;
     return false;
 }
 
@@ -108,6 +119,7 @@ void Animator::Enter(AnimatorId state, float progress, float fadeTime) {
     _nextCue = std::size_t(std::ranges::count_if(found->Motion.Events, [&](auto& cue) { return cue.At < progress; }));
     _fadeLeft = fadeTime;
     _hasEnded = false;
+    _isSettled = false;
     ++_entries;
     for (Driven& driven : _driven)
         if (const Transform* target = driven.Target.Get())
@@ -120,7 +132,8 @@ void Animator::Advance(float seconds) {
     const bool loops = clip.Loops && clip.Length > 0;
     const float reached = clip.Length > 0 ? _progress + std::max(seconds * rate, 0.0f) / clip.Length : 1;
     _progress = loops ? reached - std::floor(reached) : std::min(reached, 1.0f);
-    _hasEnded = !loops && reached >= 1;
+    if (const bool hasEnded = !loops && reached >= 1; std::exchange(_hasEnded, hasEnded) != hasEnded)
+        _isSettled = false;
     _fadeLeft -= seconds;
     ApplyPose();
 

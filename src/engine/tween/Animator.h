@@ -107,6 +107,8 @@ private:
     float _progress = 0;
     float _fadeLeft = 0; ///< Seconds.
     bool _hasEnded = false;
+    /// No transition was due when last tried, and none of the parameters, the state or its end has changed since.
+    bool _isSettled = false;
 };
 
 } // namespace QuorvexGames::Engine

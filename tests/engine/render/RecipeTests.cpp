@@ -1,3 +1,4 @@
+#include "engine/base/Time.h"
 #include "engine/render/RenderTest.h"
 #include "engine/render/effects/ParticleEffect.h"
 #include "engine/render/effects/ParticleSystem.h"
@@ -89,6 +90,51 @@ TEST_F(RecipeTest, MirroredLegsStrideInTurnAndLeaveDebrisAlone) {
     Step(15);
     EXPECT_THAT(place("foot0"), IsAt(Vec3(3, 0, 0)));
     EXPECT_THAT(debris.Position(), IsAt(Vec3(9)));
+}
+
+// Joints whose drives stand still are not posed again; each step here would leave a joint out of its pose if one were
+// passed by wrongly.
+TEST_F(RecipeTest, AJointIsPosedWheneverItsDrivesMoveOrItComesBack) {
+    GameObject& root = GameObject::Create("Root");
+    Transform &barrel = root.CreateChild("barrel").GetTransform(), &leg = root.CreateChild("leg").GetTransform();
+    auto& motion = root.AddComponent<ModelMotion>();
+    motion.Add(barrel, {{.On = MotionDrive::Shoot, .Slide = {0, 0, -1}}});
+    motion.Add(leg, {{.On = MotionDrive::Move, .Phase = 0.25f, .Slide = {1, 0, 0}}});
+    Step();
+    EXPECT_THAT(barrel.LocalPosition(), IsAt(Vec3(0)));
+    EXPECT_THAT(leg.LocalPosition(), IsAt(Vec3(0)));
+
+    Time::SetScale(0); // A shot in the pause kicks the barrel back at once, though no drive advances.
+    motion.Shoot();
+    Step();
+    EXPECT_THAT(barrel.LocalPosition(), IsAt(Vec3(0, 0, -1)));
+    Time::SetScale(1);
+    StepSeconds(0.5f);
+    EXPECT_THAT(barrel.LocalPosition(), IsAt(Vec3(0)));
+
+    motion.MoveRate = 1;
+    StepSeconds(1);
+    EXPECT_NEAR(leg.LocalPosition().x, 1, 0.05f);
+    motion.MoveRate = 0;
+    StepSeconds(1);
+    EXPECT_THAT(leg.LocalPosition(), IsAt(Vec3(0)));
+
+    // Taken off as debris, it is left alone; put back, it is at rest again after `Rest`.
+    leg.SetParent(nullptr);
+    leg.SetLocalPosition(Vec3(5));
+    motion.MoveRate = 1;
+    Step(3);
+    EXPECT_THAT(leg.LocalPosition(), IsAt(Vec3(5)));
+    leg.SetParent(&root.GetTransform(), Keep::Local);
+    motion.MoveRate = 0;
+    motion.Rest();
+    EXPECT_THAT(leg.LocalPosition(), IsAt(Vec3(0)));
+
+    Transform& late = root.CreateChild("late").GetTransform(); // Added later, it takes its pose at once.
+    late.SetLocalScale(3);
+    motion.Add(late, {});
+    Step();
+    EXPECT_THAT(late.LocalScale(), IsAt(Vec3(1)));
 }
 
 TEST_F(RecipeTest, ABrokenRecipeIsReportedWithItsFile) {

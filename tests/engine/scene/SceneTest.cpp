@@ -182,6 +182,40 @@ TEST_F(SceneTest, ReparentingKeepsTheWorldPoseOrTheLocalOne) {
     EXPECT_THROW(parent.SetParent(&child), std::runtime_error);
 }
 
+// An invalidation passes by the children of a transform that none of them has refreshed since; each step here leaves
+// a pose that a missed child would report stale.
+TEST_F(SceneTest, WorldPosesFollowEveryMoveOfAnAncestor) {
+    Transform &root = Add("root").GetTransform(), &other = Add("other").GetTransform();
+    Transform& middle = GameObject::Create("middle", &root).GetTransform();
+    Transform& leaf = GameObject::Create("leaf", &middle).GetTransform();
+    Transform& sibling = GameObject::Create("sibling", &middle).GetTransform();
+    leaf.SetLocalPosition({0, 0, 1});
+    sibling.SetLocalPosition({0, 1, 0});
+    const auto near = [](Vec3 a, Vec3 b) { return SqrDistance(a, b) < 1e-8f; };
+
+    EXPECT_TRUE(near(leaf.Position(), {0, 0, 1}));
+    root.SetLocalPosition({1, 0, 0});
+    EXPECT_TRUE(near(middle.Position(), {1, 0, 0})); // The leaf stays stale; the middle is fresh again.
+    root.SetLocalPosition({2, 0, 0});
+    EXPECT_TRUE(near(leaf.Position(), {2, 0, 1}));
+
+    leaf.SetLocalPosition({0, 0, 2}); // Stale by its own move, while its parent still counts it fresh.
+    EXPECT_TRUE(near(sibling.Position(), {2, 1, 0}));
+    root.SetLocalPosition({3, 0, 0});
+    EXPECT_TRUE(near(leaf.Position(), {3, 0, 2}));
+    EXPECT_TRUE(near(sibling.Position(), {3, 1, 0}));
+
+    // A fresh transform under a parent that has no fresh child yet.
+    EXPECT_TRUE(near(other.Position(), {}));
+    leaf.SetParent(&other, Keep::Local);
+    EXPECT_TRUE(near(leaf.Position(), {0, 0, 2}));
+    other.SetLocalEuler({0, 90, 0});
+    EXPECT_TRUE(near(leaf.Position(), {2, 0, 0}));
+    other.SetLocalScale(2);
+    EXPECT_TRUE(near(leaf.Position(), {4, 0, 0}));
+    EXPECT_TRUE(near(leaf.Scale(), Vec3(2)));
+}
+
 TEST_F(SceneTest, MarksFollowTheirComponentsThroughMovesAndDestruction) {
     Transform &root = Add("root").GetTransform(), &other = Add("other").GetTransform();
     GameObject& branch = GameObject::Create("branch", &root);

@@ -65,5 +65,29 @@ TEST_F(AnimatorTest, DeactivationStartsItAfreshUnlessItKeepsItsState) {
     }
 }
 
+// Transitions are not tried again while nothing they depend on changes; each change here must still be answered
+// after the animator has sat still for a while.
+TEST_F(AnimatorTest, ASettledAnimatorStillAnswersEachChange) {
+    Step(5);
+    Subject.SetBool("walk", true);
+    Step(5);
+    EXPECT_TRUE(Subject.IsInState("Walk"));
+    Subject.SetBool("walk", true);
+    Subject.SetBool("walk", false);
+    Step(5);
+    EXPECT_TRUE(Subject.IsInState("Idle"));
+
+    Subject.SetTrigger("jump");
+    Step();
+    EXPECT_TRUE(Subject.IsInState("Jump"));
+    StepSeconds(1.2f); // Its end is a change too.
+    EXPECT_TRUE(Subject.IsInState("Idle"));
+    EXPECT_EQ(Steps, "L!");
+
+    Subject.OnBool("crouch", false, "Jump", "Idle"); // A transition added later, due at once.
+    Step();
+    EXPECT_TRUE(Subject.IsInState("Jump"));
+}
+
 } // namespace
 } // namespace QuorvexGames::Testing

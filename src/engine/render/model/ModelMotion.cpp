@@ -11,52 +11,68 @@ constexpr float SettleSeconds = 0.15f; ///< From standing to full stride, and ba
 constexpr float BlinkShare = 0.04f;    ///< Of a cycle.
 } // namespace
 
+std::uint8_t ModelMotion::Drives::Differences(const Drives& other) const {
+    const auto bit = [](MotionDrive drive, bool differs) { return std::uint8_t(differs ? 1 << int(drive) : 0); };
+    return bit(MotionDrive::Always, IdleCycles != other.IdleCycles) |
+           bit(MotionDrive::Move, MoveCycles != other.MoveCycles || MoveWeight != other.MoveWeight) |
+           bit(MotionDrive::Shoot, ShootCycles != other.ShootCycles || Kick != other.Kick);
+}
+
 void ModelMotion::Add(Transform& node, const std::vector<NodeMotion>& motions) {
-    _joints.push_back({node, node.Parent(), node.LocalPosition(), node.LocalRotation(), motions});
+    std::uint8_t follows = 0;
+    for (const NodeMotion& motion : motions)
+        follows |= std::uint8_t(1 << int(motion.On));
+    _joints.push_back({follows, false, node, node.Parent(), node.LocalPosition(), node.LocalRotation(), motions});
 }
 
 void ModelMotion::Shoot(float seconds) {
-    _kick = 1;
+    _drives.Kick = 1;
     _kickSeconds = std::max(seconds, 0.01f);
 }
 
 void ModelMotion::Rest() {
-    _idleCycles = _moveCycles = _shootCycles = 0;
-    _moveWeight = _kick = 0;
-    for (const Joint& joint : _joints)
+    _drives = _posedWith = {};
+    for (Joint& joint : _joints)
         Pose(joint);
 }
 
 void ModelMotion::OnUpdate() {
     const float seconds = Time::Delta();
-    const auto halfCycles = [this] { return std::int64_t(std::floor(2 * _moveCycles - 0.5)); };
+    const auto halfCycles = [this] { return std::int64_t(std::floor(2 * _drives.MoveCycles - 0.5)); };
     const std::int64_t before = halfCycles();
-    _idleCycles += IdleRate * seconds;
-    _moveCycles += MoveRate * seconds;
-    _moveWeight = MoveTowards(_moveWeight, MoveRate != 0, seconds / SettleSeconds);
-    const float kick = std::exchange(_kick, MoveTowards(_kick, 0, seconds / _kickSeconds));
-    _shootCycles += kick - _kick;
+    _drives.IdleCycles += IdleRate * seconds;
+    _drives.MoveCycles += MoveRate * seconds;
+    _drives.MoveWeight = MoveTowards(_drives.MoveWeight, MoveRate != 0, seconds / SettleSeconds);
+    const float kick = std::exchange(_drives.Kick, MoveTowards(_drives.Kick, 0, seconds / _kickSeconds));
+    _drives.ShootCycles += kick - _drives.Kick;
 
-    for (const Joint& joint : _joints)
-        Pose(joint);
+    // A joint whose drives stand still is in its pose already, and is not read.
+    const std::uint8_t moved = _drives.Differences(std::exchange(_posedWith, _drives));
+    for (Joint& joint : _joints)
+        if ((joint.Follows & moved) || !joint.IsPosed)
+            Pose(joint);
     if (halfCycles() != before)
         Stepped.Raise(int(halfCycles() & 1));
 }
 
-void ModelMotion::Pose(const Joint& joint) const {
+void ModelMotion::Pose(Joint& joint) const {
     Transform* node = joint.Node.Get();
-    if (!node || joint.Parent != node->Parent())
+    joint.IsPosed = node && joint.Parent == node->Parent();
+    if (!joint.IsPosed)
         return;
 
     Vec3 offset, turn, scale(1);
     for (const NodeMotion& motion : joint.Motions) {
         const bool moves = motion.On == MotionDrive::Move, shoots = motion.On == MotionDrive::Shoot;
-        const double cycles = (moves ? _moveCycles : shoots ? _shootCycles : _idleCycles) * motion.Rate;
+        const double cycles = (moves    ? _drives.MoveCycles
+                               : shoots ? _drives.ShootCycles
+                                        : _drives.IdleCycles) *
+                              motion.Rate;
         const double phase = cycles + motion.Phase;
         const auto progress = float(phase - std::floor(phase));
         const float angle = 2 * std::numbers::pi_v<float> * progress;
-        const float weight = moves ? _moveWeight : 1;
-        const float wave = shoots ? _kick * _kick : std::sin(angle) * weight;
+        const float weight = moves ? _drives.MoveWeight : 1;
+        const float wave = shoots ? _drives.Kick * _drives.Kick : std::sin(angle) * weight;
         const float lift = shoots ? wave : std::max(std::cos(angle), 0.0f) * weight;
 
         offset += motion.Slide * wave + motion.Lift * lift + motion.Scroll * progress;

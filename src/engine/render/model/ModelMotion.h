@@ -6,7 +6,8 @@
 namespace QuorvexGames::Engine {
 
 /// Plays the motions of a model's nodes on game time: legs that stride, wheels that roll, barrels that kick back.
-/// A node that has been taken from its parent, as debris is, is left alone.
+/// A node that has been taken from its parent, as debris is, is left alone; one that is put back takes its pose again
+/// at `Rest`. The motion alone poses its nodes: a joint whose drives stand still is not visited.
 class ModelMotion final : public Component {
 public:
     /// Cycles a second of the "move" motions. At 0 they ease back to rest.
@@ -23,7 +24,20 @@ public:
     void Rest();
 
 private:
+    /// The values that the motions of one drive follow.
+    struct Drives {
+        double IdleCycles = 0, MoveCycles = 0, ShootCycles = 0;
+        float MoveWeight = 0;
+        float Kick = 0; ///< Falls from 1 to 0 after a shot.
+
+        /// A bit for each drive, by `MotionDrive`, whose values differ.
+        std::uint8_t Differences(const Drives& other) const;
+    };
     struct Joint {
+        std::uint8_t Follows = 0; ///< A bit for each drive that its motions follow, by `MotionDrive`.
+        /// In the pose that its motions give at the drives' values of the last update. A joint that is not is posed
+        /// at the next update whether its drives change or not.
+        bool IsPosed = false;
         Ref<Transform> Node, Parent;
         Vec3 Position;
         Quat Rotation;
@@ -31,12 +45,11 @@ private:
     };
 
     void OnUpdate() override;
-    void Pose(const Joint& joint) const;
+    void Pose(Joint& joint) const;
 
     std::vector<Joint> _joints;
-    double _idleCycles = 0, _moveCycles = 0, _shootCycles = 0;
-    float _moveWeight = 0;
-    float _kick = 0; ///< Falls from 1 to 0 after a shot.
+    Drives _drives;
+    Drives _posedWith; ///< The drives' values at the end of the last update or rest, which the posed joints show.
     float _kickSeconds = 1;
 };
 
