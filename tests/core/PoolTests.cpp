@@ -76,6 +76,37 @@ TEST_F(PoolTest, AnEffectComesBackByItselfOnceAndOnlyOnce) {
     pools->Clear();
     StepSeconds(3);
     EXPECT_EQ(releases, 2);
+
+    // In the frame after it ends, however it ends.
+    const auto take = [&]() -> ParticleSystem& {
+        ParticleSystem& system = pools->Take(1);
+        Step(2);
+        return system;
+    };
+    const auto isUsed = [](const ParticleSystem& system) {
+        return system.GetObject().RequireComponent<ParticleSystemWrapper>().IsUsed();
+    };
+    ParticleSystem& ending = take();
+    while (ending.IsPlaying()) {
+        EXPECT_TRUE(isUsed(ending));
+        Step();
+    }
+    EXPECT_TRUE(isUsed(ending));
+    Step();
+    EXPECT_FALSE(isUsed(ending));
+
+    ParticleSystem& stopped = take();
+    stopped.Stop();
+    stopped.Clear();
+    EXPECT_TRUE(isUsed(stopped));
+    Step();
+    EXPECT_FALSE(isUsed(stopped));
+
+    ParticleSystem& hidden = take();
+    hidden.GetObject().SetActive(false);
+    EXPECT_TRUE(isUsed(hidden));
+    Step();
+    EXPECT_FALSE(isUsed(hidden));
 }
 
 TEST_F(PoolTest, AListIsRefilledWithTheSameRowsInTheSameOrder) {

@@ -8,11 +8,15 @@ namespace {
 
 Task<> ReleaseWhenOver(PoolableObject* effect, std::vector<Ref<ParticleSystem>> particles) {
     co_await NextFrame();
-    co_await WaitWhile([&particles] {
+    std::vector<Signal*> wakers;
+    for (const Ref<ParticleSystem>& system : particles)
+        wakers.push_back(&system->Changes());
+    const auto isPlaying = [&particles] {
         return !particles.empty() && std::ranges::all_of(particles, [](const Ref<ParticleSystem>& system) {
             return system->IsPlaying() && system->GetObject().IsActiveInHierarchy();
         });
-    });
+    };
+    co_await WaitWhile(isPlaying, std::move(wakers));
     effect->Release();
 }
 

@@ -17,6 +17,7 @@ public:
 class CancellationToken {
 public:
     bool IsCancelled() const { return _cancelled && *_cancelled; }
+    bool CanBeCancelled() const { return _cancelled != nullptr; }
     void ThrowIfCancelled() const {
         if (IsCancelled())
             throw OperationCancelled();

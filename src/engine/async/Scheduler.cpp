@@ -12,7 +12,7 @@ void Scheduler::Start(const std::shared_ptr<Job>& job) {
 }
 
 void Scheduler::Execute(const std::shared_ptr<Job>& job) {
-    Job* const outer = std::exchange(_current, job.get());
+    const std::shared_ptr<Job>* const outer = std::exchange(_current, &job);
     job->IsExecuting = true;
     job->Waiter.resume();
     job->IsExecuting = false;
@@ -31,14 +31,23 @@ void Scheduler::Execute(const std::shared_ptr<Job>& job) {
 }
 
 bool Scheduler::IsDue(Job& job) const {
+    if (job.IsAsleep) // Nothing that its condition reads has changed, and its token cannot cancel.
+        return false;
     Wait& wait = *job.Awaited;
     if (wait.Token.IsCancelled())
         return true;
     if (!wait.Phase && job.WaitFrame == Time::Frame())
         return false;
+    if (!wait.IsOver)
+        return true;
     try {
-        return !wait.IsOver || wait.IsOver();
+        job.IsAsleep = !wait.Wakers.empty() && !wait.Token.CanBeCancelled(); // A signal raised while asking wakes it.
+        const bool over = wait.Asks();
+        if (over)
+            job.IsAsleep = false;
+        return over;
     } catch (...) {
+        job.IsAsleep = false;
         wait.Error = std::current_exception();
         return true;
     }
@@ -78,10 +87,38 @@ void Scheduler::StopAll() {
 }
 
 void Wait::await_suspend(std::coroutine_handle<> waiter) {
-    Job& job = *Scheduler::Instance()._current;
+    const std::shared_ptr<Job>& current = *Scheduler::Instance()._current;
+    Job& job = *current;
     job.Waiter = waiter;
     job.Awaited = this;
     job.WaitFrame = Time::Frame();
+    ++job.Waits;
+    // Its condition was just asked when it may be over at once.
+    job.IsAsleep = MayBeOverAtOnce && !Wakers.empty() && !Token.CanBeCancelled();
+    for (Signal* waker : Wakers)
+        waker->Listen(current);
+}
+
+namespace {
+bool HasMovedOn(const std::shared_ptr<Job>& job, std::uint32_t wait) {
+    return !job || !job->Root || job->Waits != wait;
+}
+} // namespace
+
+void Signal::Listen(const std::shared_ptr<Job>& job) {
+    std::erase_if(_listeners,
+                  [](const Listener& listener) { return HasMovedOn(listener.Waiting.lock(), listener.Wait); });
+    _listeners.push_back({job, job->Waits});
+}
+
+void Signal::Raise() {
+    std::erase_if(_listeners, [](const Listener& listener) {
+        const auto job = listener.Waiting.lock();
+        if (HasMovedOn(job, listener.Wait))
+            return true;
+        job->IsAsleep = false;
+        return false;
+    });
 }
 
 } // namespace QuorvexGames::Engine

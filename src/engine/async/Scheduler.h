@@ -16,6 +16,8 @@ struct Job {
     std::coroutine_handle<> Waiter; ///< The innermost coroutine, which is the one to resume.
     Wait* Awaited = nullptr;        ///< Lives in the waiter's frame.
     std::uint64_t WaitFrame = 0;
+    std::uint32_t Waits = 0;  ///< Counts its waits, which tells a signal's listeners that moved on.
+    bool IsAsleep = false;    ///< Its wakers were not raised since its condition was last asked.
     bool IsExecuting = false; ///< Its frames are on the stack and cannot be destroyed yet.
     bool IsStopped = false;
 };
@@ -32,12 +34,13 @@ public:
 
 private:
     friend struct Wait;
+    friend class Signal;
 
     bool IsDue(Job& job) const;
     void Execute(const std::shared_ptr<Job>& job);
 
     std::array<std::vector<std::shared_ptr<Job>>, 5> _waiting; ///< By phase.
-    Job* _current = nullptr;
+    const std::shared_ptr<Job>* _current = nullptr;
 };
 
 } // namespace QuorvexGames::Engine

@@ -70,7 +70,14 @@ Wait WaitUntil(std::function<bool()> condition, CancellationToken token) {
 }
 
 Wait WaitWhile(std::function<bool()> condition, CancellationToken token) {
-    return WaitUntil([condition = std::move(condition)] { return !condition(); }, std::move(token));
+    return {
+        .Token = std::move(token), .IsOver = std::move(condition), .IsOverWhenFalse = true, .MayBeOverAtOnce = true};
+}
+
+Wait WaitWhile(std::function<bool()> condition, std::vector<Signal*> wakers, CancellationToken token) {
+    Wait wait = WaitWhile(std::move(condition), std::move(token));
+    wait.Wakers = std::move(wakers);
+    return wait;
 }
 
 Wait NextPhysicsStep(CancellationToken token) {

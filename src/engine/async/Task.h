@@ -114,17 +114,45 @@ inline Task<> Detail::Promise<void>::get_return_object() {
 /// The points of a frame at which waiting tasks resume, in their order.
 enum class ResumePhase { PhysicsStep, Continuations, Routines, Late, EndOfFrame };
 
+/// Wakes the jobs whose waits name it, so that they ask their condition again. Whatever owns one raises it whenever
+/// something that such a condition reads may have changed; it raises itself when it goes away.
+class Signal {
+public:
+    Signal() = default;
+    Signal(const Signal&) = delete;
+    Signal& operator=(const Signal&) = delete;
+    ~Signal() { Raise(); }
+
+    void Raise();
+
+private:
+    friend struct Wait;
+
+    struct Listener {
+        std::weak_ptr<Job> Waiting;
+        std::uint32_t Wait; ///< Which of its waits; the job has moved on when it differs.
+    };
+
+    void Listen(const std::shared_ptr<Job>& job);
+    std::vector<Listener> _listeners;
+};
+
 /// Something to `co_await`; made by the functions below. A cancelled token ends it with `OperationCancelled`.
 struct [[nodiscard]] Wait {
     CancellationToken Token;
     std::optional<ResumePhase> Phase; ///< None: the usual phase of the waiting job, in a later frame.
     std::function<bool()> IsOver;     ///< Asked each time the phase comes round. None: at the first time.
+    bool IsOverWhenFalse = false;     ///< `IsOver` tells what to wait while.
     bool MayBeOverAtOnce = false;
+    /// None: `IsOver` is asked each time. Otherwise only after one of them was raised, unless the token can cancel.
+    std::vector<Signal*> Wakers;
     std::exception_ptr Error; ///< What `IsOver` threw, on its way to the waiting task.
 
-    bool await_ready() const { return Token.IsCancelled() || (MayBeOverAtOnce && IsOver()); }
+    bool await_ready() const { return Token.IsCancelled() || (MayBeOverAtOnce && Asks()); }
     void await_suspend(std::coroutine_handle<> waiter);
     void await_resume() const;
+
+    bool Asks() const { return IsOver() != IsOverWhenFalse; }
 };
 
 Wait NextFrame(CancellationToken token = {});
@@ -137,6 +165,8 @@ Wait DelayRealTime(float seconds, CancellationToken token = {});
 /// Asks at once, and then once a frame.
 Wait WaitUntil(std::function<bool()> condition, CancellationToken token = {});
 Wait WaitWhile(std::function<bool()> condition, CancellationToken token = {});
+/// The same, but asked again only when one of `wakers` was raised: they must be raised whenever it may change.
+Wait WaitWhile(std::function<bool()> condition, std::vector<Signal*> wakers, CancellationToken token = {});
 /// The end of the next physics step; the next late phase; the next end of a frame, after drawing.
 Wait NextPhysicsStep(CancellationToken token = {});
 Wait LatePhase(CancellationToken token = {});

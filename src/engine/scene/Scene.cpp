@@ -89,21 +89,20 @@ void Scene::Visit(Inactive inactive, const std::function<void(Component&)>& visi
 }
 
 Component* Scene::Entry::Get() const {
-    Component* component = Target.Get();
-    return component && component->_running && component->_run == Run ? component : nullptr;
+    return Target && Target->_running && Target->_run == Run ? Target : nullptr;
 }
 
 void Scene::Enlist(Component& component) {
     if (component._hadFirstFrame)
         JoinTicks(component);
     else
-        _awaitingFirstFrame.push_back({component, component._run});
+        _awaitingFirstFrame.push_back({&component, component._run});
 }
 
 void Scene::JoinTicks(Component& component) {
     for (int tick = 0; tick < Component::TickCount; ++tick)
         if (component._wantsTick[tick])
-            _ticking[tick].push_back({component, component._run});
+            _ticking[tick].push_back({&component, component._run});
 }
 
 void Scene::RunFirstFrames() {
@@ -131,6 +130,18 @@ void Scene::DropStale(Component::Tick tick) {
         const Component* component = entry.Get();
         return !component || !component->_wantsTick[tick];
     });
+}
+
+// Only empties, since a pass may be walking a list.
+void Scene::EmptyStale() {
+    const auto empty = [](std::vector<Entry>& entries) {
+        for (Entry& entry : entries)
+            if (!entry.Get())
+                entry.Target = nullptr;
+    };
+    for (auto& entries : _ticking)
+        empty(entries);
+    empty(_awaitingFirstFrame);
 }
 
 void Scene::Broadcast(const std::function<void(Component&)>& call) {
@@ -192,6 +203,8 @@ void Scene::DestroyDoomed() {
             Retire(*component);
     }
 
+    if (!_doomedComponents.empty() || !_doomedObjects.empty())
+        EmptyStale();
     for (const auto& component : std::exchange(_doomedComponents, {})) {
         auto& components = component->_object->_components;
         const auto place = std::ranges::find(components, component.Get(), &std::unique_ptr<Component>::get);

@@ -60,9 +60,10 @@ private:
     friend class Runtime;
     friend class Transform;
 
-    /// A component as it was when it joined a list; stale once it has been disabled or destroyed.
+    /// A component as it was when it joined a list; stale once it has been disabled or destroyed. Stale entries are
+    /// emptied before their components are freed, so a target is followed without asking its handle.
     struct Entry {
-        Ref<Component> Target;
+        Component* Target;
         std::uint32_t Run;
 
         Component* Get() const;
@@ -74,6 +75,7 @@ private:
     void RunFirstFrames();
     void RunTick(Component::Tick tick, void (Component::*hook)());
     void DropStale(Component::Tick tick);
+    void EmptyStale();
     void PhysicsStep() { RunTick(Component::PhysicsTick, &Component::OnPhysicsStep); }
     void Update() { RunTick(Component::UpdateTick, &Component::OnUpdate); }
     void LateUpdate() { RunTick(Component::LateTick, &Component::OnLateUpdate); }

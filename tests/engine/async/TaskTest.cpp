@@ -87,5 +87,44 @@ TEST_F(TaskTest, AConditionIsAskedAtOnceAndItsErrorReachesTheWaiter) {
     EXPECT_THAT(Logged.Take(LogLevel::Exception), testing::ElementsAre("lost"));
 }
 
+TEST_F(TaskTest, AConditionWithWakersIsAskedOnlyOnceOneWasRaisedAndInItsTurn) {
+    Signal signal;
+    bool holds = true;
+    int asked = 0;
+    Owner.Run(Steps(WaitWhile([&] { return ++asked, holds; }, {&signal})));
+    Owner.Run(Steps(WaitWhile([&] { return holds; })));
+    Step(3);
+    EXPECT_EQ(asked, 1);
+
+    signal.Raise();
+    Step(2);
+    EXPECT_EQ(asked, 2); // Still holding, so it sleeps again.
+
+    holds = false;
+    signal.Raise();
+    Step();
+    EXPECT_EQ(asked, 3);
+    EXPECT_EQ(Trace, "begun begun ended unwound ended unwound ");
+}
+
+TEST_F(TaskTest, AWaiterIsWokenByAWakerThatGoesAwayAndByItsToken) {
+    auto signal = std::make_unique<Signal>();
+    int asked = 0;
+    Owner.Run(Steps(WaitWhile([&] { return ++asked < 2; }, {signal.get()})));
+    Step(2);
+    EXPECT_EQ(asked, 1);
+    signal.reset();
+    Step();
+    EXPECT_EQ(std::exchange(Trace, {}), "begun ended unwound ");
+
+    Signal quiet;
+    CancellationSource source;
+    Owner.Run(Steps(WaitWhile([] { return true; }, {&quiet}, source.Token())));
+    Step();
+    source.Cancel();
+    Step();
+    EXPECT_EQ(Trace, "begun unwound ");
+}
+
 } // namespace
 } // namespace QuorvexGames::Testing

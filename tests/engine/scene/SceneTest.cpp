@@ -155,6 +155,22 @@ TEST_F(SceneTest, AHeldSceneWaitsAndSparesTheSurvivors) {
     EXPECT_TRUE(load->IsDone && survivor && !passing && Scene::Instance().Find("next"));
 }
 
+TEST_F(SceneTest, ASceneLoadedInAnUpdateFreesTheRestOfThePassUntouched) {
+    Probe& loader = Add("a.");
+    loader.GetObject().KeepAcrossScenes();
+    const int next = Scene::Instance().AddScene([&] { Add("next."); });
+    const Ref<Probe> passing = Add("b.");
+    passing->SetEnabled(false); // An entry that is stale already.
+    passing->SetEnabled(true);
+    Step();
+    loader.On["update"] = [&] { Scene::Instance().Load(next); };
+    Take();
+    Step();
+    EXPECT_FALSE(passing);
+    EXPECT_EQ(Take(),
+              "a.step b.step a.update b.disable b.destroy next.create next.enable next.first a.late next.late ");
+}
+
 TEST_F(SceneTest, QuittingDeliversFocusLossAndPauseBeforeItWrites) {
     Add();
     TheRuntime->Suspending.Subscribe(&Owner, [&] { Trace += "WRITE "; });

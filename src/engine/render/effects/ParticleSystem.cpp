@@ -85,6 +85,7 @@ void ParticleSystem::SetRecipe(std::string_view recipe) {
     _particleCount = 0;
     for (const Emitter& emitter : _effect->Emitters)
         _streams.push_back({&emitter});
+    _changes.Raise();
 }
 
 void ParticleSystem::Play() {
@@ -93,22 +94,31 @@ void ParticleSystem::Play() {
     _time = 0;
     for (Stream& stream : _streams)
         stream.HasStarted = false;
+    _changes.Raise();
+}
+
+void ParticleSystem::Stop() {
+    if (std::exchange(_emitting, false))
+        _changes.Raise();
 }
 
 void ParticleSystem::Clear() {
     for (Stream& stream : _streams)
         stream.Particles.clear();
-    _particleCount = 0;
+    if (std::exchange(_particleCount, 0) > 0)
+        _changes.Raise();
 }
 
 void ParticleSystem::OnEnable() {
     Renderable::OnEnable();
+    _changes.Raise();
     if (PlayOnEnable)
         Play();
 }
 
 void ParticleSystem::OnDisable() {
     Renderable::OnDisable();
+    _changes.Raise();
     Stop();
     Clear();
 }
@@ -116,7 +126,12 @@ void ParticleSystem::OnDisable() {
 void ParticleSystem::OnLateUpdate() {
     if (!IsPlaying())
         return;
-    const float seconds = UseRealTime ? Time::RealDelta() : Time::Delta();
+    Animate(UseRealTime ? Time::RealDelta() : Time::Delta());
+    if (!IsPlaying())
+        _changes.Raise();
+}
+
+void ParticleSystem::Animate(float seconds) {
     const float scale = GetTransform().Scale().y;
     for (Stream& stream : _streams) {
         for (Particle& particle : stream.Particles)

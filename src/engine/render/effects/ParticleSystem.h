@@ -30,10 +30,12 @@ public:
     /// Starts it, unless it is emitting. The first particles appear in the late update, so it may still be moved.
     void Play();
     /// Ends the emission; the particles live on.
-    void Stop() { _emitting = false; }
+    void Stop();
     void Clear();
     /// While it emits or has particles.
     bool IsPlaying() const { return _emitting || _particleCount > 0; }
+    /// Raised when it may have begun or ceased to play, or to run.
+    Signal& Changes() { return _changes; }
     int ParticleCount() const { return _particleCount; }
 
     void Submit(DrawList& list) override;
@@ -46,6 +48,7 @@ private:
     struct Stream;
 
     void OnLateUpdate() override;
+    void Animate(float seconds);
     void Emit(Stream& stream, float seconds);
     void Spawn(Stream& stream, Vec3 origin, float age);
 
@@ -56,6 +59,7 @@ private:
     float _time = 0;        ///< Seconds since `Play`.
     int _particleCount = 0; ///< Of all streams, kept here so that an idle system is told without reading them.
     bool _emitting = false;
+    Signal _changes;
 };
 
 } // namespace QuorvexGames::Engine
