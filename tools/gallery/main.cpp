@@ -140,7 +140,8 @@ void Icons(GameObject& root) {
 int main(int count, char** arguments) try {
     RuntimeOptions options;
     IVec2& size = options.WindowSize;
-    if (count < 2 || count > 3 || (count == 3 && std::sscanf(arguments[2], "%dx%d", &size.x, &size.y) != 2))
+    if (count < 2 || count > 3 || arguments[1][0] == '-' ||
+        (count == 3 && std::sscanf(arguments[2], "%dx%d", &size.x, &size.y) != 2))
         throw std::invalid_argument("usage: valdrune-gallery FOLDER [WxH]");
     const std::filesystem::path folder = arguments[1];
     options.DataFolder = folder / "data";
