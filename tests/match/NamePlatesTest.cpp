@@ -12,6 +12,7 @@
 #include "ui/outside/HouseAdView.h"
 
 #include <glm/ext/matrix_transform.hpp>
+#include <map>
 #include <random>
 
 namespace QuorvexGames::Testing {
@@ -185,6 +186,15 @@ TEST_F(MatchTest, InATightCrowdDamageNumbersFindTheGapsBetweenEachOther) {
     EnterQuietMatch(GameMode::DeathMatch);
     std::mt19937 random(7);
     const auto roll = [&](int count) { return int(random() % unsigned(count)); };
+    // Each number as it was last seen: since when it has shown its text, and whether it could be read.
+    struct Seen {
+        int Since = 0;
+        std::string Text;
+        bool IsShown = false;
+    };
+    std::map<const Label*, Seen> numbers;
+    const GameObject& pool = *Ref(Ref(Scene::Instance().Find("BattleFeedbacks"))->FindChild("Effects"));
+    int shortest = 1000;
     // Six bots jostle in a patch of a few robots' widths, and are hit about ten times a second.
     const Vec3 centre = Me().Position() + Vec3(0, 0, 18);
     int seen = 0, crossed = 0;
@@ -203,11 +213,50 @@ TEST_F(MatchTest, InATightCrowdDamageNumbersFindTheGapsBetweenEachOther) {
             for (std::size_t j = 0; j < i; ++j)
                 crossed += Overlap(shown[i], shown[j]);
         }
+        for (const Transform* effect : pool.GetTransform().Children())
+            if (const Label* label = effect->GetObject().GetComponentInChildren<Label>(Inactive::Include);
+                label && effect->GetObject().Name == "FloatingText") {
+                const bool isActive = label->GetObject().IsActiveInHierarchy();
+                Seen& number = numbers[label];
+                if (isActive && (!number.IsShown || number.Text != label->Text()) && label->Color.A > 0.6f)
+                    number = {frame, label->Text(), true};
+                else if (number.IsShown && (!isActive || label->Color.A <= 0.6f)) {
+                    shortest = std::min(shortest, frame - number.Since);
+                    number.IsShown = false;
+                }
+            }
     }
     EXPECT_GT(seen, 3000) << "numbers were shown";
-    // So packed, a number still goes over another where no place near its robot is free: about a quarter of the
-    // time, against over a third where a number looks only past one other text at a time.
-    EXPECT_LT(crossed, seen * 3 / 10) << "numbers over numbers, of " << seen;
+    // So packed, a number that finds no place near its robot clear of the others makes those under it give way, once
+    // they have shown long enough to be read. It still goes over one that has not, now and then.
+    EXPECT_LT(crossed, seen / 10) << "numbers over numbers, of " << seen;
+    EXPECT_GE(shortest, 12) << "a number gave way before it could be read, in frames";
+}
+
+TEST_F(MatchTest, AKillsTextStaysWholeWhileTheNumbersAroundItGiveWay) {
+    EnterQuietMatch(GameMode::DeathMatch);
+    const Vec3 centre = Me().Position() + Vec3(0, 0, 18);
+    for (int bot = 0; bot < 6; ++bot)
+        Foe(bot).Agent().Warp(centre + Vec3(float(bot % 3 - 1) * 4, 0, float(bot / 3) * 4 - 2));
+    Game.Wait(0.5f);
+    FeelManager::Instance().Play(FeelEvent::EnemyDestroyedByPlayer, Foe(0)._anchorDamageText->Position(),
+                                 std::string("Nice shot!"));
+    const auto kill = [] {
+        for (const Label* label : Scene::Instance().FindAll<Label>())
+            if (label->Text() == "Nice shot!")
+                return label;
+        return static_cast<const Label*>(nullptr);
+    };
+    for (int frame = 0; frame < 60; ++frame) {
+        if (frame % 3 == 0)
+            FeelManager::Instance().Play(frame % 4 ? FeelEvent::DamageFloatingText
+                                                   : FeelEvent::CriticalDamageFloatingText,
+                                         Foe(frame % 6)._anchorDamageText->Position(), float(100 + frame));
+        Game.Wait(1.0f / 60);
+        const Label* text = kill();
+        ASSERT_TRUE(text && text->GetObject().IsActiveInHierarchy()) << "on frame " << frame;
+        EXPECT_GT(text->Color.A, 0.6f) << "on frame " << frame;
+    }
 }
 
 TEST_F(MatchTest, NoPlateShowsUnderTheAdBanner) {

@@ -8,11 +8,44 @@
 #include "engine/render/camera/Camera.h"
 
 namespace QuorvexGames::Valdrune {
+namespace {
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.Min.x < b.Max.x && b.Min.x < a.Max.x && a.Min.y < b.Max.y && b.Min.y < a.Max.y;
+}
+
+} // namespace
 
 void FeedbackAnchor::Pin(FeedbackSpace space, Vec3 position) {
     _space = space;
     _position = position;
+    Renew();
     Follow();
+}
+
+void FeedbackAnchor::Renew() {
+    _since = Time::Now();
+    _givingWaySince.reset();
+}
+
+bool FeedbackAnchor::CanGiveWay() const {
+    return GivesWay && !_givingWaySince && Time::Now() - _since >= ReadSeconds;
+}
+
+void FeedbackAnchor::GiveWay() {
+    if (_givingWaySince)
+        return;
+    const Label* label = GetObject().GetComponentInChildren<Label>();
+    _givingWaySince = Time::Now();
+    _givingWayAlpha = label ? label->Color.A : 1;
+}
+
+// It stays until its animation ends, unseen, so that a further quick hit still adds to its number and shows it again.
+void FeedbackAnchor::Fade() {
+    // Most of the way at once, so that the newer text reads clearly over it, and then softly.
+    const float left = std::max(1 - float(Time::Now() - *_givingWaySince) / GiveWaySeconds, 0.0f);
+    if (Label* label = GetObject().GetComponentInChildren<Label>())
+        label->Color = label->Color.WithAlpha(std::min(label->Color.A, _givingWayAlpha * left * left));
 }
 
 void FeedbackAnchor::Follow() {
@@ -32,22 +65,43 @@ void FeedbackAnchor::OnLateUpdate() {
     auto* pool = KeepsOff ? GetTransform().Parent()->GetObject().GetComponent<FeedbackPool>() : nullptr;
     if (!pool || !pool->KeepOff)
         return;
-    std::vector<Rect>& areas = pool->KeptOff();
+    // One that gives way stays where it was and leaves that place to the newer texts.
+    if (_givingWaySince) {
+        Fade();
+        GetTransform().SetPosition(GetTransform().Position() + Vec3(_move, 0));
+        return;
+    }
+    const std::span<const Rect> areas = pool->KeptOff();
+    const std::span<const Rect> firm = areas.first(pool->FirmAreas());
     const Vec3 place = GetTransform().Position();
     Rect text;
-    // Clear of the plates and the older texts, or else of the plates alone.
+    // Clear of the plates and the older texts, or else of the plates and the older texts that have yet to be read,
+    // which those under it give way to, or else of the plates alone.
     // Within the screen, below the widgets along its top, where the pool says it is.
     const Rect within = pool->Within ? pool->Within() : Rect{};
     std::optional<Vec2> offset = ClearOf(areas, Vec2(place), within, text);
+    if (!offset) {
+        std::vector<Rect> unread(firm.begin(), firm.end());
+        for (std::size_t i = firm.size(); i < areas.size(); ++i)
+            if (const FeedbackAnchor* other = pool->KeptBy(i); !other || !other->CanGiveWay())
+                unread.push_back(areas[i]);
+        if (unread.size() < areas.size())
+            offset = ClearOf(unread, Vec2(place), within, text);
+    }
     if (!offset)
-        offset = ClearOf(std::span(areas.data(), pool->FirmAreas()), Vec2(place), within, text);
+        offset = ClearOf(firm, Vec2(place), within, text);
     // A widget of the screen is never covered: over a large one, the text goes as far as it takes to its edge.
     if (!offset)
-        offset = ClearOf(std::span(areas.data(), pool->FirmAreas()), Vec2(place), within, text, FarthestLines);
-    const Vec2 move = offset.value_or(Vec2(0));
-    GetTransform().SetPosition(place + Vec3(move, 0));
-    if (text.Min.x < text.Max.x)
-        areas.push_back({text.Min + move, text.Max + move});
+        offset = ClearOf(firm, Vec2(place), within, text, FarthestLines);
+    _move = offset.value_or(Vec2(0));
+    GetTransform().SetPosition(place + Vec3(_move, 0));
+    if (text.Min.x >= text.Max.x)
+        return;
+    const Rect placed{text.Min + _move, text.Max + _move};
+    for (std::size_t i = firm.size(); i < areas.size(); ++i)
+        if (FeedbackAnchor* other = pool->KeptBy(i); other && other->CanGiveWay() && Overlap(placed, areas[i]))
+            other->GiveWay();
+    pool->Keep(placed, *this);
 }
 
 std::optional<Vec2> FeedbackAnchor::ClearOf(std::span<const Rect> areas, Vec2 place, const Rect& within, Rect& text,
@@ -137,15 +191,26 @@ std::optional<Vec2> FeedbackAnchor::ClearOf(std::span<const Rect> areas, Vec2 pl
     return found(best);
 }
 
-std::vector<Rect>& FeedbackPool::KeptOff() {
+std::span<const Rect> FeedbackPool::KeptOff() {
     if (_keptOffFrame != Time::Frame() + 1) {
         _keptOffFrame = Time::Frame() + 1;
         _keptOff.clear();
+        _keptBy.clear();
         if (KeepOff)
             std::ranges::copy(KeepOff(), std::back_inserter(_keptOff));
         _firmAreas = _keptOff.size();
     }
     return _keptOff;
+}
+
+void FeedbackPool::Keep(const Rect& area, FeedbackAnchor& text) {
+    KeptOff();
+    _keptOff.push_back(area);
+    _keptBy.emplace_back(text);
+}
+
+FeedbackAnchor* FeedbackPool::KeptBy(std::size_t index) const {
+    return index >= _firmAreas && index - _firmAreas < _keptBy.size() ? _keptBy[index - _firmAreas].Get() : nullptr;
 }
 
 GameObject& FeedbackPool::Take(const std::string& kind, const Builder& build, Vec3 position) {

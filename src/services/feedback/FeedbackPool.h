@@ -12,13 +12,26 @@ enum class FeedbackSpace { World, Screen };
 class FeedbackAnchor final : public Component {
 public:
     void Pin(FeedbackSpace space, Vec3 position);
+    /// It shows afresh, as a text that takes in a further hit does: it has yet to be read, and gives way to none.
+    void Renew();
+
+    /// Whether it gives way and has shown long enough to be read, and so would make room for a newer text.
+    bool CanGiveWay() const;
+    /// It fades out quickly and leaves its place, for a newer text over it. A further hit that it takes in shows it
+    /// again.
+    void GiveWay();
 
     /// Whether its text goes below (or else above or beside) the areas that its pool keeps off, rather than cover them.
     bool KeepsOff = false;
+    /// Whether, once read, its text gives way to a newer one that finds no room, as a number of a hit does. A text
+    /// that tells of more, such as a kill, stays for its whole time.
+    bool GivesWay = false;
 
 private:
     void OnLateUpdate() override;
     void Follow();
+    /// While it gives way: its text shows less and less, and then not at all.
+    void Fade();
     /// Screen pixels: how far its text must move from that place to be clear of them, or none when no place near
     /// enough is. Below them is preferred. `text` becomes where the text is at that place.
     /// It stays `within` those pixels too, where it fits, unless that is empty.
@@ -26,11 +39,17 @@ private:
     std::optional<Vec2> ClearOf(std::span<const Rect> areas, Vec2 place, const Rect& within, Rect& text,
                                 float mostLines = MostLines) const;
 
-    static constexpr float MostLines = 3;      ///< Further, a text would have left what it tells of.
-    static constexpr float FarthestLines = 16; ///< To get out from under a widget of the screen.
+    static constexpr float MostLines = 3;          ///< Further, a text would have left what it tells of.
+    static constexpr float FarthestLines = 16;     ///< To get out from under a widget of the screen.
+    static constexpr float ReadSeconds = 0.25f;    ///< A number has popped in and been seen by then.
+    static constexpr float GiveWaySeconds = 0.12f; ///< How long one that gives way takes to fade out.
 
     FeedbackSpace _space = FeedbackSpace::Screen;
     Vec3 _position;
+    double _since = 0;                     ///< When it showed afresh, in game time.
+    std::optional<double> _givingWaySince; ///< When it began to give way.
+    float _givingWayAlpha = 1;             ///< How strongly it showed then.
+    Vec2 _move{0};                         ///< Its last move off the areas: one that gives way stays there.
 };
 
 /// A screen canvas of effects that are used again: an inactive child is a free one.
@@ -48,14 +67,19 @@ public:
     std::function<Rect()> Within;
     /// This frame's areas to keep off: those of `KeepOff`, and then those of the texts placed so far, so that a newer
     /// text does not cover an older one either.
-    std::vector<Rect>& KeptOff();
+    std::span<const Rect> KeptOff();
     /// How many of them are those of `KeepOff`, which come first.
     std::size_t FirmAreas() const { return _firmAreas; }
+    /// A text placed this frame, after the others.
+    void Keep(const Rect& area, FeedbackAnchor& text);
+    /// Whose text the area at `index` of `KeptOff` is, or null for one of `KeepOff`.
+    FeedbackAnchor* KeptBy(std::size_t index) const;
 
 private:
     const FeedbackSpace _space;
     std::vector<Rect> _keptOff;
-    std::uint64_t _keptOffFrame = 0; ///< Plus one.
+    std::vector<Ref<FeedbackAnchor>> _keptBy; ///< Of the areas after the firm ones.
+    std::uint64_t _keptOffFrame = 0;          ///< Plus one.
     std::size_t _firmAreas = 0;
 };
 

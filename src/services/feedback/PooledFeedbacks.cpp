@@ -63,11 +63,14 @@ void FloatingTextFeedback::Play(FeedbackPlayer& player, const FeedbackCue& cue) 
         gathering->Place = cue.Position;
         gathering->Total += cue.Intensity;
         Write(*gathering->Effect, std::to_string(RoundToInt(gathering->Total)));
+        gathering->Effect->RequireComponent<FeedbackAnchor>().Renew(); // A new total, to be read again.
         return Fly(*gathering->Effect, player.RealTime, gathering->Start, gathering->Travel);
     }
 
     GameObject& effect = Pool->Take("FloatingText", BuildText, cue.Position);
-    effect.RequireComponent<FeedbackAnchor>().KeepsOff = true;
+    auto& anchor = effect.RequireComponent<FeedbackAnchor>();
+    anchor.KeepsOff = true;
+    anchor.GivesWay = ShowsIntensity;
     Engine::Label& label = Write(effect, !Key.empty()     ? LocalizationExtensions::Localize(Key)
                                          : ShowsIntensity ? std::to_string(RoundToInt(cue.Intensity))
                                                           : Value);
