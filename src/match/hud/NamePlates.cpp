@@ -209,8 +209,11 @@ void NamePlates::OnLateUpdate() {
 }
 
 void NamePlates::Arrange() {
-    std::ranges::stable_sort(_plates, {},
-                             [](const Plate& plate) { return std::pair(!plate.Owner->IsPlayerRobot, plate.Depth); });
+    // In order, those of a kind as they came: each goes after those before it that come first or alike. There are a
+    // few plates at most, which this sorts in place and with little code.
+    const auto order = [](const Plate& plate) { return std::pair(!plate.Owner->IsPlayerRobot, plate.Depth); };
+    for (auto plate = _plates.begin(); plate != _plates.end(); ++plate)
+        std::rotate(std::ranges::upper_bound(_plates.begin(), plate, order(*plate), {}, order), plate, plate + 1);
     for (auto plate = _plates.begin(); plate != _plates.end(); Glide(plate++)) {
         if (const Rect box = plate->OnScreen(0); IsCut(box) || IsUnderWidget(box)) {
             plate->IsHidden = true;
