@@ -193,11 +193,11 @@ TEST_F(CanvasLayout, TheLayoutVersionOfACanvasFollowsWhatItsObjectsAnnounce) {
 
 TEST_F(CanvasLayout, ACanvasThatAnotherComesToHoldNeverAnswersAsItDidAlone) {
     const Canvas& canvas = *Root.GetObject().GetComponent<Canvas>();
-    Step();
-    const std::uint64_t alone = canvas.LayoutVersion();
     GameObject& around = GameObject::Create("Around");
-    around.AddComponent<Canvas>();
     Root.GetTransform().SetParent(&around.GetTransform());
+    Step(2);
+    const std::uint64_t alone = canvas.LayoutVersion();
+    around.AddComponent<Canvas>();
     for (int frame = 0; frame < 3; ++frame, Step())
         EXPECT_NE(canvas.LayoutVersion(), alone) << "on frame " << frame;
 }
