@@ -32,6 +32,12 @@ public:
     /// Pixels to a canvas unit.
     float ScaleFactor();
 
+    /// Asked of an outermost canvas: differs from an earlier answer when an object that it holds may have announced a
+    /// change of its layout since (its activity, its size, a text that sizes it, what is added or goes), or when a pass
+    /// of the layout may have gone over it since. What nothing announces, such as positions, or the text of a label
+    /// that keeps its size, it does not follow; nor a change of the hierarchy, which the top's `ShapeVersion` does.
+    std::uint64_t LayoutVersion() const;
+
 private:
     friend class Canvases;
     friend class CanvasScaler;
@@ -50,6 +56,7 @@ private:
     const Transform* _top = nullptr;
     bool _settled = false;
     std::uint32_t _settledShape = 0; ///< The `ShapeVersion` of its top at that pass.
+    std::uint32_t _passes = 0;       ///< Of the layout, that went over it.
     LayoutWatch _watched;
 };
 

@@ -168,6 +168,7 @@ void Canvases::LayOut(bool hiddenToo) {
                 root->_watched = {};
                 RectTransform::LayOut(root->GetTransform(), hiddenToo, &root->_watched);
                 root->_settled = true;
+                ++root->_passes;
             }
         });
 }
@@ -176,11 +177,28 @@ void Canvases::Unsettle(const Transform& transform) {
     Canvases* canvases = TryInstance();
     if (!canvases)
         return;
+    ++canvases->_announcements;
     const Transform* top = &transform;
     while (top->Parent())
         top = top->Parent();
     if (canvases->_unsettled.empty() || canvases->_unsettled.back() != top)
         canvases->_unsettled.push_back(top);
+}
+
+// Even from one pass to the next while nothing waits for it; odd while something does, and then different with every
+// announcement. A pass lays out again what the hierarchy's shape or the announcements made wait, as `LayOut` does. A
+// canvas moved into another hierarchy, or under another canvas, is as the last pass found it until the next one:
+// whatever moved it changed the shape of its hierarchy, unless it has another top by now. One that a new canvas may
+// hold waits too, and one that the pass found held by another waits from then on.
+std::uint64_t Canvas::LayoutVersion() const {
+    const Canvases* canvases = Canvases::TryInstance();
+    if (!canvases)
+        return 0;
+    const bool isMoved = canvases->_outermostAt != Transform::ParentingVersion() &&
+                         (!canvases->_outermostAt || &GetTransform().Root() != _top);
+    const bool isWaited = !_settled || isMoved || _top->ShapeVersion() != _settledShape ||
+                          std::ranges::find(canvases->_unsettled, _top) != canvases->_unsettled.end();
+    return isWaited ? std::uint64_t(canvases->_announcements) << 1 | 1 : std::uint64_t(_passes) << 1;
 }
 
 // Which canvases are outermost changes only when a canvas is added, when an outermost one goes or when objects are
@@ -200,6 +218,9 @@ std::vector<Canvas*> Canvases::Roots() const {
                 canvas->_top = top;
                 _outermost.push_back(canvas);
             }
+        for (const Ref<Canvas>& canvas : before)
+            if (canvas && std::ranges::find(_outermost, canvas) == _outermost.end())
+                canvas->_settled = false;
         _outermostAt = Transform::ParentingVersion();
     }
     std::vector<Canvas*> roots;

@@ -64,6 +64,7 @@ public:
 
 private:
     friend class Canvas;
+    friend class Graphic;
     friend class Label;
     friend class LayoutGroup;
     friend class RectTransform;
@@ -87,6 +88,7 @@ private:
     mutable std::optional<std::uint32_t> _outermostAt;
     /// The roots of the objects whose layout may have changed since the last pass.
     std::vector<const Transform*> _unsettled;
+    std::uint32_t _announcements = 0; ///< Calls of `Unsettle`, which tell apart the changes that wait for a pass.
 };
 
 } // namespace QuorvexGames::Engine

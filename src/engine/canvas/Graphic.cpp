@@ -1,5 +1,7 @@
 #include "engine/canvas/Graphic.h"
 
+#include "engine/canvas/Canvases.h"
+
 namespace QuorvexGames::Engine {
 
 void Graphic::CrossFadeTint(Engine::Color tint, float seconds) {
@@ -10,6 +12,11 @@ void Graphic::CrossFadeTint(Engine::Color tint, float seconds) {
         _tintFade = Tweens::To(
                         *this, [this] { return _tint; }, [this](Engine::Color now) { _tint = now; }, tint, seconds)
                         .SetRealTime();
+}
+
+void Graphic::OnAttach() {
+    GetRect()._graphic = this;
+    Canvases::Unsettle(GetTransform());
 }
 
 bool Graphic::IsHit(Vec2 local) const {

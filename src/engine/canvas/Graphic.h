@@ -29,7 +29,7 @@ public:
     virtual void Paint(CanvasPainter& painter) = 0;
 
 protected:
-    void OnAttach() override { GetRect()._graphic = this; }
+    void OnAttach() override;
 
 private:
     friend class RectTransform;

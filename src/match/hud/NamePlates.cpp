@@ -21,38 +21,10 @@ bool Shows(const Transform& row) {
                                [](const Transform* child) { return child->GetObject().IsActiveInHierarchy(); });
 }
 
-/// Widens `box` to the letters of the texts below `parent`, which lies at `offset` in the box's space.
-void AddDeeperTexts(const Transform& parent, Vec2 offset, Rect& box) {
-    for (const Transform* child : parent.Children()) {
-        GameObject& object = child->GetObject();
-        if (!object.IsActiveSelf())
-            continue;
-        const Vec2 at = offset + Vec2(child->LocalPosition());
-        if (Label* label = object.GetComponent<Label>(); label && !label->Text().empty()) {
-            const Vec2 center = at + RectTransform::Of(object).LocalRect().Center(), half = label->TextSize() / 2.0f;
-            box = {glm::min(box.Min, center - half), glm::max(box.Max, center + half)};
-        }
-        AddDeeperTexts(*child, at, box);
-    }
-}
-
-/// The row's rectangle around the plate's origin; a name is as wide as its text. A text deeper in the row, such as
-/// the health over its bar, adds where its letters reach.
-Rect BoxOf(const Transform& row) {
-    const RectTransform& rect = RectTransform::Of(row);
-    Rect box = rect.LocalRect();
-    for (const Transform* child : row.Children())
-        if (Label* label = child->GetObject().GetComponent<Label>();
-            label && child->GetObject().IsActiveInHierarchy()) {
-            const float half = label->TextSize().x / 2;
-            box.Min.x = -half;
-            box.Max.x = half;
-        }
-    for (const Transform* child : row.Children())
-        if (child->GetObject().IsActiveSelf())
-            AddDeeperTexts(*child, Vec2(child->LocalPosition()), box);
-    const Vec2 offset = Vec2(row.LocalPosition());
-    return {box.Min + offset, box.Max + offset};
+/// Whether it announces when it is shown or hidden, as an enabled rectangle does.
+bool Announces(const Transform& transform) {
+    const RectTransform* rect = RectTransform::Find(transform);
+    return rect && rect->IsEnabled();
 }
 
 bool Overlap(const Rect& a, const Rect& b) {
@@ -60,6 +32,92 @@ bool Overlap(const Rect& a, const Rect& b) {
 }
 
 } // namespace
+
+bool NamePlates::Rows::IsCurrent(const Robot& robot, const Transform& top) const {
+    return IsKept && Owner == &robot && Top == &top && top.ShapeVersion() == Shape && Outermost &&
+           Outermost->LayoutVersion() == Layout;
+}
+
+void NamePlates::Rows::Find(Robot& robot, const Transform& top) {
+    Owner = robot;
+    Top = &top;
+    Shape = top.ShapeVersion();
+    const Transform& plate = robot._plate->GetTransform();
+    Sorted = plate.Parent()->GetObject().GetComponent<Canvas>();
+    Canvas* holder = Sorted ? Sorted.Get() : plate.GetObject().GetComponentInParent<Canvas>();
+    Outermost = holder ? &holder->RootCanvas() : nullptr;
+    Layout = Outermost ? Outermost->LayoutVersion() : 0;
+    IsKept = bool(Outermost);
+    Shown.clear();
+    Names.clear();
+    Texts.clear();
+    Path.clear();
+    for (const Transform* row : {&*robot._anchorHealthBar, &*robot._anchorAmmoInfo, &*robot._anchorNickname,
+                                 &*robot._anchorFragMarker, &*robot._anchorBatteryInfo}) {
+        IsKept = IsKept && Announces(*row) &&
+                 std::ranges::all_of(row->Children(), [](const Transform* child) { return Announces(*child); });
+        if (!Shows(*row))
+            continue;
+        for (const Transform* child : row->Children())
+            if (Label* label = child->GetObject().GetComponent<Label>();
+                label && child->GetObject().IsActiveInHierarchy())
+                Names.push_back(label);
+        std::vector<const Transform*> trail;
+        for (const Transform* child : row->Children())
+            if (child->GetObject().IsActiveSelf()) {
+                trail.assign(1, child);
+                AddDeeperTexts(trail);
+            }
+        Shown.push_back({row, &RectTransform::Of(*row), std::uint32_t(Names.size()), std::uint32_t(Texts.size())});
+    }
+}
+
+void NamePlates::Rows::AddDeeperTexts(std::vector<const Transform*>& trail) {
+    for (const Transform* child : trail.back()->Children()) {
+        GameObject& object = child->GetObject();
+        if (!object.IsActiveSelf())
+            continue;
+        trail.push_back(child);
+        if (Label* label = object.GetComponent<Label>()) {
+            const RectTransform& rect = RectTransform::Of(object);
+            IsKept = IsKept && rect.IsEnabled();
+            Path.insert(Path.end(), trail.begin(), trail.end());
+            Texts.push_back({label, &rect, std::uint32_t(Path.size())});
+        }
+        AddDeeperTexts(trail);
+        trail.pop_back();
+    }
+}
+
+// A row's rectangle around the plate's origin; a name is as wide as its text. A text deeper in the row, such as the
+// health over its bar, adds where its letters reach.
+std::optional<Rect> NamePlates::Rows::Box() const {
+    std::optional<Rect> plate;
+    std::uint32_t name = 0, text = 0, step = 0;
+    for (const Row& row : Shown) {
+        Rect box = row.Rect->LocalRect();
+        for (; name < row.NamesEnd; ++name) {
+            const float half = Names[name]->TextSize().x / 2;
+            box.Min.x = -half;
+            box.Max.x = half;
+        }
+        for (; text < row.TextsEnd; ++text) {
+            const Text& deeper = Texts[text];
+            const std::uint32_t first = std::exchange(step, deeper.PathEnd);
+            if (deeper.Label->Text().empty())
+                continue;
+            Vec2 at = Vec2(Path[first]->LocalPosition());
+            for (std::uint32_t link = first + 1; link < step; ++link)
+                at = at + Vec2(Path[link]->LocalPosition());
+            const Vec2 center = at + deeper.Rect->LocalRect().Center(), half = deeper.Label->TextSize() / 2.0f;
+            box = {glm::min(box.Min, center - half), glm::max(box.Max, center + half)};
+        }
+        const Vec2 offset = Vec2(row.Anchor->LocalPosition());
+        const Rect placed{box.Min + offset, box.Max + offset};
+        plate = plate ? Rect{glm::min(plate->Min, placed.Min), glm::max(plate->Max, placed.Max)} : placed;
+    }
+    return plate;
+}
 
 Rect NamePlates::Plate::OnScreen(float lift) const {
     const Vec2 offset(Shift, lift);
@@ -111,7 +169,10 @@ void NamePlates::OnLateUpdate() {
                 _widgetAreas.push_back(area);
 
     const Vec3 up = camera->GetTransform().Up();
-    for (const Ref<Robot>& robot : GameManager::Instance().CurrentRobots()) {
+    const std::vector<Ref<Robot>>& robots = GameManager::Instance().CurrentRobots();
+    _rows.resize(robots.size());
+    for (std::size_t index = 0; index < robots.size(); ++index) {
+        const Ref<Robot>& robot = robots[index];
         if (!robot || !robot->_plate || !robot->_plate->GetObject().IsActiveInHierarchy())
             continue;
         const Transform& canvas = *robot->_plate->GetTransform().Parent();
@@ -119,7 +180,10 @@ void NamePlates::OnLateUpdate() {
         const Vec3 screen = camera->WorldToScreenPoint(origin);
         if (screen.z <= 0)
             continue;
-        Plate plate{.Owner = robot.Get(), .Origin = Vec2(screen), .Depth = screen.z};
+        Rows& rows = _rows[index];
+        if (const Transform& top = robot->_plate->GetTransform().Root(); !rows.IsCurrent(*robot, top))
+            rows.Find(*robot, top);
+        Plate plate{.Owner = robot.Get(), .Sorted = rows.Sorted.Get(), .Origin = Vec2(screen), .Depth = screen.z};
         const Vec3 above = camera->WorldToScreenPoint(origin + up * canvas.Scale().y * 100.0f);
         plate.Unit = glm::length(Vec2(above) - plate.Origin) / 100;
         const Transform& placed = robot->_plate->GetTransform();
@@ -127,16 +191,8 @@ void NamePlates::OnLateUpdate() {
         plate.ShownScale = placed.LocalScale().x;
 
         // Only what shows takes room: a dead robot, or one hidden in the bushes, has none.
-        bool showsAny = false;
-        for (const Transform* row : {&*robot->_anchorHealthBar, &*robot->_anchorAmmoInfo, &*robot->_anchorNickname,
-                                     &*robot->_anchorFragMarker, &*robot->_anchorBatteryInfo})
-            if (Shows(*row)) {
-                const Rect box = BoxOf(*row);
-                plate.Box = std::exchange(showsAny, true)
-                                ? Rect{glm::min(plate.Box.Min, box.Min), glm::max(plate.Box.Max, box.Max)}
-                                : box;
-            }
-        if (showsAny) {
+        if (const std::optional<Rect> box = rows.Box()) {
+            plate.Box = *box;
             plate.KeepWithin(camera->PixelRect(), camera->WorldToScreenPoint(robot->GetTransform().Position()).x);
             _plates.push_back(plate);
         }
@@ -153,8 +209,11 @@ void NamePlates::OnLateUpdate() {
 }
 
 void NamePlates::Arrange() {
-    std::ranges::stable_sort(_plates, {},
-                             [](const Plate& plate) { return std::pair(!plate.Owner->IsPlayerRobot, plate.Depth); });
+    // In order, those of a kind as they came: each goes after those before it that come first or alike. There are a
+    // few plates at most, which this sorts in place and with little code.
+    const auto order = [](const Plate& plate) { return std::pair(!plate.Owner->IsPlayerRobot, plate.Depth); };
+    for (auto plate = _plates.begin(); plate != _plates.end(); ++plate)
+        std::rotate(std::ranges::upper_bound(_plates.begin(), plate, order(*plate), {}, order), plate, plate + 1);
     for (auto plate = _plates.begin(); plate != _plates.end(); Glide(plate++)) {
         if (const Rect box = plate->OnScreen(0); IsCut(box) || IsUnderWidget(box)) {
             plate->IsHidden = true;
@@ -215,7 +274,7 @@ void NamePlates::Apply(const Plate& plate) const {
     transform.SetLocalScale(plate.ShownScale);
     group.Alpha = glm::mix(group.Alpha, plate.IsHidden ? 0.0f : plate.IsFaint ? FaintAlpha : 1.0f, step);
     // The player's plate over all others, and a faint one under them.
-    if (Canvas* canvas = transform.Parent()->GetObject().GetComponent<Canvas>())
+    if (Canvas* canvas = plate.Sorted)
         canvas->SetSortingOrder(plate.Owner->IsPlayerRobot ? 1 : plate.IsFaint ? -1 : 0);
 }
 

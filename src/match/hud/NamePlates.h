@@ -4,6 +4,8 @@
 #include "engine/canvas/Forward.h"
 #include "engine/scene/Component.h"
 
+#include <optional>
+
 namespace QuorvexGames::Valdrune {
 
 /// Keeps the plates over the robots (name, health, ammo) readable where robots crowd. The player's plate comes first
@@ -34,6 +36,7 @@ public:
 private:
     struct Plate {
         Robot* Owner = nullptr;
+        Canvas* Sorted = nullptr;
         Vec2 Origin;     ///< Screen pixels.
         float Unit = 0;  ///< Screen pixels to a canvas unit.
         float Depth = 0; ///< From the camera.
@@ -53,6 +56,43 @@ private:
         void KeepWithin(const Rect& screen, float robotX);
     };
 
+    /// What of a robot's plate takes room: the rows that show, the names that set their widths and the texts deeper in
+    /// them. It is found again only when the robot's hierarchy changes or its canvas announces a change of its layout,
+    /// such as a row shown or hidden; the positions, rectangles and texts, which nothing announces, are read in every
+    /// frame.
+    struct Rows {
+        struct Row {
+            const Transform* Anchor = nullptr;
+            const RectTransform* Rect = nullptr;
+            std::uint32_t NamesEnd = 0, TextsEnd = 0; ///< Into `Names` and `Texts`, after those of the rows before.
+        };
+        struct Text {
+            Label* Label = nullptr;
+            const RectTransform* Rect = nullptr;
+            std::uint32_t PathEnd = 0; ///< Into `Path`, after that of the text before.
+        };
+
+        Ref<Robot> Owner;
+        const Transform* Top = nullptr;
+        Ref<Canvas> Outermost;
+        std::uint32_t Shape = 0;
+        std::uint64_t Layout = 0;
+        bool IsKept = false; ///< Whether each object in its rows has a rectangle, which announces its activity.
+        Ref<Canvas> Sorted;  ///< On the object that holds the plate, if any: the plate's sorting order goes there.
+        std::vector<Row> Shown;
+        std::vector<Label*> Names; ///< Active, on an object of a row itself.
+        std::vector<Text> Texts;   ///< Below those objects.
+        /// For each text, the objects from the row down to it, without the row, whose positions add up to its own.
+        std::vector<const Transform*> Path;
+
+        bool IsCurrent(const Robot& robot, const Transform& top) const;
+        void Find(Robot& robot, const Transform& top);
+        /// Those below the last of `trail`, which leads to it from the row.
+        void AddDeeperTexts(std::vector<const Transform*>& trail);
+        /// Around the plate's origin, in canvas units; nothing when no row shows.
+        std::optional<Rect> Box() const;
+    };
+
     void OnLateUpdate() override;
     void Arrange();
     /// Moves it towards its place: the earlier plates have moved already.
@@ -63,6 +103,7 @@ private:
     void Apply(const Plate& plate) const;
 
     std::vector<Plate> _plates; ///< Kept from frame to frame, so that a frame allocates nothing.
+    std::vector<Rows> _rows;    ///< Of each of the current robots, in their order.
     std::vector<Ref<RectTransform>> _widgets, _ceilings;
     Rect _screen;                   ///< Screen pixels, down to the widgets that plates keep below.
     std::vector<Rect> _widgetAreas; ///< Those that show, in screen pixels.

@@ -161,6 +161,47 @@ TEST_F(CanvasLayout, ASettledLabelFitsAgainWhenItsTextOrStyleChanges) {
     fitsAfter([&] { label.SetText("word"); });
 }
 
+// What keeps a result taken from a canvas while its layout version stays needs the version to change with every
+// change that an object announces, at once, and again once the next pass has gone over the canvas.
+TEST_F(CanvasLayout, TheLayoutVersionOfACanvasFollowsWhatItsObjectsAnnounce) {
+    const Canvas& canvas = *Root.GetObject().GetComponent<Canvas>();
+    RectTransform &box = Box(Root, {}, {50, 50}), &plain = Box(Root, {100, 0}, {50, 50});
+    const auto changes = [&](const char* what, const auto& change) {
+        Step(), Step();
+        const std::uint64_t before = canvas.LayoutVersion();
+        Step();
+        EXPECT_EQ(canvas.LayoutVersion(), before) << "a frame that changed nothing, before " << what;
+        change();
+        const std::uint64_t waiting = canvas.LayoutVersion();
+        EXPECT_NE(waiting, before) << what;
+        Step();
+        EXPECT_NE(canvas.LayoutVersion(), waiting) << what << ", once laid out";
+        EXPECT_NE(canvas.LayoutVersion(), before) << what << ", once laid out";
+    };
+    changes("a size", [&] { box.SetSize({60, 60}); });
+    changes("an object hidden", [&] { box.GetObject().SetActive(false); });
+    changes("an object shown", [&] { box.GetObject().SetActive(true); });
+    changes("a graphic added", [&] { Add<Label>(plain, "words"); });
+    changes("an object added", [&] { Box(box, {}, {10, 10}); });
+    changes("an object moved", [&] { plain.GetTransform().SetParent(&box.GetTransform()); });
+    changes("a canvas hidden and shown", [&] {
+        Root.GetObject().SetActive(false);
+        Step(2);
+        Root.GetObject().SetActive(true);
+    });
+}
+
+TEST_F(CanvasLayout, ACanvasThatAnotherComesToHoldNeverAnswersAsItDidAlone) {
+    const Canvas& canvas = *Root.GetObject().GetComponent<Canvas>();
+    GameObject& around = GameObject::Create("Around");
+    Root.GetTransform().SetParent(&around.GetTransform());
+    Step(2);
+    const std::uint64_t alone = canvas.LayoutVersion();
+    around.AddComponent<Canvas>();
+    for (int frame = 0; frame < 3; ++frame, Step())
+        EXPECT_NE(canvas.LayoutVersion(), alone) << "on frame " << frame;
+}
+
 TEST_F(CanvasLayout, AGridFillsRowByRow) {
     RectTransform& grid = Root.CreateChild("Grid").DockTop(0);
     auto& group = Add<LayoutGroup>(grid, Flow::Grid, 40.0f);
