@@ -49,11 +49,22 @@ public:
         bool operator==(const Role&) const = default;
     };
 
+    /// Of a trigger: the solid bodies that its volume met at the last step, oldest first, and what that answer took
+    /// for granted. It holds until the trigger moves or the filter changes; bodies that move are looked at again.
+    struct Findings {
+        std::vector<PhysicsBody*> Bodies;
+        LayerMask Mask = 0;
+        std::uint32_t Parenting = 0; ///< `Transform::ParentingVersion`, for the trigger's own hierarchy is ignored.
+        bool IsCurrent = false;
+    };
+
     Collider& Owner;
     Role Is;
     btRigidBody Body{0, nullptr, nullptr};
     std::uint64_t Order = 0;             ///< Rises with each body that joins the world; it breaks every tie.
     std::vector<Ref<Collider>> Contacts; ///< Of a trigger: what was inside it at the last step.
+    Findings Inside;
+    bool HasMoved = false; ///< Listed by the world among the bodies that moved since the triggers last looked.
 
     explicit PhysicsBody(Collider& owner);
     ~PhysicsBody();

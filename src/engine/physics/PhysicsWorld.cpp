@@ -16,6 +16,17 @@ btDefaultCollisionConstructionInfo SmallPools() {
     return info;
 }
 
+bool Passes(const QueryFilter& filter, const PhysicsBody& body) {
+    return body.Is.Collides && Layers::Contains(filter.Mask, body.Is.Layer) &&
+           (filter.Triggers || !body.Is.IsTrigger) &&
+           !(filter.Ignored && body.Owner.GetTransform().IsWithin(filter.Ignored->GetTransform()));
+}
+
+/// Whether the bounds that the broad phase keeps for the body meet `bounds`, as its own tests decide.
+bool BoundsMeet(const PhysicsBody& body, const btDbvtVolume& bounds) {
+    return Intersect(static_cast<const btDbvtProxy*>(body.Body.getBroadphaseHandle())->leaf->volume, bounds);
+}
+
 /// Gathers what the broad phase finds in a box, or in a box moved along a line.
 struct Gatherer final : btBroadphaseRayCallback {
     const QueryFilter& Filter;
@@ -32,10 +43,7 @@ struct Gatherer final : btBroadphaseRayCallback {
     }
 
     bool process(const btBroadphaseProxy* proxy) override {
-        PhysicsBody& body = PhysicsBody::Of(*proxy);
-        if (body.Is.Collides && Layers::Contains(Filter.Mask, body.Is.Layer) &&
-            (Filter.Triggers || !body.Is.IsTrigger) &&
-            !(Filter.Ignored && body.Owner.GetTransform().IsWithin(Filter.Ignored->GetTransform())))
+        if (PhysicsBody& body = PhysicsBody::Of(*proxy); Passes(Filter, body))
             Found.push_back(&body);
         return true;
     }
@@ -88,6 +96,8 @@ void PhysicsWorld::Add(PhysicsBody& body) {
         _triggers.push_back(&body);
     SceneryRevision += body.Is.IsScenery;
     _dynamics.addRigidBody(&body.Body);
+    body.Inside = {};
+    NoteMoved(body);
 }
 
 void PhysicsWorld::Remove(PhysicsBody& body) {
@@ -95,6 +105,10 @@ void PhysicsWorld::Remove(PhysicsBody& body) {
     SceneryRevision += body.Is.IsScenery;
     for (auto* list : {&_bodies, &_dynamicBodies, &_triggers})
         std::erase(*list, &body);
+    if (std::exchange(body.HasMoved, false))
+        std::erase(_moved, &body);
+    for (PhysicsBody* trigger : _triggers)
+        std::erase(trigger->Inside.Bodies, &body);
 }
 
 void PhysicsWorld::Sync() {
@@ -125,6 +139,8 @@ void PhysicsWorld::Step(Vec3 gravity) {
         StepDynamics(gravity);
     if (!_triggers.empty())
         StepTriggers();
+    else
+        ForgetMoves();
 }
 
 void PhysicsWorld::StepDynamics(Vec3 gravity) {
@@ -162,10 +178,7 @@ void PhysicsWorld::StepTriggers() {
     for (PhysicsBody* trigger : _triggers) {
         before.assign(trigger->Contacts.begin(), trigger->Contacts.end());
         trigger->Contacts.clear();
-        const PlacedShape volume = trigger->Placed();
-        for (const PhysicsBody* other : Near(volume, {}, {Matrix[trigger->Is.Layer], &trigger->Owner.GetObject()})) {
-            if (!Touch(volume, other->Placed()))
-                continue;
+        for (const PhysicsBody* other : Inside(*trigger)) {
             const Ref<Collider>& inside = trigger->Contacts.emplace_back(other->Owner);
             const bool isNew = std::erase(before, inside) == 0;
             reports.push_back({trigger->Owner, inside, isNew ? &Component::OnTriggerEnter : &Component::OnTriggerStay});
@@ -174,6 +187,8 @@ void PhysicsWorld::StepTriggers() {
             reports.push_back({trigger->Owner, gone, &Component::OnTriggerExit});
     }
 
+    ForgetMoves();
+
     // Hooks run only now, because they add and remove bodies.
     for (const TriggerReport& report : reports) {
         if (!report.Stands())
@@ -181,6 +196,42 @@ void PhysicsWorld::StepTriggers() {
         report.Tell(*report.Trigger, *report.Other);
         report.Tell(*report.Other, *report.Trigger);
     }
+}
+
+const std::vector<PhysicsBody*>& PhysicsWorld::Inside(PhysicsBody& trigger) {
+    PhysicsBody::Findings& inside = trigger.Inside;
+    const PlacedShape volume = trigger.Placed();
+    const QueryFilter filter{Matrix[trigger.Is.Layer], &trigger.Owner.GetObject()};
+    const auto meets = [&](const PhysicsBody& other) { return Touch(volume, other.Placed()); };
+
+    if (!inside.IsCurrent || trigger.HasMoved || inside.Mask != filter.Mask ||
+        inside.Parenting != Transform::ParentingVersion()) {
+        inside.Bodies.clear();
+        for (PhysicsBody* other : Near(volume, {}, filter))
+            if (meets(*other))
+                inside.Bodies.push_back(other);
+        inside.Mask = filter.Mask;
+        inside.Parenting = Transform::ParentingVersion();
+        inside.IsCurrent = true;
+        return inside.Bodies;
+    }
+
+    // Nothing else can have come in or gone out.
+    btVector3 min, max;
+    volume.Shape.getAabb(volume.Pose, min, max);
+    const btDbvtVolume bounds = btDbvtVolume::FromMM(min, max);
+    for (PhysicsBody* other : _moved) {
+        std::erase(inside.Bodies, other);
+        if (Passes(filter, *other) && BoundsMeet(*other, bounds) && meets(*other))
+            inside.Bodies.insert(std::ranges::upper_bound(inside.Bodies, other->Order, {}, &PhysicsBody::Order), other);
+    }
+    return inside.Bodies;
+}
+
+void PhysicsWorld::ForgetMoves() {
+    for (PhysicsBody* body : _moved)
+        body->HasMoved = false;
+    _moved.clear();
 }
 
 void PhysicsWorld::Interpolate() {

@@ -20,7 +20,11 @@ public:
 
     void Add(PhysicsBody& body);
     void Remove(PhysicsBody& body);
-    void Moved(PhysicsBody& body) { _dynamics.updateSingleAabb(&body.Body); }
+    /// After the body's pose or shape changed.
+    void Moved(PhysicsBody& body) {
+        _dynamics.updateSingleAabb(&body.Body);
+        NoteMoved(body);
+    }
     const std::vector<PhysicsBody*>& Bodies() const { return _bodies; }
 
     /// Brings every body to its transform.
@@ -38,6 +42,13 @@ private:
     void StepDynamics(Vec3 gravity);
     void ReportTouches();
     void StepTriggers();
+    /// The solid bodies that the trigger's volume meets, oldest first.
+    const std::vector<PhysicsBody*>& Inside(PhysicsBody& trigger);
+    void NoteMoved(PhysicsBody& body) {
+        if (!std::exchange(body.HasMoved, true))
+            _moved.push_back(&body);
+    }
+    void ForgetMoves();
 
     btDefaultCollisionConfiguration _configuration;
     btCollisionDispatcher _dispatcher{&_configuration};
@@ -49,6 +60,7 @@ private:
     std::vector<PhysicsBody*> _dynamicBodies;
     std::vector<PhysicsBody*> _triggers;
     std::vector<PhysicsBody*> _near;
+    std::vector<PhysicsBody*> _moved; ///< Since the triggers last looked, or joined the world since.
     std::uint64_t _joined = 0;
     double _steppedTime = 0; ///< Seconds of game time that the steps have covered.
 };
