@@ -40,7 +40,7 @@ bool Touch(const PlacedShape& first, const PlacedShape& second) {
     return !closest.m_hasResult || closest.m_distance <= 0;
 }
 
-PhysicsBody::PhysicsBody(Collider& owner) : Owner(owner), _transform(owner.GetTransform()) {
+PhysicsBody::PhysicsBody(Collider& owner) : _transform(owner.GetTransform()), Owner(owner) {
     Body.setUserPointer(this);
 }
 

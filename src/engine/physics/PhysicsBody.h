@@ -33,8 +33,9 @@ Gap Measure(const PlacedShape& first, const PlacedShape& second);
 /// Cheaper than `Measure` when one lies deep inside the other.
 bool Touch(const PlacedShape& first, const PlacedShape& second);
 
-/// A collider as the physics world knows it.
-class PhysicsBody {
+/// A collider as the physics world knows it. Every sync reads the first cache line of each body, so that line holds all
+/// that a sync, a broad-phase query and a touch test read outside the library's body; the library's pose follows it.
+class alignas(64) PhysicsBody {
 public:
     /// What it was when it joined the world; it joins afresh when any of this changes.
     struct Role {
@@ -58,13 +59,20 @@ public:
         bool IsCurrent = false;
     };
 
-    Collider& Owner;
+private:
+    Transform& _transform;
+    std::unique_ptr<btConvexShape> _shape;
+    std::uint32_t _version = 0;
+    bool _isStale = true;
+
+public:
+    bool HasMoved = false; ///< Listed by the world among the bodies that moved since the triggers last looked.
     Role Is;
+    Collider& Owner;
+    std::uint64_t Order = 0; ///< Rises with each body that joins the world; it breaks every tie.
     btRigidBody Body{0, nullptr, nullptr};
-    std::uint64_t Order = 0;             ///< Rises with each body that joins the world; it breaks every tie.
     std::vector<Ref<Collider>> Contacts; ///< Of a trigger: what was inside it at the last step.
     Findings Inside;
-    bool HasMoved = false; ///< Listed by the world among the bodies that moved since the triggers last looked.
 
     explicit PhysicsBody(Collider& owner);
     ~PhysicsBody();
@@ -95,14 +103,10 @@ private:
     void MakeShape(Vec3 halfExtents);
     void SetUpMotion(bool keepVelocity);
 
-    Transform& _transform;
-    std::unique_ptr<btConvexShape> _shape;
     Vec3 _halfExtents;
     btTransform _poseBeforeStep;
     Vec3 _knownPosition; ///< The transform's pose when it was last read or written.
     Quat _knownRotation;
-    std::uint32_t _version = 0;
-    bool _isStale = true;
 };
 
 } // namespace QuorvexGames::Engine

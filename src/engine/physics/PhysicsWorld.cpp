@@ -16,10 +16,17 @@ btDefaultCollisionConstructionInfo SmallPools() {
     return info;
 }
 
+/// Whether the filter lets the body's role through: the half of `Passes` that reads nothing but the body.
+bool Admits(const QueryFilter& filter, const PhysicsBody& body) {
+    return body.Is.Collides && Layers::Contains(filter.Mask, body.Is.Layer) && (filter.Triggers || !body.Is.IsTrigger);
+}
+
+bool IsIgnored(const QueryFilter& filter, const PhysicsBody& body) {
+    return filter.Ignored && body.Owner.GetTransform().IsWithin(filter.Ignored->GetTransform());
+}
+
 bool Passes(const QueryFilter& filter, const PhysicsBody& body) {
-    return body.Is.Collides && Layers::Contains(filter.Mask, body.Is.Layer) &&
-           (filter.Triggers || !body.Is.IsTrigger) &&
-           !(filter.Ignored && body.Owner.GetTransform().IsWithin(filter.Ignored->GetTransform()));
+    return Admits(filter, body) && !IsIgnored(filter, body);
 }
 
 /// Whether the bounds that the broad phase keeps for the body meet `bounds`, as its own tests decide.
@@ -222,7 +229,7 @@ const std::vector<PhysicsBody*>& PhysicsWorld::Inside(PhysicsBody& trigger) {
     const btDbvtVolume bounds = btDbvtVolume::FromMM(min, max);
     for (PhysicsBody* other : _moved) {
         std::erase(inside.Bodies, other);
-        if (Passes(filter, *other) && BoundsMeet(*other, bounds) && meets(*other))
+        if (Admits(filter, *other) && BoundsMeet(*other, bounds) && !IsIgnored(filter, *other) && meets(*other))
             inside.Bodies.insert(std::ranges::upper_bound(inside.Bodies, other->Order, {}, &PhysicsBody::Order), other);
     }
     return inside.Bodies;
