@@ -105,7 +105,7 @@ private:
 
     Vec3 _halfExtents;
     btTransform _poseBeforeStep;
-    Vec3 _knownPosition; ///< The transform's pose when it was last read or written.
+    Vec3 _knownPosition; ///< Of a dynamic body: the transform's pose when it was last read or written.
     Quat _knownRotation;
 };
 
