@@ -56,7 +56,9 @@ struct Gatherer final : btBroadphaseRayCallback {
     }
 };
 
-struct TriggerReport {
+} // namespace
+
+struct PhysicsWorld::TriggerReport {
     Ref<Collider> Trigger, Other;
     void (Component::*Hook)(Collider&);
 
@@ -74,14 +76,14 @@ struct TriggerReport {
     }
 };
 
-} // namespace
-
 PhysicsWorld::PhysicsWorld() : _configuration(SmallPools()) {
     Matrix.fill(Layers::All);
     _dynamics.getPairCache()->setOverlapFilterCallback(this);
     _dynamics.setForceUpdateAllAabbs(false);
     _dynamics.getSolverInfo().m_numIterations = 4; // Enough for loose pieces; nothing is stacked.
 }
+
+PhysicsWorld::~PhysicsWorld() = default;
 
 bool PhysicsWorld::needBroadphaseCollision(btBroadphaseProxy* first, btBroadphaseProxy* second) const {
     const auto hits = [this](const PhysicsBody& body, const PhysicsBody& other) {
@@ -180,29 +182,29 @@ void PhysicsWorld::ReportTouches() {
 
 void PhysicsWorld::StepTriggers() {
     Sync();
-    std::vector<TriggerReport> reports;
-    std::vector<Ref<Collider>> before;
     for (PhysicsBody* trigger : _triggers) {
-        before.assign(trigger->Contacts.begin(), trigger->Contacts.end());
+        _before.assign(trigger->Contacts.begin(), trigger->Contacts.end());
         trigger->Contacts.clear();
         for (const PhysicsBody* other : Inside(*trigger)) {
             const Ref<Collider>& inside = trigger->Contacts.emplace_back(other->Owner);
-            const bool isNew = std::erase(before, inside) == 0;
-            reports.push_back({trigger->Owner, inside, isNew ? &Component::OnTriggerEnter : &Component::OnTriggerStay});
+            const bool isNew = std::erase(_before, inside) == 0;
+            _reports.push_back(
+                {trigger->Owner, inside, isNew ? &Component::OnTriggerEnter : &Component::OnTriggerStay});
         }
-        for (const Ref<Collider>& gone : before)
-            reports.push_back({trigger->Owner, gone, &Component::OnTriggerExit});
+        for (const Ref<Collider>& gone : _before)
+            _reports.push_back({trigger->Owner, gone, &Component::OnTriggerExit});
     }
 
     ForgetMoves();
 
     // Hooks run only now, because they add and remove bodies.
-    for (const TriggerReport& report : reports) {
+    for (const TriggerReport& report : _reports) {
         if (!report.Stands())
             continue;
         report.Tell(*report.Trigger, *report.Other);
         report.Tell(*report.Other, *report.Trigger);
     }
+    _reports.clear();
 }
 
 const std::vector<PhysicsBody*>& PhysicsWorld::Inside(PhysicsBody& trigger) {

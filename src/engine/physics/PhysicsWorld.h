@@ -16,6 +16,7 @@ public:
     std::uint32_t SceneryRevision = 0;
 
     PhysicsWorld();
+    ~PhysicsWorld() override;
     static PhysicsWorld& Current() { return *Physics::Instance()._world; }
 
     void Add(PhysicsBody& body);
@@ -37,6 +38,8 @@ public:
     void Interpolate();
 
 private:
+    struct TriggerReport;
+
     bool needBroadphaseCollision(btBroadphaseProxy* first, btBroadphaseProxy* second) const override;
 
     void StepDynamics(Vec3 gravity);
@@ -60,6 +63,8 @@ private:
     std::vector<PhysicsBody*> _dynamicBodies;
     std::vector<PhysicsBody*> _triggers;
     std::vector<PhysicsBody*> _near;
+    std::vector<TriggerReport> _reports; ///< Kept between the steps, like the two below, to grow only once.
+    std::vector<Ref<Collider>> _before;
     std::vector<PhysicsBody*> _moved; ///< Since the triggers last looked, or joined the world since.
     std::uint64_t _joined = 0;
     double _steppedTime = 0; ///< Seconds of game time that the steps have covered.
