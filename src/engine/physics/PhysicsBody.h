@@ -3,6 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/Layers.h"
 
+#include <BulletCollision/BroadphaseCollision/btDbvt.h>
 #include <BulletCollision/CollisionShapes/btConvexShape.h>
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 
@@ -54,6 +55,7 @@ public:
     /// for granted. It holds until the trigger moves or the filter changes; bodies that move are looked at again.
     struct Findings {
         std::vector<PhysicsBody*> Bodies;
+        btDbvtVolume Bounds; ///< Of the trigger's volume.
         LayerMask Mask = 0;
         std::uint32_t Parenting = 0; ///< `Transform::ParentingVersion`, for the trigger's own hierarchy is ignored.
         bool IsCurrent = false;

@@ -209,29 +209,28 @@ void PhysicsWorld::StepTriggers() {
 
 const std::vector<PhysicsBody*>& PhysicsWorld::Inside(PhysicsBody& trigger) {
     PhysicsBody::Findings& inside = trigger.Inside;
-    const PlacedShape volume = trigger.Placed();
-    const QueryFilter filter{Matrix[trigger.Is.Layer], &trigger.Owner.GetObject()};
-    const auto meets = [&](const PhysicsBody& other) { return Touch(volume, other.Placed()); };
-
-    if (!inside.IsCurrent || trigger.HasMoved || inside.Mask != filter.Mask ||
+    const LayerMask mask = Matrix[trigger.Is.Layer];
+    if (!inside.IsCurrent || trigger.HasMoved || inside.Mask != mask ||
         inside.Parenting != Transform::ParentingVersion()) {
-        inside.Bodies.clear();
-        for (PhysicsBody* other : Near(volume, {}, filter))
-            if (meets(*other))
-                inside.Bodies.push_back(other);
-        inside.Mask = filter.Mask;
+        const PlacedShape volume = trigger.Placed();
+        btVector3 min, max;
+        volume.Shape.getAabb(volume.Pose, min, max);
+        inside.Bounds = btDbvtVolume::FromMM(min, max);
+        inside.Mask = mask;
         inside.Parenting = Transform::ParentingVersion();
         inside.IsCurrent = true;
+        inside.Bodies.clear();
+        for (PhysicsBody* other : Near(volume, {}, {mask, &trigger.Owner.GetObject()}))
+            if (Touch(volume, other->Placed()))
+                inside.Bodies.push_back(other);
         return inside.Bodies;
     }
 
-    // Nothing else can have come in or gone out.
-    btVector3 min, max;
-    volume.Shape.getAabb(volume.Pose, min, max);
-    const btDbvtVolume bounds = btDbvtVolume::FromMM(min, max);
+    // Nothing else can have come in or gone out. The trigger itself is read only for a body that comes near it.
     for (PhysicsBody* other : _moved) {
         std::erase(inside.Bodies, other);
-        if (Admits(filter, *other) && BoundsMeet(*other, bounds) && !IsIgnored(filter, *other) && meets(*other))
+        if (Admits({mask}, *other) && BoundsMeet(*other, inside.Bounds) &&
+            !IsIgnored({.Ignored = &trigger.Owner.GetObject()}, *other) && Touch(trigger.Placed(), other->Placed()))
             inside.Bodies.insert(std::ranges::upper_bound(inside.Bodies, other->Order, {}, &PhysicsBody::Order), other);
     }
     return inside.Bodies;
