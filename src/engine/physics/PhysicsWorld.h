@@ -63,9 +63,10 @@ private:
     std::vector<PhysicsBody*> _dynamicBodies;
     std::vector<PhysicsBody*> _triggers;
     std::vector<PhysicsBody*> _near;
-    std::vector<TriggerReport> _reports; ///< Kept between the steps, like the two below, to grow only once.
+    std::vector<TriggerReport> _reports; ///< Kept between the steps, like `_before`, to grow only once.
     std::vector<Ref<Collider>> _before;
-    std::vector<PhysicsBody*> _moved; ///< Since the triggers last looked, or joined the world since.
+    std::vector<PhysicsBody*>
+        _moved; ///< The bodies that moved, changed shape or joined since the triggers last looked.
     std::uint64_t _joined = 0;
     double _steppedTime = 0; ///< Seconds of game time that the steps have covered.
 };
