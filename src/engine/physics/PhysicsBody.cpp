@@ -40,7 +40,7 @@ bool Touch(const PlacedShape& first, const PlacedShape& second) {
     return !closest.m_hasResult || closest.m_distance <= 0;
 }
 
-PhysicsBody::PhysicsBody(Collider& owner) : Owner(owner), _transform(owner.GetTransform()) {
+PhysicsBody::PhysicsBody(Collider& owner) : _transform(owner.GetTransform()), Owner(owner) {
     Body.setUserPointer(this);
 }
 
@@ -109,16 +109,25 @@ void PhysicsBody::ReadTransform() {
     if (const Vec3 halfExtents = glm::max(Owner.HalfExtents(), SmallestHalfExtent); halfExtents != _halfExtents)
         MakeShape(halfExtents);
 
-    // A body in flight whose transform was only scaled keeps its own pose, which is ahead of the transform's.
     const Vec3 position = _transform.Position();
     const Quat rotation = _transform.Rotation();
-    const bool isInFlight = Is.IsDynamic && Body.getInvMass() > 0 && Body.isInWorld();
-    if (!isInFlight || position != _knownPosition || rotation != _knownRotation) {
-        _poseBeforeStep = btTransform({rotation.x, rotation.y, rotation.z, rotation.w}, ToBullet(Owner.WorldCenter()));
-        Body.setCenterOfMassTransform(_poseBeforeStep);
+    const auto pose = [&] {
+        return btTransform({rotation.x, rotation.y, rotation.z, rotation.w}, ToBullet(Owner.WorldCenter()));
+    };
+    if (!Is.IsDynamic) {
+        // Of a body that the steps do not move, the library reads the pose alone; `SetUpMotion` sets the rest when it
+        // starts to move.
+        Body.getWorldTransform() = pose();
+    } else {
+        // A body in flight whose transform was only scaled keeps its own pose, which is ahead of the transform's.
+        const bool isInFlight = Body.getInvMass() > 0 && Body.isInWorld();
+        if (!isInFlight || position != _knownPosition || rotation != _knownRotation) {
+            _poseBeforeStep = pose();
+            Body.setCenterOfMassTransform(_poseBeforeStep);
+        }
+        _knownPosition = position;
+        _knownRotation = rotation;
     }
-    _knownPosition = position;
-    _knownRotation = rotation;
     _version = _transform.Version();
     _isStale = false;
     if (Body.isInWorld())

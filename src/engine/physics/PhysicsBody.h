@@ -3,6 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/Layers.h"
 
+#include <BulletCollision/BroadphaseCollision/btDbvt.h>
 #include <BulletCollision/CollisionShapes/btConvexShape.h>
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 
@@ -33,8 +34,9 @@ Gap Measure(const PlacedShape& first, const PlacedShape& second);
 /// Cheaper than `Measure` when one lies deep inside the other.
 bool Touch(const PlacedShape& first, const PlacedShape& second);
 
-/// A collider as the physics world knows it.
-class PhysicsBody {
+/// A collider as the physics world knows it. Every sync reads the first cache line of each body, so that line holds all
+/// that a sync, a broad-phase query and a touch test read outside the library's body; the library's pose follows it.
+class alignas(64) PhysicsBody {
 public:
     /// What it was when it joined the world; it joins afresh when any of this changes.
     struct Role {
@@ -49,11 +51,30 @@ public:
         bool operator==(const Role&) const = default;
     };
 
-    Collider& Owner;
+    /// Of a trigger: the solid bodies that its volume met at the last step, oldest first, and what that answer took
+    /// for granted. It holds until the trigger moves or the filter changes; bodies that move are looked at again.
+    struct Findings {
+        std::vector<PhysicsBody*> Bodies;
+        btDbvtVolume Bounds; ///< Of the trigger's volume.
+        LayerMask Mask = 0;
+        std::uint32_t Parenting = 0; ///< `Transform::ParentingVersion`, for the trigger's own hierarchy is ignored.
+        bool IsCurrent = false;
+    };
+
+private:
+    Transform& _transform;
+    std::unique_ptr<btConvexShape> _shape;
+    std::uint32_t _version = 0;
+    bool _isStale = true;
+
+public:
+    bool HasMoved = false; ///< Listed by the world among the bodies that moved since the triggers last looked.
     Role Is;
+    Collider& Owner;
+    std::uint64_t Order = 0; ///< Rises with each body that joins the world; it breaks every tie.
     btRigidBody Body{0, nullptr, nullptr};
-    std::uint64_t Order = 0;             ///< Rises with each body that joins the world; it breaks every tie.
     std::vector<Ref<Collider>> Contacts; ///< Of a trigger: what was inside it at the last step.
+    Findings Inside;
 
     explicit PhysicsBody(Collider& owner);
     ~PhysicsBody();
@@ -84,14 +105,10 @@ private:
     void MakeShape(Vec3 halfExtents);
     void SetUpMotion(bool keepVelocity);
 
-    Transform& _transform;
-    std::unique_ptr<btConvexShape> _shape;
     Vec3 _halfExtents;
     btTransform _poseBeforeStep;
-    Vec3 _knownPosition; ///< The transform's pose when it was last read or written.
+    Vec3 _knownPosition; ///< Of a dynamic body: the transform's pose when it was last read or written.
     Quat _knownRotation;
-    std::uint32_t _version = 0;
-    bool _isStale = true;
 };
 
 } // namespace QuorvexGames::Engine

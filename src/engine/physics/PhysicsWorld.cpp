@@ -16,6 +16,24 @@ btDefaultCollisionConstructionInfo SmallPools() {
     return info;
 }
 
+/// Whether the filter lets the body's role through: the half of `Passes` that reads nothing but the body.
+bool Admits(const QueryFilter& filter, const PhysicsBody& body) {
+    return body.Is.Collides && Layers::Contains(filter.Mask, body.Is.Layer) && (filter.Triggers || !body.Is.IsTrigger);
+}
+
+bool IsIgnored(const QueryFilter& filter, const PhysicsBody& body) {
+    return filter.Ignored && body.Owner.GetTransform().IsWithin(filter.Ignored->GetTransform());
+}
+
+bool Passes(const QueryFilter& filter, const PhysicsBody& body) {
+    return Admits(filter, body) && !IsIgnored(filter, body);
+}
+
+/// Whether the bounds that the broad phase keeps for the body meet `bounds`, as its own tests decide.
+bool BoundsMeet(const PhysicsBody& body, const btDbvtVolume& bounds) {
+    return Intersect(static_cast<const btDbvtProxy*>(body.Body.getBroadphaseHandle())->leaf->volume, bounds);
+}
+
 /// Gathers what the broad phase finds in a box, or in a box moved along a line.
 struct Gatherer final : btBroadphaseRayCallback {
     const QueryFilter& Filter;
@@ -32,16 +50,15 @@ struct Gatherer final : btBroadphaseRayCallback {
     }
 
     bool process(const btBroadphaseProxy* proxy) override {
-        PhysicsBody& body = PhysicsBody::Of(*proxy);
-        if (body.Is.Collides && Layers::Contains(Filter.Mask, body.Is.Layer) &&
-            (Filter.Triggers || !body.Is.IsTrigger) &&
-            !(Filter.Ignored && body.Owner.GetTransform().IsWithin(Filter.Ignored->GetTransform())))
+        if (PhysicsBody& body = PhysicsBody::Of(*proxy); Passes(Filter, body))
             Found.push_back(&body);
         return true;
     }
 };
 
-struct TriggerReport {
+} // namespace
+
+struct PhysicsWorld::TriggerReport {
     Ref<Collider> Trigger, Other;
     void (Component::*Hook)(Collider&);
 
@@ -59,14 +76,14 @@ struct TriggerReport {
     }
 };
 
-} // namespace
-
 PhysicsWorld::PhysicsWorld() : _configuration(SmallPools()) {
     Matrix.fill(Layers::All);
     _dynamics.getPairCache()->setOverlapFilterCallback(this);
     _dynamics.setForceUpdateAllAabbs(false);
     _dynamics.getSolverInfo().m_numIterations = 4; // Enough for loose pieces; nothing is stacked.
 }
+
+PhysicsWorld::~PhysicsWorld() = default;
 
 bool PhysicsWorld::needBroadphaseCollision(btBroadphaseProxy* first, btBroadphaseProxy* second) const {
     const auto hits = [this](const PhysicsBody& body, const PhysicsBody& other) {
@@ -88,6 +105,8 @@ void PhysicsWorld::Add(PhysicsBody& body) {
         _triggers.push_back(&body);
     SceneryRevision += body.Is.IsScenery;
     _dynamics.addRigidBody(&body.Body);
+    body.Inside = {};
+    NoteMoved(body);
 }
 
 void PhysicsWorld::Remove(PhysicsBody& body) {
@@ -95,6 +114,10 @@ void PhysicsWorld::Remove(PhysicsBody& body) {
     SceneryRevision += body.Is.IsScenery;
     for (auto* list : {&_bodies, &_dynamicBodies, &_triggers})
         std::erase(*list, &body);
+    if (std::exchange(body.HasMoved, false))
+        std::erase(_moved, &body);
+    for (PhysicsBody* trigger : _triggers)
+        std::erase(trigger->Inside.Bodies, &body);
 }
 
 void PhysicsWorld::Sync() {
@@ -125,6 +148,8 @@ void PhysicsWorld::Step(Vec3 gravity) {
         StepDynamics(gravity);
     if (!_triggers.empty())
         StepTriggers();
+    else
+        ForgetMoves();
 }
 
 void PhysicsWorld::StepDynamics(Vec3 gravity) {
@@ -157,30 +182,64 @@ void PhysicsWorld::ReportTouches() {
 
 void PhysicsWorld::StepTriggers() {
     Sync();
-    std::vector<TriggerReport> reports;
-    std::vector<Ref<Collider>> before;
     for (PhysicsBody* trigger : _triggers) {
-        before.assign(trigger->Contacts.begin(), trigger->Contacts.end());
+        _before.assign(trigger->Contacts.begin(), trigger->Contacts.end());
         trigger->Contacts.clear();
-        const PlacedShape volume = trigger->Placed();
-        for (const PhysicsBody* other : Near(volume, {}, {Matrix[trigger->Is.Layer], &trigger->Owner.GetObject()})) {
-            if (!Touch(volume, other->Placed()))
-                continue;
+        for (const PhysicsBody* other : Inside(*trigger)) {
             const Ref<Collider>& inside = trigger->Contacts.emplace_back(other->Owner);
-            const bool isNew = std::erase(before, inside) == 0;
-            reports.push_back({trigger->Owner, inside, isNew ? &Component::OnTriggerEnter : &Component::OnTriggerStay});
+            const bool isNew = std::erase(_before, inside) == 0;
+            _reports.push_back(
+                {trigger->Owner, inside, isNew ? &Component::OnTriggerEnter : &Component::OnTriggerStay});
         }
-        for (const Ref<Collider>& gone : before)
-            reports.push_back({trigger->Owner, gone, &Component::OnTriggerExit});
+        for (const Ref<Collider>& gone : _before)
+            _reports.push_back({trigger->Owner, gone, &Component::OnTriggerExit});
     }
 
+    ForgetMoves();
+
     // Hooks run only now, because they add and remove bodies.
-    for (const TriggerReport& report : reports) {
+    for (const TriggerReport& report : _reports) {
         if (!report.Stands())
             continue;
         report.Tell(*report.Trigger, *report.Other);
         report.Tell(*report.Other, *report.Trigger);
     }
+    _reports.clear();
+}
+
+const std::vector<PhysicsBody*>& PhysicsWorld::Inside(PhysicsBody& trigger) {
+    PhysicsBody::Findings& inside = trigger.Inside;
+    const LayerMask mask = Matrix[trigger.Is.Layer];
+    if (!inside.IsCurrent || trigger.HasMoved || inside.Mask != mask ||
+        inside.Parenting != Transform::ParentingVersion()) {
+        const PlacedShape volume = trigger.Placed();
+        btVector3 min, max;
+        volume.Shape.getAabb(volume.Pose, min, max);
+        inside.Bounds = btDbvtVolume::FromMM(min, max);
+        inside.Mask = mask;
+        inside.Parenting = Transform::ParentingVersion();
+        inside.IsCurrent = true;
+        inside.Bodies.clear();
+        for (PhysicsBody* other : Near(volume, {}, {mask, &trigger.Owner.GetObject()}))
+            if (Touch(volume, other->Placed()))
+                inside.Bodies.push_back(other);
+        return inside.Bodies;
+    }
+
+    // Nothing else can have come in or gone out. The trigger itself is read only for a body that comes near it.
+    for (PhysicsBody* other : _moved) {
+        std::erase(inside.Bodies, other);
+        if (Admits({mask}, *other) && BoundsMeet(*other, inside.Bounds) &&
+            !IsIgnored({.Ignored = &trigger.Owner.GetObject()}, *other) && Touch(trigger.Placed(), other->Placed()))
+            inside.Bodies.insert(std::ranges::upper_bound(inside.Bodies, other->Order, {}, &PhysicsBody::Order), other);
+    }
+    return inside.Bodies;
+}
+
+void PhysicsWorld::ForgetMoves() {
+    for (PhysicsBody* body : _moved)
+        body->HasMoved = false;
+    _moved.clear();
 }
 
 void PhysicsWorld::Interpolate() {

@@ -16,11 +16,16 @@ public:
     std::uint32_t SceneryRevision = 0;
 
     PhysicsWorld();
+    ~PhysicsWorld() override;
     static PhysicsWorld& Current() { return *Physics::Instance()._world; }
 
     void Add(PhysicsBody& body);
     void Remove(PhysicsBody& body);
-    void Moved(PhysicsBody& body) { _dynamics.updateSingleAabb(&body.Body); }
+    /// After the body's pose or shape changed.
+    void Moved(PhysicsBody& body) {
+        _dynamics.updateSingleAabb(&body.Body);
+        NoteMoved(body);
+    }
     const std::vector<PhysicsBody*>& Bodies() const { return _bodies; }
 
     /// Brings every body to its transform.
@@ -33,11 +38,20 @@ public:
     void Interpolate();
 
 private:
+    struct TriggerReport;
+
     bool needBroadphaseCollision(btBroadphaseProxy* first, btBroadphaseProxy* second) const override;
 
     void StepDynamics(Vec3 gravity);
     void ReportTouches();
     void StepTriggers();
+    /// The solid bodies that the trigger's volume meets, oldest first.
+    const std::vector<PhysicsBody*>& Inside(PhysicsBody& trigger);
+    void NoteMoved(PhysicsBody& body) {
+        if (!std::exchange(body.HasMoved, true))
+            _moved.push_back(&body);
+    }
+    void ForgetMoves();
 
     btDefaultCollisionConfiguration _configuration;
     btCollisionDispatcher _dispatcher{&_configuration};
@@ -49,6 +63,10 @@ private:
     std::vector<PhysicsBody*> _dynamicBodies;
     std::vector<PhysicsBody*> _triggers;
     std::vector<PhysicsBody*> _near;
+    std::vector<TriggerReport> _reports; ///< Kept between the steps, like `_before`, to grow only once.
+    std::vector<Ref<Collider>> _before;
+    std::vector<PhysicsBody*>
+        _moved; ///< The bodies that moved, changed shape or joined since the triggers last looked.
     std::uint64_t _joined = 0;
     double _steppedTime = 0; ///< Seconds of game time that the steps have covered.
 };

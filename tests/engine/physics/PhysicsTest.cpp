@@ -111,6 +111,39 @@ TEST_F(PhysicsTest, TriggersReportToBothSidesWhatTheMatrixAllows) {
     EXPECT_GT(inZone.Stays, 3);
 }
 
+// A trigger that stays where it is keeps what it found, and looks again only at what changed.
+TEST_F(PhysicsTest, AStillTriggerNoticesEveryChangeOfWhatIsInside) {
+    auto& zone = Make<BoxCollider>("zone", {}, Vec3(10)).SetTrigger();
+    auto& inZone = zone.GetObject().AddComponent<Recorder>();
+    Transform& holder = GameObject::Create("holder").GetTransform();
+    holder.SetPosition({8, 0, 0});
+    auto& visitor = Make<SphereCollider>("visitor", {8, 0, 0}, 1.0f);
+    visitor.GetTransform().SetParent(&holder);
+    auto& ball = Make<SphereCollider>("ball", {-2, 7, 0}, 1.0f);
+    auto& body = ball.GetObject().AddComponent<RigidBody>();
+    body.SetUseGravity(false);
+    Step(4);
+
+    const Action changes[] = {[&] { visitor.SetRadius(4); },
+                              [&] { visitor.SetRadius(1); },
+                              [&] { holder.SetPosition({3, 0, 0}); },
+                              [&] { Physics::SetCollisionMask(0, Layers::All & ~Layers::Bit(0)); },
+                              [&] { Physics::SetCollisionMask(0, Layers::All); },
+                              [&] { visitor.GetTransform().SetParent(&zone.GetTransform()); },
+                              [&] { visitor.GetTransform().SetParent(&holder); },
+                              [&] { visitor.SetEnabled(false); },
+                              [&] { visitor.SetEnabled(true); },
+                              [&] { body.SetVelocity({0, -10, 0}); },
+                              [&] { ball.GetObject().Destroy(); },
+                              [&] { holder.SetPosition({8, 0, 0}); }};
+    for (const Action& change : changes) {
+        change();
+        StepSeconds(0.2f);
+    }
+    EXPECT_THAT(inZone.Notes, ElementsAre("+visitor", "-visitor", "+visitor", "-visitor", "+visitor", "-visitor",
+                                          "+visitor", "-visitor", "+visitor", "+ball", "-visitor"));
+}
+
 TEST_F(PhysicsTest, ATriggerThatSwitchesItselfOffIsTakenOnce) {
     auto& pickup = Make<SphereCollider>("pickup", {}, 2.0f).SetTrigger();
     Make<SphereCollider>("first", {1, 0, 0}, 1.0f);
