@@ -195,6 +195,27 @@ TEST_F(RecipeTest, ParticlesStartWhereTheirObjectEndsTheFrameAndStayUnlessAttach
     EXPECT_EQ(Random::Shared().Next(), nextRoll);
 }
 
+TEST_F(RecipeTest, GravityPullsByTheScaleOfTheObjectAndLeavesStillParticlesWhereTheyAre) {
+    UseRecipes("effects", R"({"drop": {"Emitters": [
+        {"Shape": "Square", "Count": 1, "Life": 10, "Size": 4, "At": [0, 10, 0], "Colors": ["#00FF00"]},
+        {"Shape": "Square", "Count": 1, "Life": 10, "Size": 4, "Gravity": 10, "Colors": ["#FF0000"]}]}})");
+    auto& camera = AddTopCamera(); // Turned to look along +z, so that the screen shows x and y.
+    camera.GetTransform().SetPosition({0, 0, -100});
+    camera.GetTransform().SetEuler({0, 0, 0});
+    const auto place = [](float x, float scale) {
+        auto& drop = GameObject::Create("Drop").AddComponent<ParticleSystem>("drop", true);
+        drop.GetTransform().SetPosition({x, 0, 0});
+        drop.GetTransform().SetLocalScale(scale);
+    };
+    place(-20, 1);
+    place(20, 2);
+    StepSeconds(2); // Half of gravity times the scale times the time squared.
+    EXPECT_EQ(Seen(-20, 10), 0x00FF00u);
+    EXPECT_EQ(Seen(20, 20), 0x00FF00u);
+    EXPECT_EQ(Seen(-20, -20), 0xFF0000u);
+    EXPECT_EQ(Seen(20, -40), 0xFF0000u);
+}
+
 using ShippedRecipesTest = EngineTest;
 
 TEST_F(ShippedRecipesTest, EveryEffectAndMaterialBuilds) {

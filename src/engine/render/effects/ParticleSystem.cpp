@@ -35,10 +35,11 @@ Vec3 WithinCone(Vec3 axis, float degrees, RandomGenerator& chance) {
     return Quat(Axis::Up, axis) * (across + Axis::Up * height);
 }
 
-void Advance(Particle& particle, const Emitter& emitter, float seconds, float scale) {
+/// `fall` is the speed that gravity takes away in that time.
+void Advance(Particle& particle, const Emitter& emitter, float seconds, float fall) {
     particle.Age += seconds;
     particle.Angle += particle.Spin * seconds;
-    particle.Velocity.y -= emitter.Gravity * scale * seconds;
+    particle.Velocity.y -= fall;
     particle.Velocity /= 1 + emitter.Drag * seconds;
     particle.Position += particle.Velocity * seconds;
 }
@@ -132,10 +133,15 @@ void ParticleSystem::OnLateUpdate() {
 }
 
 void ParticleSystem::Animate(float seconds) {
-    const float scale = GetTransform().Scale().y;
+    // Only gravity needs the scale, so that marks that lie still read nothing of their transform.
+    float scale = NAN;
     for (Stream& stream : _streams) {
+        const Emitter& emitter = *stream.Recipe;
+        if (emitter.Gravity != 0 && !emitter.Attached && std::isnan(scale) && !stream.Particles.empty())
+            scale = GetTransform().Scale().y;
+        const float fall = emitter.Gravity == 0 ? 0 : emitter.Gravity * (emitter.Attached ? 1 : scale) * seconds;
         for (Particle& particle : stream.Particles)
-            Advance(particle, *stream.Recipe, seconds, stream.Recipe->Attached ? 1 : scale);
+            Advance(particle, emitter, seconds, fall);
         _particleCount -= int(
             std::erase_if(stream.Particles, [](const Particle& particle) { return particle.Age >= particle.Life; }));
     }
@@ -194,7 +200,7 @@ void ParticleSystem::Spawn(Stream& stream, Vec3 origin, float age) {
                       .Angle = emitter.Angle.Pick(_random) + heading,
                       .Spin = emitter.Spin.Pick(_random)};
     particle.Velocity *= emitter.Speed.Pick(_random) * Reach * scale;
-    Advance(particle, emitter, age, scale);
+    Advance(particle, emitter, age, emitter.Gravity * scale * age);
     stream.Particles.push_back(particle);
     ++_particleCount;
 }

@@ -10,6 +10,13 @@ struct ParticleEffect;
 /// Plays a recipe of assets/effects/ (see docs/content.md), all of its emitters together, along its object's +z and at
 /// its object's scale. Deactivating the object stops it and removes its particles.
 class ParticleSystem final : public Renderable {
+    struct Stream;
+
+    // What every late update reads comes first, next to what the scene reads of each component.
+    std::vector<Stream> _streams; ///< One for each emitter.
+    int _particleCount = 0;       ///< Of all streams, kept here so that an idle system is told without reading them.
+    bool _emitting = false;
+
 public:
     bool PlayOnEnable = false;
     bool UseRealTime = false;
@@ -45,20 +52,15 @@ protected:
     void OnDisable() override;
 
 private:
-    struct Stream;
-
     void OnLateUpdate() override;
     void Animate(float seconds);
     void Emit(Stream& stream, float seconds);
     void Spawn(Stream& stream, Vec3 origin, float age);
 
     const ParticleEffect* _effect = nullptr;
-    std::vector<Stream> _streams; ///< One for each emitter.
     RandomGenerator _random;
-    Vec3 _lastPosition;     ///< Of the object, at the last update.
-    float _time = 0;        ///< Seconds since `Play`.
-    int _particleCount = 0; ///< Of all streams, kept here so that an idle system is told without reading them.
-    bool _emitting = false;
+    Vec3 _lastPosition; ///< Of the object, at the last update.
+    float _time = 0;    ///< Seconds since `Play`.
     Signal _changes;
 };
 
