@@ -3,6 +3,7 @@
 #include "engine/base/Time.h"
 
 #include <numbers>
+#include <span>
 
 namespace QuorvexGames::Engine {
 
@@ -22,7 +23,14 @@ void ModelMotion::Add(Transform& node, const std::vector<NodeMotion>& motions) {
     std::uint8_t follows = 0;
     for (const NodeMotion& motion : motions)
         follows |= std::uint8_t(1 << int(motion.On));
-    _joints.push_back({follows, false, node, node.Parent(), node.LocalPosition(), node.LocalRotation(), motions});
+    _joints.push_back({.FirstMotion = std::uint32_t(_motions.size()),
+                       .MotionCount = std::uint16_t(motions.size()),
+                       .Follows = follows,
+                       .Node = node,
+                       .Parent = node.Parent(),
+                       .Position = node.LocalPosition(),
+                       .Rotation = node.LocalRotation()});
+    _motions.insert(_motions.end(), motions.begin(), motions.end());
 }
 
 void ModelMotion::Shoot(float seconds) {
@@ -62,7 +70,7 @@ void ModelMotion::Pose(Joint& joint) const {
         return;
 
     Vec3 offset, turn, scale(1);
-    for (const NodeMotion& motion : joint.Motions) {
+    for (const NodeMotion& motion : std::span(_motions).subspan(joint.FirstMotion, joint.MotionCount)) {
         const bool moves = motion.On == MotionDrive::Move, shoots = motion.On == MotionDrive::Shoot;
         const double cycles = (moves    ? _drives.MoveCycles
                                : shoots ? _drives.ShootCycles

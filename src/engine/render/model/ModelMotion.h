@@ -34,6 +34,8 @@ private:
         std::uint8_t Differences(const Drives& other) const;
     };
     struct Joint {
+        std::uint32_t FirstMotion = 0; ///< In `_motions`.
+        std::uint16_t MotionCount = 0;
         std::uint8_t Follows = 0; ///< A bit for each drive that its motions follow, by `MotionDrive`.
         /// In the pose that its motions give at the drives' values of the last update. A joint that is not is posed
         /// at the next update whether its drives change or not.
@@ -41,13 +43,13 @@ private:
         Ref<Transform> Node, Parent;
         Vec3 Position;
         Quat Rotation;
-        std::vector<NodeMotion> Motions;
     };
 
     void OnUpdate() override;
     void Pose(Joint& joint) const;
 
     std::vector<Joint> _joints;
+    std::vector<NodeMotion> _motions; ///< Of every joint, joint after joint, so that those posed together lie together.
     Drives _drives;
     Drives _posedWith; ///< The drives' values at the end of the last update or rest, which the posed joints show.
     float _kickSeconds = 1;
