@@ -197,7 +197,7 @@ TEST_F(RecipeTest, ParticlesStartWhereTheirObjectEndsTheFrameAndStayUnlessAttach
 
 TEST_F(RecipeTest, GravityPullsByTheScaleOfTheObjectAndLeavesStillParticlesWhereTheyAre) {
     UseRecipes("effects", R"({"drop": {"Emitters": [
-        {"Shape": "Square", "Count": 1, "Life": 10, "Size": 4, "At": [0, 10, 0], "Colors": ["#00FF00"]},
+        {"Shape": "Square", "Count": 1, "Life": 10, "Size": 4, "At": [0, 10, 0], "Delay": 0.5, "Colors": ["#00FF00"]},
         {"Shape": "Square", "Count": 1, "Life": 10, "Size": 4, "Gravity": 10, "Colors": ["#FF0000"]}]}})");
     auto& camera = AddTopCamera(); // Turned to look along +z, so that the screen shows x and y.
     camera.GetTransform().SetPosition({0, 0, -100});
@@ -209,7 +209,7 @@ TEST_F(RecipeTest, GravityPullsByTheScaleOfTheObjectAndLeavesStillParticlesWhere
     };
     place(-20, 1);
     place(20, 2);
-    StepSeconds(2); // Half of gravity times the scale times the time squared.
+    StepSeconds(2); // Half of gravity times the scale times the time squared; the still ones came later.
     EXPECT_EQ(Seen(-20, 10), 0x00FF00u);
     EXPECT_EQ(Seen(20, 20), 0x00FF00u);
     EXPECT_EQ(Seen(-20, -20), 0xFF0000u);
