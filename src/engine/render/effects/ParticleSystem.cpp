@@ -49,12 +49,14 @@ struct ParticleSystem::Particle {
     float Age, Life, Size, Angle, Spin;
 };
 
+/// Small, so that the streams of an effect share a line of memory.
 struct ParticleSystem::Stream {
     const Emitter* Recipe;
-    std::uint32_t Count = 0; ///< Of its particles, which follow those of the streams before it.
     float Owed = 0;          ///< The part of a particle that its rates have earned.
+    std::uint16_t Count = 0; ///< Of its particles, which follow those of the streams before it.
     bool HasStarted = false;
 };
+static_assert(MostParticles <= std::numeric_limits<std::uint16_t>::max());
 
 void ParticleSystem::Advance(Particle& particle, const Emitter& emitter, float seconds, float fall) {
     particle.Age += seconds;
@@ -155,7 +157,7 @@ void ParticleSystem::Animate(float seconds) {
             if (particle.Age < particle.Life)
                 _particles[kept++] = particle;
         }
-        stream.Count = std::uint32_t(kept - first);
+        stream.Count = std::uint16_t(kept - first);
     }
     _particles.resize(kept);
     if (!_emitting)
