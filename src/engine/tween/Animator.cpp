@@ -78,6 +78,8 @@ void Animator::OnDisable() {
 }
 
 void Animator::OnLateUpdate() {
+    if (_isSettled && _hasEnded && _fadeLeft <= 0)
+        return;
     if (_states.empty())
         return;
     if (!TakeTransition() && _hasEnded && _fadeLeft <= 0)

@@ -39,6 +39,13 @@ struct Clip {
 ///     animator.Drive(lid).AddState("Shut").AddState("Open", {.Length = 0.4f, .Pose = [&lid](float t) { ... }});
 ///     animator.OnTrigger("open", "Open").OnEnd("Open", "Shut");
 class Animator final : public Component {
+    // What every late update reads comes first, next to what the scene reads of each component: a settled animator
+    // whose clip has ended reads nothing else.
+    float _fadeLeft = 0; ///< Seconds.
+    bool _hasEnded = false;
+    /// No transition was due when last tried, and none of the parameters, the state or its end has changed since.
+    bool _isSettled = false;
+
 public:
     static constexpr AnimatorId AnyState{};
 
@@ -105,10 +112,6 @@ private:
     std::size_t _nextCue = 0;
     std::uint32_t _entries = 0; ///< Counts state changes, to notice those made by an event.
     float _progress = 0;
-    float _fadeLeft = 0; ///< Seconds.
-    bool _hasEnded = false;
-    /// No transition was due when last tried, and none of the parameters, the state or its end has changed since.
-    bool _isSettled = false;
 };
 
 } // namespace QuorvexGames::Engine

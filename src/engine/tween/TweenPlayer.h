@@ -13,25 +13,26 @@ struct TweenState {
         std::shared_ptr<TweenState> State;
     };
 
+    // In the order in which an update reads them, so that a tween costs as few reads of memory as it can.
     Handle Target, Owner;
-    Action Begin, Updated, Completed;
-    std::function<void(float)> Apply;
-    std::vector<Item> Items; ///< By rising start.
-    Ease Easing = Ease::OutQuad;
-    Curve Shape;            ///< Replaces the ease when it has keys.
-    float Length = 0;       ///< Seconds of one loop.
-    float Delay = 0;        ///< Seconds.
-    float LastAppended = 0; ///< The start of what was appended last.
-    int Loops = 1;
-    LoopType Looping = LoopType::Restart;
-    bool RealTime = false;
-
     double Elapsed = 0;   ///< Seconds played, with the delay.
     double Position = -1; ///< Seconds shown, after the delay; negative before the start.
-    float ItemTime = 0;   ///< Where the items were last put.
+    float Length = 0;     ///< Seconds of one loop.
+    float Delay = 0;      ///< Seconds.
+    int Loops = 1;
+    LoopType Looping = LoopType::Restart;
+    Ease Easing = Ease::OutQuad;
+    bool RealTime = false;
     bool Playing = true;
     bool Nested = false;
     bool Ended = false;
+    std::function<void(float)> Apply;
+    Action Begin, Updated;
+    std::vector<Item> Items; ///< By rising start.
+    Curve Shape;             ///< Replaces the ease when it has keys.
+    Action Completed;
+    float ItemTime = 0;     ///< Where the items were last put.
+    float LastAppended = 0; ///< The start of what was appended last.
 
     bool IsAlive() const { return !Ended && Target.IsAlive() && Owner.IsAlive(); }
     void Seek(double time);

@@ -137,6 +137,33 @@ TEST_F(RecipeTest, AJointIsPosedWheneverItsDrivesMoveOrItComesBack) {
     EXPECT_THAT(late.LocalScale(), IsAt(Vec3(1)));
 }
 
+// Each kind of value moves its joint its own way, a motion's values add up, and a joint's motions add up too.
+TEST_F(RecipeTest, AJointTakesTheSumOfTheValuesOfAllItsMotions) {
+    GameObject& root = GameObject::Create("Root");
+    const auto joint = [&root](const char* name) -> Transform& { return root.CreateChild(name).GetTransform(); };
+    Transform &many = joint("many"), &none = joint("none"), &blink = joint("blink"), &spin = joint("spin");
+    none.SetLocalPosition({7, 0, 0});
+    auto& motion = root.AddComponent<ModelMotion>();
+    motion.IdleRate = 0; // Each value stays at its phase: a quarter is the top of a wave, a half the middle of a blink.
+    motion.Add(many,
+               {{.Phase = 0.25f, .Swing = {0, 0, 30}, .Slide = {1, 0, 0}, .Lift = {0, 2, 0}, .Pulse = {0.5f, 0, 0}},
+                {.Lift = {0, 3, 0}, .Scroll = {0, 0, 4}}});
+    motion.Add(none, {});
+    motion.Add(blink, {{.Phase = 0.5f, .Blink = Vec3(0.5f), .Scroll = {0, 0, 4}}});
+    motion.Add(spin, {{.Spin = {0, 360, 0}}});
+    Step();
+    EXPECT_THAT(many.LocalPosition(), IsAt(Vec3(1, 3, 0)));
+    EXPECT_THAT(many.LocalEuler(), IsAt(Vec3(0, 0, 30)));
+    EXPECT_THAT(many.LocalScale(), IsAt(Vec3(1.5f, 1, 1)));
+    EXPECT_THAT(none.LocalPosition(), IsAt(Vec3(7, 0, 0)));
+    EXPECT_THAT(blink.LocalPosition(), IsAt(Vec3(0, 0, 2)));
+    EXPECT_THAT(blink.LocalScale(), IsAt(Vec3(0.5f)));
+
+    motion.IdleRate = 1;
+    StepSeconds(0.25f);
+    EXPECT_THAT(spin.Forward(), IsAt(Vec3(1, 0, 0)));
+}
+
 TEST_F(RecipeTest, ABrokenRecipeIsReportedWithItsFile) {
     const std::pair<std::string_view, std::string_view> cases[] = {
         {R"("Bxo": 1)", "Bxo"},
@@ -193,6 +220,27 @@ TEST_F(RecipeTest, ParticlesStartWhereTheirObjectEndsTheFrameAndStayUnlessAttach
     EXPECT_EQ(Seen(20, 0), 0xFF0000u);
     EXPECT_EQ(Seen(-20, 20), 0x00FF00u);
     EXPECT_EQ(Random::Shared().Next(), nextRoll);
+}
+
+TEST_F(RecipeTest, GravityPullsByTheScaleOfTheObjectAndLeavesStillParticlesWhereTheyAre) {
+    UseRecipes("effects", R"({"drop": {"Emitters": [
+        {"Shape": "Square", "Count": 1, "Life": 10, "Size": 4, "At": [0, 10, 0], "Delay": 0.5, "Colors": ["#00FF00"]},
+        {"Shape": "Square", "Count": 1, "Life": 10, "Size": 4, "Gravity": 10, "Colors": ["#FF0000"]}]}})");
+    auto& camera = AddTopCamera(); // Turned to look along +z, so that the screen shows x and y.
+    camera.GetTransform().SetPosition({0, 0, -100});
+    camera.GetTransform().SetEuler({0, 0, 0});
+    const auto place = [](float x, float scale) {
+        auto& drop = GameObject::Create("Drop").AddComponent<ParticleSystem>("drop", true);
+        drop.GetTransform().SetPosition({x, 0, 0});
+        drop.GetTransform().SetLocalScale(scale);
+    };
+    place(-20, 1);
+    place(20, 2);
+    StepSeconds(2); // Half of gravity times the scale times the time squared; the still ones came later.
+    EXPECT_EQ(Seen(-20, 10), 0x00FF00u);
+    EXPECT_EQ(Seen(20, 20), 0x00FF00u);
+    EXPECT_EQ(Seen(-20, -20), 0xFF0000u);
+    EXPECT_EQ(Seen(20, -40), 0xFF0000u);
 }
 
 using ShippedRecipesTest = EngineTest;

@@ -7,6 +7,8 @@
 #include "engine/render/pass/DrawList.h"
 #include "engine/render/recipe/RenderLibrary.h"
 
+#include <span>
+
 namespace QuorvexGames::Engine {
 
 namespace {
@@ -15,12 +17,6 @@ constexpr std::size_t MostParticles = 256; ///< Of one emitter.
 constexpr float LongestStride = 25;        ///< An object that gets further in one frame was put there.
 /// How far a particle is drawn towards the camera, in its own radii, so that the ground does not cut it.
 constexpr float Prominence = 0.8f;
-
-/// An attached particle lives in its object's space, any other in the world.
-struct Particle {
-    Vec3 Position, Velocity;
-    float Age, Life, Size, Angle, Spin;
-};
 
 template <class Value>
 Value Along(const std::vector<Value>& keys, float t) {
@@ -35,14 +31,6 @@ Vec3 WithinCone(Vec3 axis, float degrees, RandomGenerator& chance) {
     return Quat(Axis::Up, axis) * (across + Axis::Up * height);
 }
 
-void Advance(Particle& particle, const Emitter& emitter, float seconds, float scale) {
-    particle.Age += seconds;
-    particle.Angle += particle.Spin * seconds;
-    particle.Velocity.y -= emitter.Gravity * scale * seconds;
-    particle.Velocity /= 1 + emitter.Drag * seconds;
-    particle.Position += particle.Velocity * seconds;
-}
-
 /// The unit directions of a particle's right and top edges.
 std::pair<Vec3, Vec3> Sides(ParticleFacing facing, Vec3 velocity, const DrawList& list) {
     if (facing == ParticleFacing::Ground)
@@ -55,12 +43,28 @@ std::pair<Vec3, Vec3> Sides(ParticleFacing facing, Vec3 velocity, const DrawList
 
 } // namespace
 
+/// An attached particle lives in its object's space, any other in the world.
+struct ParticleSystem::Particle {
+    Vec3 Position, Velocity;
+    float Age, Life, Size, Angle, Spin;
+};
+
+/// Small, so that the streams of an effect share a line of memory.
 struct ParticleSystem::Stream {
     const Emitter* Recipe;
-    std::vector<Particle> Particles;
-    float Owed = 0; ///< The part of a particle that its rates have earned.
+    float Owed = 0;          ///< The part of a particle that its rates have earned.
+    std::uint16_t Count = 0; ///< Of its particles, which follow those of the streams before it.
     bool HasStarted = false;
 };
+static_assert(MostParticles <= std::numeric_limits<std::uint16_t>::max());
+
+void ParticleSystem::Advance(Particle& particle, const Emitter& emitter, float seconds, float fall) {
+    particle.Age += seconds;
+    particle.Angle += particle.Spin * seconds;
+    particle.Velocity.y -= fall;
+    particle.Velocity /= 1 + emitter.Drag * seconds;
+    particle.Position += particle.Velocity * seconds;
+}
 
 ParticleSystem::ParticleSystem(std::string_view recipe, bool playOnEnable)
     : PlayOnEnable(playOnEnable), _random(RenderLibrary::Instance().Seeds.Next()) {
@@ -82,7 +86,7 @@ void ParticleSystem::SetRecipe(std::string_view recipe) {
     SortingOrder = _effect->Order;
     Stop();
     _streams.clear();
-    _particleCount = 0;
+    _particles.clear();
     for (const Emitter& emitter : _effect->Emitters)
         _streams.push_back({&emitter});
     _changes.Raise();
@@ -104,9 +108,15 @@ void ParticleSystem::Stop() {
 
 void ParticleSystem::Clear() {
     for (Stream& stream : _streams)
-        stream.Particles.clear();
-    if (std::exchange(_particleCount, 0) > 0)
+        stream.Count = 0;
+    if (!_particles.empty()) {
+        _particles.clear();
         _changes.Raise();
+    }
+}
+
+int ParticleSystem::ParticleCount() const {
+    return int(_particles.size());
 }
 
 void ParticleSystem::OnEnable() {
@@ -132,13 +142,24 @@ void ParticleSystem::OnLateUpdate() {
 }
 
 void ParticleSystem::Animate(float seconds) {
-    const float scale = GetTransform().Scale().y;
+    // Only gravity needs the scale, so that marks that lie still read nothing of their transform.
+    float scale = NAN;
+    std::size_t read = 0, kept = 0;
     for (Stream& stream : _streams) {
-        for (Particle& particle : stream.Particles)
-            Advance(particle, *stream.Recipe, seconds, stream.Recipe->Attached ? 1 : scale);
-        _particleCount -= int(
-            std::erase_if(stream.Particles, [](const Particle& particle) { return particle.Age >= particle.Life; }));
+        const Emitter& emitter = *stream.Recipe;
+        if (emitter.Gravity != 0 && !emitter.Attached && std::isnan(scale) && stream.Count > 0)
+            scale = GetTransform().Scale().y;
+        const float fall = emitter.Gravity == 0 ? 0 : emitter.Gravity * (emitter.Attached ? 1 : scale) * seconds;
+        const std::size_t first = kept;
+        for (const std::size_t end = read + stream.Count; read < end; ++read) {
+            Particle& particle = _particles[read];
+            Advance(particle, emitter, seconds, fall);
+            if (particle.Age < particle.Life)
+                _particles[kept++] = particle;
+        }
+        stream.Count = std::uint16_t(kept - first);
     }
+    _particles.resize(kept);
     if (!_emitting)
         return;
 
@@ -176,7 +197,7 @@ void ParticleSystem::Emit(Stream& stream, float seconds) {
 }
 
 void ParticleSystem::Spawn(Stream& stream, Vec3 origin, float age) {
-    if (stream.Particles.size() >= MostParticles)
+    if (stream.Count >= MostParticles)
         return;
     const Emitter& emitter = *stream.Recipe;
     const Quat rotation = emitter.Attached ? Quat() : GetTransform().Rotation();
@@ -194,19 +215,26 @@ void ParticleSystem::Spawn(Stream& stream, Vec3 origin, float age) {
                       .Angle = emitter.Angle.Pick(_random) + heading,
                       .Spin = emitter.Spin.Pick(_random)};
     particle.Velocity *= emitter.Speed.Pick(_random) * Reach * scale;
-    Advance(particle, emitter, age, scale);
-    stream.Particles.push_back(particle);
-    ++_particleCount;
+    Advance(particle, emitter, age, emitter.Gravity * scale * age);
+    std::size_t end = 0;
+    for (const Stream& each : _streams)
+        if (end += each.Count; &each == &stream)
+            break;
+    _particles.insert(_particles.begin() + std::ptrdiff_t(end), particle);
+    ++stream.Count;
 }
 
 void ParticleSystem::Submit(DrawList& list) {
     // Thinned here and not when they are born, so that the quality level never changes how long an effect lasts.
     const bool thins = !Renderer::Instance().CurrentQuality().AllParticles;
+    std::size_t first = 0;
     for (const Stream& stream : _streams) {
         const Emitter& emitter = *stream.Recipe;
         const Rect area = SpriteAtlas::AreaOf(emitter.Shape);
         const bool isCrowd = emitter.Count > 4 || emitter.Rate > 20;
-        for (const Particle& particle : stream.Particles) {
+        const std::span particles(_particles.begin() + std::ptrdiff_t(first), stream.Count);
+        first += stream.Count;
+        for (const Particle& particle : particles) {
             if (thins && isCrowd && std::bit_cast<std::uint32_t>(particle.Life) % 2 != 0)
                 continue;
             const float t = particle.Age / particle.Life;

@@ -5,14 +5,27 @@
 
 namespace QuorvexGames::Engine {
 
+struct Emitter;
 struct ParticleEffect;
 
 /// Plays a recipe of assets/effects/ (see docs/content.md), all of its emitters together, along its object's +z and at
 /// its object's scale. Deactivating the object stops it and removes its particles.
 class ParticleSystem final : public Renderable {
 public:
+    // What every late update reads comes first, next to what the scene reads of each component.
     bool PlayOnEnable = false;
     bool UseRealTime = false;
+
+private:
+    struct Particle;
+    struct Stream;
+
+    bool _emitting = false;
+    /// Of all streams, stream after stream, so that a late update reads them in one pass.
+    std::vector<Particle> _particles;
+    std::vector<Stream> _streams; ///< One for each emitter.
+
+public:
     Color Tint;
     Vec2 ViewShare{0, INFINITY}; ///< The least and the most of the view's height that a particle covers.
     float Reach = 1;             ///< Scales the particles' speed, and so how far they get.
@@ -33,10 +46,10 @@ public:
     void Stop();
     void Clear();
     /// While it emits or has particles.
-    bool IsPlaying() const { return _emitting || _particleCount > 0; }
+    bool IsPlaying() const { return _emitting || !_particles.empty(); }
     /// Raised when it may have begun or ceased to play, or to run.
     Signal& Changes() { return _changes; }
-    int ParticleCount() const { return _particleCount; }
+    int ParticleCount() const;
 
     void Submit(DrawList& list) override;
 
@@ -45,20 +58,17 @@ protected:
     void OnDisable() override;
 
 private:
-    struct Stream;
-
     void OnLateUpdate() override;
     void Animate(float seconds);
     void Emit(Stream& stream, float seconds);
     void Spawn(Stream& stream, Vec3 origin, float age);
+    /// `fall` is the speed that gravity takes away in that time.
+    static void Advance(Particle& particle, const Emitter& emitter, float seconds, float fall);
 
     const ParticleEffect* _effect = nullptr;
-    std::vector<Stream> _streams; ///< One for each emitter.
     RandomGenerator _random;
-    Vec3 _lastPosition;     ///< Of the object, at the last update.
-    float _time = 0;        ///< Seconds since `Play`.
-    int _particleCount = 0; ///< Of all streams, kept here so that an idle system is told without reading them.
-    bool _emitting = false;
+    Vec3 _lastPosition; ///< Of the object, at the last update.
+    float _time = 0;    ///< Seconds since `Play`.
     Signal _changes;
 };
 

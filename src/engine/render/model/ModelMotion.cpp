@@ -3,6 +3,7 @@
 #include "engine/base/Time.h"
 
 #include <numbers>
+#include <span>
 
 namespace QuorvexGames::Engine {
 
@@ -20,9 +21,28 @@ std::uint8_t ModelMotion::Drives::Differences(const Drives& other) const {
 
 void ModelMotion::Add(Transform& node, const std::vector<NodeMotion>& motions) {
     std::uint8_t follows = 0;
-    for (const NodeMotion& motion : motions)
+    const std::size_t first = _terms.size();
+    for (const NodeMotion& motion : motions) {
         follows |= std::uint8_t(1 << int(motion.On));
-    _joints.push_back({follows, false, node, node.Parent(), node.LocalPosition(), node.LocalRotation(), motions});
+        bool begins = true;
+        // In the order in which `Pose` adds them up: a value of 0 would add nothing to the sum of its kind.
+        for (const auto [kind, value] : {std::pair{Term::Kind::Slide, motion.Slide},
+                                         {Term::Kind::Lift, motion.Lift},
+                                         {Term::Kind::Scroll, motion.Scroll},
+                                         {Term::Kind::Swing, motion.Swing},
+                                         {Term::Kind::Spin, motion.Spin},
+                                         {Term::Kind::Pulse, motion.Pulse},
+                                         {Term::Kind::Blink, motion.Blink}})
+            if (value != Vec3())
+                _terms.push_back({value, motion.Rate, motion.Phase, motion.On, kind, std::exchange(begins, false)});
+    }
+    _joints.push_back({.FirstTerm = std::uint32_t(first),
+                       .TermCount = std::uint16_t(_terms.size() - first),
+                       .Follows = follows,
+                       .Node = node,
+                       .Parent = node.Parent(),
+                       .Position = node.LocalPosition(),
+                       .Rotation = node.LocalRotation()});
 }
 
 void ModelMotion::Shoot(float seconds) {
@@ -61,24 +81,42 @@ void ModelMotion::Pose(Joint& joint) const {
     if (!joint.IsPosed)
         return;
 
-    Vec3 offset, turn, scale(1);
-    for (const NodeMotion& motion : joint.Motions) {
-        const bool moves = motion.On == MotionDrive::Move, shoots = motion.On == MotionDrive::Shoot;
+    // Each motion's values are summed by kind before they are added to the pose.
+    Vec3 offset, turn, scale(1), offsetBy, turnBy, scaleBy;
+    const auto addMotion = [&] {
+        offset += std::exchange(offsetBy, {});
+        turn += std::exchange(turnBy, {});
+        scale += std::exchange(scaleBy, {});
+    };
+    for (const Term& term : std::span(_terms).subspan(joint.FirstTerm, joint.TermCount)) {
+        if (term.BeginsMotion)
+            addMotion();
+        const bool moves = term.On == MotionDrive::Move, shoots = term.On == MotionDrive::Shoot;
         const double cycles = (moves    ? _drives.MoveCycles
                                : shoots ? _drives.ShootCycles
                                         : _drives.IdleCycles) *
-                              motion.Rate;
-        const double phase = cycles + motion.Phase;
+                              term.Rate;
+        const double phase = cycles + term.Phase;
         const auto progress = float(phase - std::floor(phase));
         const float angle = 2 * std::numbers::pi_v<float> * progress;
         const float weight = moves ? _drives.MoveWeight : 1;
         const float wave = shoots ? _drives.Kick * _drives.Kick : std::sin(angle) * weight;
-        const float lift = shoots ? wave : std::max(std::cos(angle), 0.0f) * weight;
 
-        offset += motion.Slide * wave + motion.Lift * lift + motion.Scroll * progress;
-        turn += motion.Swing * wave + Vec3(glm::mod(glm::dvec3(motion.Spin) * cycles, 360.0));
-        scale += motion.Pulse * wave - motion.Blink * Clamp01(1 - std::abs(progress - 0.5f) / (BlinkShare / 2));
+        switch (term.What) {
+        case Term::Kind::Slide: offsetBy += term.Value * wave; break;
+        case Term::Kind::Lift:
+            offsetBy += term.Value * (shoots ? wave : std::max(std::cos(angle), 0.0f) * weight);
+            break;
+        case Term::Kind::Scroll: offsetBy += term.Value * progress; break;
+        case Term::Kind::Swing: turnBy += term.Value * wave; break;
+        case Term::Kind::Spin: turnBy += Vec3(glm::mod(glm::dvec3(term.Value) * cycles, 360.0)); break;
+        case Term::Kind::Pulse: scaleBy += term.Value * wave; break;
+        case Term::Kind::Blink:
+            scaleBy -= term.Value * Clamp01(1 - std::abs(progress - 0.5f) / (BlinkShare / 2));
+            break;
+        }
     }
+    addMotion();
     node->SetLocalPosition(joint.Position + joint.Rotation * offset);
     node->SetLocalRotation(joint.Rotation * FromEuler(turn));
     node->SetLocalScale(scale);

@@ -33,7 +33,20 @@ private:
         /// A bit for each drive, by `MotionDrive`, whose values differ.
         std::uint8_t Differences(const Drives& other) const;
     };
+    /// A value of a motion that moves something, with its motion's drive and pace. A joint is posed from one run of
+    /// these, in which the values of a motion that are 0 take no room and are not read.
+    struct Term {
+        enum class Kind : std::uint8_t { Slide, Lift, Scroll, Swing, Spin, Pulse, Blink };
+
+        Vec3 Value;
+        float Rate, Phase;
+        MotionDrive On;
+        Kind What;
+        bool BeginsMotion;
+    };
     struct Joint {
+        std::uint32_t FirstTerm = 0; ///< In `_terms`.
+        std::uint16_t TermCount = 0;
         std::uint8_t Follows = 0; ///< A bit for each drive that its motions follow, by `MotionDrive`.
         /// In the pose that its motions give at the drives' values of the last update. A joint that is not is posed
         /// at the next update whether its drives change or not.
@@ -41,13 +54,13 @@ private:
         Ref<Transform> Node, Parent;
         Vec3 Position;
         Quat Rotation;
-        std::vector<NodeMotion> Motions;
     };
 
     void OnUpdate() override;
     void Pose(Joint& joint) const;
 
     std::vector<Joint> _joints;
+    std::vector<Term> _terms; ///< Of every joint, joint after joint, so that those posed together lie together.
     Drives _drives;
     Drives _posedWith; ///< The drives' values at the end of the last update or rest, which the posed joints show.
     float _kickSeconds = 1;
