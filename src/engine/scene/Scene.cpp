@@ -223,6 +223,7 @@ void Scene::Delete(GameObject& object) {
         Delete(object._transform._children.back()->_object);
     if (Transform* parent = object._transform._parent)
         parent->AddMarks(-std::int64_t(object._transform._marks));
+    object._transform.Unlist();
     std::erase(object._transform.Siblings(), &object._transform);
     delete &object;
 }

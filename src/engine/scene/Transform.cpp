@@ -36,6 +36,7 @@ void Transform::SetParent(Transform* parent, Keep keep) {
 
     const Vec3 position = Position(), scale = Scale();
     const Quat rotation = Rotation();
+    Unlist();
     std::erase(Siblings(), this);
     if (_parent)
         _parent->AddMarks(-std::int64_t(_marks));
@@ -132,11 +133,29 @@ void Transform::AddMarks(std::int64_t change) {
         transform->_marks = std::uint32_t(transform->_marks + change);
 }
 
-void Transform::Invalidate() {
-    if (std::exchange(_stale, true) || !std::exchange(_freshChildren, false))
+void Transform::Invalidate() const {
+    if (std::exchange(_stale, true))
         return;
-    for (Transform* child : _children)
+    const std::size_t fresh = std::exchange(_freshCount, 0);
+    const auto visit = [](const Transform* child) {
+        child->_listed = false;
         child->Invalidate();
+    };
+    if (fresh > _freshChildren.size())
+        std::ranges::for_each(_children, visit);
+    else
+        std::for_each_n(_freshChildren.begin(), fresh, visit);
+}
+
+void Transform::Unlist() {
+    if (!std::exchange(_listed, false))
+        return;
+    // Past the slots, the parent's next invalidation visits its children, and this is no longer one of them.
+    std::uint8_t& fresh = _parent->_freshCount;
+    if (fresh <= _parent->_freshChildren.size()) {
+        const auto end = _parent->_freshChildren.begin() + fresh--;
+        *std::find(_parent->_freshChildren.begin(), end, this) = *(end - 1);
+    }
 }
 
 void Transform::Refresh() const {
@@ -149,7 +168,12 @@ void Transform::Refresh() const {
         _localToWorld = _parent->LocalToWorld() * local;
         _worldRotation = _parent->_worldRotation * _rotation;
         _worldScale = _parent->_worldScale * _scale;
-        _parent->_freshChildren = true;
+        std::uint8_t& fresh = _parent->_freshCount;
+        if (!std::exchange(_listed, true) && fresh <= _parent->_freshChildren.size()) {
+            if (fresh < _parent->_freshChildren.size())
+                _parent->_freshChildren[fresh] = this;
+            ++fresh;
+        }
     } else {
         _localToWorld = local;
         _worldRotation = _rotation;

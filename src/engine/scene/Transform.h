@@ -3,6 +3,8 @@
 #include "engine/base/Math.h"
 #include "engine/base/Object.h"
 
+#include <array>
+
 namespace QuorvexGames::Engine {
 
 /// What stays the same when an object changes its parent.
@@ -74,8 +76,11 @@ private:
     friend class Scene;
 
     explicit Transform(GameObject& object) : _object(object) {}
-    void Invalidate();
+    /// Marks the world pose of this transform and of its descendants for a refresh.
+    void Invalidate() const;
     void Refresh() const;
+    /// Leaves the parent's fresh children, before it leaves the parent.
+    void Unlist();
     std::vector<Transform*>& Siblings() const;
     /// To this transform's count and to those of its ancestors.
     void AddMarks(std::int64_t change);
@@ -93,11 +98,17 @@ private:
     mutable Mat4 _localToWorld;
     mutable Quat _worldRotation;
     mutable Vec3 _worldScale{1};
+    // Next to the world pose, whose refresh reads the flag first, and together, as an invalidation reads them all.
     mutable std::uint32_t _version = 0;
-    mutable bool _stale = true; ///< When set, it is set on every descendant too. Next to the world pose it guards.
-    /// Set when a child refreshes its world pose. While it is clear every child is stale, and an invalidation passes
-    /// them by without reading them.
-    mutable bool _freshChildren = false;
+    mutable bool _stale = true;   ///< When set, it is set on every descendant too.
+    mutable bool _listed = false; ///< Counted in the parent's `_freshCount`.
+    /// How many children have refreshed their world pose since this transform was last invalidated. Every other child
+    /// is stale already, and an invalidation visits these alone: those in `_freshChildren`, or every child when they
+    /// are more than it holds. Zero while this is stale.
+    mutable std::uint8_t _freshCount = 0;
+    /// Held here rather than in a list of its own, which would cost a refresh one more cache line: most transforms
+    /// have no more fresh children than this.
+    mutable std::array<const Transform*, 2> _freshChildren{};
 };
 
 } // namespace QuorvexGames::Engine

@@ -198,8 +198,8 @@ TEST_F(SceneTest, ReparentingKeepsTheWorldPoseOrTheLocalOne) {
     EXPECT_THROW(parent.SetParent(&child), std::runtime_error);
 }
 
-// An invalidation passes by the children of a transform that none of them has refreshed since; each step here leaves
-// a pose that a missed child would report stale.
+// An invalidation visits only the children that have refreshed since the last one; each step here leaves a pose that
+// a missed child would report stale.
 TEST_F(SceneTest, WorldPosesFollowEveryMoveOfAnAncestor) {
     Transform &root = Add("root").GetTransform(), &other = Add("other").GetTransform();
     Transform& middle = GameObject::Create("middle", &root).GetTransform();
@@ -230,6 +230,35 @@ TEST_F(SceneTest, WorldPosesFollowEveryMoveOfAnAncestor) {
     other.SetLocalScale(2);
     EXPECT_TRUE(near(leaf.Position(), {4, 0, 0}));
     EXPECT_TRUE(near(leaf.Scale(), Vec3(2)));
+
+    // Fresh children that leave, by a new parent or by destruction, are not visited by the next move of the old one.
+    GameObject& doomed = GameObject::Create("doomed", &middle);
+    EXPECT_TRUE(near(doomed.GetTransform().Position(), {3, 0, 0}));
+    EXPECT_TRUE(near(sibling.Position(), {3, 1, 0}));
+    sibling.SetParent(&other);
+    doomed.Destroy();
+    Step();
+    root.SetLocalPosition({5, 0, 0});
+    EXPECT_TRUE(near(middle.Position(), {5, 0, 0}));
+    EXPECT_TRUE(near(sibling.Position(), {3, 1, 0}));
+}
+
+// A transform holds a few of its fresh children for the next invalidation, and visits every child past them.
+TEST_F(SceneTest, WorldPosesFollowTheParentOfManyFreshChildren) {
+    Transform& parent = Add("parent").GetTransform();
+    std::vector<Transform*> children;
+    for (int i = 0; i < 4; ++i) {
+        children.push_back(&GameObject::Create("child", &parent).GetTransform());
+        children.back()->SetLocalPosition({0, float(i), 0});
+    }
+    for (int fresh = 0; fresh <= 4; ++fresh) {
+        parent.SetLocalPosition({-1, 0, 0});
+        for (int i = 0; i < fresh; ++i)
+            EXPECT_EQ(children[i]->Position(), Vec3(-1, i, 0));
+        parent.SetLocalPosition({float(fresh), 0, 0});
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(children[i]->Position(), Vec3(fresh, i, 0)) << fresh << " fresh, child " << i;
+    }
 }
 
 TEST_F(SceneTest, MarksFollowTheirComponentsThroughMovesAndDestruction) {
