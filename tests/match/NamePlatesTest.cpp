@@ -50,10 +50,6 @@ std::vector<SeenText> TextsOverRobots() {
     return seen;
 }
 
-bool Overlap(const Rect& a, const Rect& b) {
-    return a.Min.x < b.Max.x && b.Min.x < a.Max.x && a.Min.y < b.Max.y && b.Min.y < a.Max.y;
-}
-
 /// Where the damage numbers that can be read are, in screen pixels, as large as they are drawn.
 std::vector<Rect> NumbersShown() {
     std::vector<Rect> areas;
@@ -97,7 +93,7 @@ TEST_F(MatchTest, NamesAndHealthStayReadableWhereRobotsCrowd) {
         clear += crowd[i].Alpha > 0.9f;
         for (std::size_t j = i + 1; j < crowd.size(); ++j)
             if (crowd[i].Plate != crowd[j].Plate && crowd[i].Alpha > 0.9f && crowd[j].Alpha > 0.9f)
-                EXPECT_FALSE(Overlap(crowd[i].Area, crowd[j].Area)) << crowd[i].Text << " and " << crowd[j].Text;
+                EXPECT_FALSE(crowd[i].Area.Overlaps(crowd[j].Area)) << crowd[i].Text << " and " << crowd[j].Text;
     }
     EXPECT_GE(clear, 5) << "the player's health and at least the nearest bot's name and health";
     for (int bot = 0; bot < 4; ++bot)
@@ -110,7 +106,7 @@ TEST_F(MatchTest, NamesAndHealthStayReadableWhereRobotsCrowd) {
     Game.Wait(1);
     const Rect pixels = Camera::Main()->PixelRect();
     for (const SeenText& text : TextsOverRobots())
-        if (Overlap(text.Area, pixels))
+        if (text.Area.Overlaps(pixels))
             EXPECT_GT(text.Alpha, 0.95f) << text.Text << " is clear again once the robots are apart";
 }
 
@@ -139,7 +135,7 @@ TEST_F(MatchTest, PlatesThatMoveNeverPassOverThePlayersOwn) {
                 if (own.Plate == mine)
                     for (const SeenText& other : texts)
                         if (other.Plate != mine && other.Alpha > 0.6f)
-                            EXPECT_FALSE(Overlap(own.Area, other.Area))
+                            EXPECT_FALSE(own.Area.Overlaps(other.Area))
                                 << other.Text << " over " << own.Text << " on frame " << frames << " alpha "
                                 << other.Alpha;
         }
@@ -170,10 +166,10 @@ TEST_F(MatchTest, DamageNumbersGoBelowThePlatesAndEachOtherRatherThanCoverThem) 
                     ++seen;
                     for (const SeenText& text : plates)
                         if (text.Alpha > 0.6f)
-                            EXPECT_FALSE(Overlap(shown[i], text.Area))
+                            EXPECT_FALSE(shown[i].Overlaps(text.Area))
                                 << "a number of bot " << bot << " covers " << text.Text << " on frame " << frame;
                     for (std::size_t j = 0; j < i; ++j)
-                        crossed += Overlap(shown[i], shown[j]);
+                        crossed += shown[i].Overlaps(shown[j]);
                 }
             }
         }
@@ -211,7 +207,7 @@ TEST_F(MatchTest, InATightCrowdDamageNumbersFindTheGapsBetweenEachOther) {
         for (std::size_t i = 0; i < shown.size(); ++i) {
             ++seen;
             for (std::size_t j = 0; j < i; ++j)
-                crossed += Overlap(shown[i], shown[j]);
+                crossed += shown[i].Overlaps(shown[j]);
         }
         for (const Transform* effect : pool.GetTransform().Children())
             if (const Label* label = effect->GetObject().GetComponentInChildren<Label>(Inactive::Include);
@@ -279,7 +275,7 @@ TEST_F(MatchTest, NoPlateShowsUnderTheAdBanner) {
     const Rect area = *Canvases::Instance().VisibleArea(banner.GetObject());
     const std::vector<SeenText> after = TextsOverRobots();
     for (const SeenText& text : after)
-        if (Overlap(text.Area, area))
+        if (text.Area.Overlaps(area))
             EXPECT_LT(text.Alpha, 0.05f) << text.Text << " shows under the banner";
     const auto moved = std::ranges::find(after, Foe(1)._nickname, &SeenText::Text);
     EXPECT_TRUE(moved == after.end() || moved->Alpha < 0.9f) << "the plate that the banner would cover gave way";
@@ -314,7 +310,7 @@ TEST_F(MatchTest, APlateShowsWholeBelowTheScoresOrNotAtAll) {
             Game.Wait(Step);
             for (const SeenText& text : TextsOverRobots())
                 if (text.Plate == Foe(0)._plate->GetTransform().Parent()->GetObject().GetComponent<Canvas>() &&
-                    text.Alpha > 0.02f && Overlap(text.Area, pixels)) {
+                    text.Alpha > 0.02f && text.Area.Overlaps(pixels)) {
                     const bool within = text.Area.Min.x >= pixels.Min.x - 1 && text.Area.Max.x <= pixels.Max.x + 1 &&
                                         text.Area.Min.y >= pixels.Min.y - 1 && text.Area.Max.y <= top + 1;
                     whole += within;
@@ -367,12 +363,12 @@ TEST_F(PlatesBesideBoosters, PlatesKeepClearOfTheBattleScreensWidgetsAndEdges) {
                 ++hidden;
                 continue;
             }
-            if (Overlap(text.Area, pixels))
+            if (text.Area.Overlaps(pixels))
                 EXPECT_TRUE(text.Area.Min.x >= pixels.Min.x - 1 && text.Area.Max.x <= pixels.Max.x + 1 &&
                             text.Area.Min.y >= pixels.Min.y - 1 && text.Area.Max.y <= pixels.Max.y + 1)
                     << text.Text << " is cut by the screen's edge with the bots at " << screen.x << ", " << screen.y;
             for (const auto& [name, area] : Widgets)
-                EXPECT_FALSE(Overlap(text.Area, area))
+                EXPECT_FALSE(text.Area.Overlaps(area))
                     << text.Text << " shows under " << name << " with the bots at " << screen.x << ", " << screen.y;
         }
     }
@@ -397,7 +393,7 @@ TEST_F(PlatesBesideBoosters, DamageNumbersKeepWithinTheScreenAndOffItsWidgets) {
                                 number.Min.y >= pixels.Min.y - 1 && number.Max.y <= pixels.Max.y + 1)
                         << "a number played at " << place.x << ", " << place.y << " is cut by the screen's edge";
                     for (const auto& [name, area] : Widgets)
-                        EXPECT_FALSE(Overlap(number, area))
+                        EXPECT_FALSE(number.Overlaps(area))
                             << "a number played at " << place.x << ", " << place.y << " covers " << name;
                 }
             }
@@ -411,7 +407,7 @@ TEST_F(PlatesBesideBoosters, DamageNumbersKeepWithinTheScreenAndOffItsWidgets) {
         for (int frame = 0; frame < 20; ++frame) {
             Game.Wait(1.0f / 60);
             for (const Rect& number : NumbersShown())
-                EXPECT_FALSE(Overlap(number, pixels))
+                EXPECT_FALSE(number.Overlaps(pixels))
                     << "a number played at " << place.x << ", " << place.y << " shows on the screen";
         }
         Game.Wait(2);

@@ -50,6 +50,10 @@ struct Rect {
     float Width() const { return Max.x - Min.x; }
     float Height() const { return Max.y - Min.y; }
     bool Contains(Vec2 p) const { return p.x >= Min.x && p.x < Max.x && p.y >= Min.y && p.y < Max.y; }
+    /// Whether the two share more than an edge.
+    bool Overlaps(const Rect& other) const {
+        return Min.x < other.Max.x && other.Min.x < Max.x && Min.y < other.Max.y && other.Min.y < Max.y;
+    }
     bool operator==(const Rect&) const = default;
 };
 

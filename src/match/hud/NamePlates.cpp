@@ -27,10 +27,6 @@ bool Announces(const Transform& transform) {
     return rect && rect->IsEnabled();
 }
 
-bool Overlap(const Rect& a, const Rect& b) {
-    return a.Min.x < b.Max.x && b.Min.x < a.Max.x && a.Min.y < b.Max.y && b.Min.y < a.Max.y;
-}
-
 } // namespace
 
 bool NamePlates::Rows::IsCurrent(const Robot& robot, const Transform& top) const {
@@ -223,7 +219,7 @@ void NamePlates::Arrange() {
         // Clear of the earlier plates where they are drawn, which may be on their way yet.
         const auto firstCovered = [&] {
             return std::find_if(_plates.begin(), plate, [&](const Plate& other) {
-                return other.IsSolid() && Overlap(plate->OnScreen(plate->Lift), other.AsShown());
+                return other.IsSolid() && plate->OnScreen(plate->Lift).Overlaps(other.AsShown());
             });
         };
         // Each rise clears a plate for good, as the lift only grows.
@@ -248,7 +244,7 @@ void NamePlates::Glide(std::vector<Plate>::iterator plate) {
     const float margin = Gap * plate->Unit / 2;
     plate->Touches = std::any_of(_plates.begin(), plate, [&](const Plate& other) {
         const Rect area = other.AsShown();
-        return other.IsSolid() && Overlap(plate->AsShown(), {area.Min - margin, area.Max + margin});
+        return other.IsSolid() && plate->AsShown().Overlaps(Rect{area.Min - margin, area.Max + margin});
     });
     // A plate on its way goes to its place at once; one that fades, behind the others, fades at once.
     if (plate->Touches && plate->IsSolid()) {
@@ -263,7 +259,7 @@ bool NamePlates::IsCut(const Rect& box) const {
 }
 
 bool NamePlates::IsUnderWidget(const Rect& box) const {
-    return std::ranges::any_of(_widgetAreas, [&](const Rect& area) { return Overlap(box, area); });
+    return std::ranges::any_of(_widgetAreas, [&](const Rect& area) { return box.Overlaps(area); });
 }
 
 void NamePlates::Apply(const Plate& plate) const {

@@ -8,14 +8,6 @@
 #include "engine/render/camera/Camera.h"
 
 namespace QuorvexGames::Valdrune {
-namespace {
-
-bool Overlap(const Rect& a, const Rect& b) {
-    return a.Min.x < b.Max.x && b.Min.x < a.Max.x && a.Min.y < b.Max.y && b.Min.y < a.Max.y;
-}
-
-} // namespace
-
 void FeedbackAnchor::Pin(FeedbackSpace space, Vec3 position) {
     _space = space;
     _position = position;
@@ -99,7 +91,7 @@ void FeedbackAnchor::OnLateUpdate() {
         return;
     const Rect placed{text.Min + _move, text.Max + _move};
     for (std::size_t i = firm.size(); i < areas.size(); ++i)
-        if (FeedbackAnchor* other = pool->KeptBy(i); other && other->CanGiveWay() && Overlap(placed, areas[i]))
+        if (FeedbackAnchor* other = pool->KeptBy(i); other && other->CanGiveWay() && placed.Overlaps(areas[i]))
             other->GiveWay();
     pool->Keep(placed, *this);
 }
