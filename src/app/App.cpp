@@ -9,6 +9,7 @@
 #include "engine/desktop/Application.h"
 #include "engine/render/Display.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/Fonts.h"
 #include "platform/LocalServices.h"
 #include "platform/remote/LocalRemoteValues.h"
 #include "services/consent/UserConsentManager.h"
@@ -50,6 +51,7 @@ void App::Start() {
 
     // The start-up hooks: after the first scene's creation hooks, before any first frame.
     QualityLevelSetter::SetQualityLevelOnStart(Application::SystemMemoryMegabytes());
+    Fonts::Instance().OpenAll();
     _globals->Config.emplace();
     _globals->Boot = Loading::InitializeDependenciesCommand::RunOnStart();
     RegisterSaveRecords(_globals->Data.emplace());

@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "support/game/GameTest.h"
 
+#include <fstream>
 #include <sys/wait.h>
 
 namespace QuorvexGames::Testing {
@@ -64,6 +65,40 @@ TEST_F(ProgramsTest, ABrokenAssetStopsTheStartNamingFileAndField) {
     Drive::Driver broken({.DataFolder = Folder.Path / "saves", .AssetFolder = assets});
     EXPECT_THAT([&] { broken.Start(); }, testing::ThrowsMessage<std::exception>(
                                              testing::ContainsRegex("ConfigRateUs.json.*_ratingForOpenStore")));
+}
+
+TEST_F(ProgramsTest, AMissingOrEmptyFontStopsTheStartNamingTheFile) {
+    const fs::path assets = Folder.Path / "assets";
+    fs::copy(Assets::Root(), assets, fs::copy_options::recursive);
+    // A face that no text of this language draws: only the start's check can find it.
+    const fs::path face = assets / "fonts/NotoSansThai-Bold.ttf";
+    for (const bool isEmpty : {false, true}) {
+        fs::remove(face);
+        if (isEmpty)
+            WriteFile("assets/fonts/NotoSansThai-Bold.ttf", "");
+        Drive::Driver broken({.DataFolder = Folder.Path / "saves", .AssetFolder = assets});
+        EXPECT_THAT([&] { broken.Start(); },
+                    testing::ThrowsMessage<std::exception>(testing::HasSubstr("fonts/NotoSansThai-Bold.ttf")))
+            << isEmpty;
+    }
+}
+
+TEST_F(ProgramsTest, ATerminalThatClosesEndsTheGameAsSigtermDoesWritingWhatIsPending) {
+    for (const char* signal : {"TERM", "HUP"}) {
+        const fs::path folder = Folder.Path / signal;
+        fs::create_directories(folder / "saves");
+        std::ofstream(folder / "saves/preferences.json")
+            << R"({"cons":1,"TutorialCompleted":1,"BattlePassTutorialState":2,"PlayerGun":1})";
+        // The offline income is stamped when the focus goes, which a quit delivers.
+        const Outcome outcome = RunCommand(fmt::format(
+            "cd '{0}' && (VALDRUNE_LOG=info SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy timeout 120 "
+            "'{2}/valdrune' --data-dir saves >log 2>&1 & game=$!; "
+            "for i in $(seq 600); do grep -q 'initialized after basic tutorial' log && break; sleep 0.1; done; "
+            "kill -{1} $game; wait $game)",
+            folder.string(), signal, fs::read_symlink("/proc/self/exe").parent_path().string()));
+        EXPECT_EQ(outcome.Status, 0) << signal << outcome.Output;
+        EXPECT_TRUE(fs::exists(folder / "saves/offline_income_data.json")) << signal;
+    }
 }
 
 TEST_F(ProgramsTest, ARestartWritesWhatIsPendingFirst) {

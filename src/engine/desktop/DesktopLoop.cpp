@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <csignal>
 #include <thread>
 
 namespace QuorvexGames::Engine {
@@ -12,6 +13,23 @@ namespace QuorvexGames::Engine {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+volatile std::sig_atomic_t hangUpArrived = 0;
+
+/// A closed terminal ends the game as SIGTERM does, which the window library turns into a quit event. Left alone when
+/// the signal was ignored from the start, as under nohup.
+void HandleHangUp() {
+    static const bool installed = [] {
+        struct sigaction action = {};
+        if (sigaction(SIGHUP, nullptr, &action) != 0 || action.sa_handler == SIG_IGN)
+            return false;
+        action = {};
+        action.sa_handler = [](int) { hangUpArrived = 1; };
+        sigemptyset(&action.sa_mask);
+        return sigaction(SIGHUP, &action, nullptr) == 0;
+    }();
+    (void)installed;
+}
 
 std::optional<Key> KeyOf(SDL_Scancode code) {
     // Letters go by their place, so that WASD is a cross on every layout.
@@ -100,8 +118,13 @@ void Dispatch(Runtime& runtime, const SDL_Event& event) {
 
 Runtime::Request RunDesktopLoop(Runtime& runtime) {
     constexpr int IdleMilliseconds = 100;
+    HandleHangUp();
     Clock::time_point lastFrame = Clock::now();
     while (runtime.PendingRequest() == Runtime::Request::None) {
+        if (hangUpArrived) {
+            runtime.RequestQuit();
+            break;
+        }
         SDL_Event event;
         if (!runtime.HasFocus()) {
             if (SDL_WaitEventTimeout(&event, IdleMilliseconds))

@@ -103,6 +103,11 @@ Fonts::~Fonts() {
     TTF_Quit();
 }
 
+void Fonts::OpenAll() {
+    for (int face = 0; face < int(std::size(Files)); ++face)
+        Open(face);
+}
+
 Fonts::Face& Fonts::Open(int face) {
     if (!_faces[face])
         _faces[face] = std::make_unique<Face>(Face{Load(Files[face])});

@@ -30,6 +30,10 @@ public:
     Fonts();
     ~Fonts();
 
+    /// Opens every face now, so that a missing or broken file stops the start, naming it, rather than each text
+    /// that would need it.
+    void OpenAll();
+
     /// The face that draws `code` in a text of that font.
     int FaceFor(Font font, char32_t code);
     /// Whether the face's words have to be shaped as a whole.
