@@ -14,6 +14,8 @@
 #include "ui/windows/UIManager.h"
 
 #include <gmock/gmock.h>
+#include <regex>
+
 namespace QuorvexGames::Testing {
 
 using enum MoneyType;
@@ -250,6 +252,22 @@ TEST_F(ShopTest, ARewardForTimeOnlineIsSavedAtItsClaimAndComesBackWithTheNextPer
     Launch();
     Game.Wait(181);
     EXPECT_TRUE(claim());
+}
+
+TEST_F(ShopTest, TimeOnlineIsSavedAtHomeAndEveryFewSecondsSoThatAKillLosesLittle) {
+    const auto saved = [this] {
+        const std::string file = ReadFile("online_rewards_data.json");
+        std::smatch timer;
+        return std::regex_search(file, timer, std::regex(R"("Timer": *(\d+))")) ? std::stoi(timer[1]) : -1;
+    };
+    Game.Wait(4);
+    OpenShop();
+    Play("tap MergeTab\nwait 1");
+    const int atHome = saved();
+    EXPECT_GE(atHome, 4);
+    Game.Wait(25);
+    EXPECT_GE(saved(), atHome + 15);
+    EXPECT_LE(saved(), atHome + 25);
 }
 
 } // namespace QuorvexGames::Testing

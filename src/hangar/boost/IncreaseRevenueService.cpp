@@ -99,6 +99,7 @@ void IncreaseRevenueService::GainStep() {
     StartCountdown();
     ShowLadder();
     _viewModel.Celebrate(_currentProgressIndex);
+    SaveIncreaseRevenueData(); // A step is paid for; a kill before the window closes must not lose it.
 }
 
 void IncreaseRevenueService::ResetLadder() {

@@ -14,7 +14,10 @@ namespace QuorvexGames::Valdrune {
 
 namespace {
 constexpr ModuleFile<OnlineRewardsData> OnlineRewardsFile{"online_rewards_data.json"};
-}
+/// Seconds played between two saves besides those at `Home` and focus loss, so that a killed game loses no more of
+/// its time online. The items take minutes; every frame would rewrite and sync the file sixty times a second.
+constexpr int SavingInterval = 10;
+} // namespace
 
 OnlineRewardsService::OnlineRewardsService(UIManager& uiManager, DataManager& dataManager,
                                            std::function<BigInteger()> partPrice,
@@ -41,6 +44,7 @@ void OnlineRewardsService::Initialize() {
     _onlineRewardsViewModel.CloseRequested.Subscribe(
         this, [this] { _uiManager->ActivateOnlyWindow(WindowType::MergeScreen); });
     _onlineRewardsViewModel.OnRewardReceived.Subscribe(this, &OnlineRewardsService::ReceiveReward);
+    _uiManager->ReturnedHome.Subscribe(this, &OnlineRewardsService::SaveOnlineRewardsData);
     Run(TimerAsync());
 }
 
@@ -50,8 +54,10 @@ void OnlineRewardsService::HandleApplicationFocusChange(bool hasFocus) {
 }
 
 Task<> OnlineRewardsService::TimerAsync() {
-    for (;; ++_onlineRewardsData.Timer, ++_onlineRewardsData.TimeToReset) {
+    for (int played = 0;; ++played, ++_onlineRewardsData.Timer, ++_onlineRewardsData.TimeToReset) {
         SetupTimerValue();
+        if (played > 0 && played % SavingInterval == 0)
+            SaveOnlineRewardsData();
         co_await Delay(1);
     }
 }
