@@ -82,6 +82,25 @@ TEST_F(OffersTest, OfflineIncomePaysOnce) {
     EXPECT_FALSE(Game.IsOnScreen("Collect")) << "during a tutorial";
 }
 
+TEST_F(OffersTest, OfflineIncomePaysAnAbsenceOnceHoweverTheClockIsSetBackAndForth) {
+    Launch();
+    const BigInteger perMinute = Merge().GetCurrentPartPrice() * 12 / 180;
+    const auto collected = [&](double away) {
+        const BigInteger before = Cash();
+        Launch(away);
+        Game.Wait(0.5f);
+        if (Game.IsOnScreen("Collect"))
+            Play("tap Collect\nwait 2");
+        return Cash() - before;
+    };
+    constexpr double Day = 24 * 60 * Minute;
+    EXPECT_EQ(collected(Day), perMinute * 180);
+    EXPECT_EQ(collected(-Day), 0);
+    EXPECT_EQ(collected(Day), 0) << "the same day again";
+    EXPECT_EQ(collected(-Day), 0);
+    EXPECT_EQ(collected(Day + 100 * Minute), perMinute * 100) << "what passed since the clock last stood furthest";
+}
+
 TEST_F(OffersTest, OfflineIncomeIsBoostedAndTripledByAWatchedAd) {
     Launch();
     BuySteps(3);
@@ -139,6 +158,21 @@ TEST_F(OffersTest, AStepBoughtJustAfterTheLadderRanOutGetsItsWholeTime) {
     WriteFile("increase_revenue_data.json", R"({"CurrentIndex":5,"CurrentTimer":1e12})");
     Launch();
     EXPECT_EQ(Boosted(), 100) << "a step past the ladder";
+}
+
+TEST_F(OffersTest, AStepIsSavedWhenItIsBoughtSoThatAKillKeepsIt) {
+    Launch();
+    Data().GetTreasury().Add(MoneyType::Gems, 1000);
+    Play("tap IncomeBoost\nwait 0.5\ntap ForGems\nwait 0.5");
+    const int boosted = Boosted();
+    ASSERT_GT(boosted, 100);
+
+    // A game that is killed leaves the file as it is now.
+    const std::string beforeQuitting = ReadFile("increase_revenue_data.json");
+    Game.Quit();
+    WriteFile("increase_revenue_data.json", beforeQuitting);
+    Launch();
+    EXPECT_EQ(Boosted(), boosted);
 }
 
 TEST_F(OffersTest, DeskOffersTakeTurnsWaitForAFreeCellAndOutlastARestart) {

@@ -44,7 +44,8 @@ OfflineIncomeService::OfflineIncomeService(DataManager& dataManager, UIManager& 
 
 void OfflineIncomeService::Initialize() {
     const DateTime now = DateTime::Now();
-    const TimeSpan away = now - _dataManager.Read(OfflineIncomeFile).value_or(OfflineIncomeData{now}).QuitDateTime;
+    _stamp = _dataManager.Read(OfflineIncomeFile).value_or(OfflineIncomeData{now}).QuitDateTime;
+    const TimeSpan away = now - _stamp;
     const double minutes = std::nearbyint(float(away.TotalMinutes())); // Halves go to the even neighbour.
     _minutes = int(std::clamp<double>(minutes, std::numeric_limits<int>::min(), _config.MaxTime));
     if (_config.MinOfflineTimeForDisplay <= float(_minutes))
@@ -87,8 +88,10 @@ void OfflineIncomeService::Pay(const BigInteger& amount) {
     SaveQuitTime();
 }
 
+// The stamp never moves backwards: a clock set back and then forward again would pay the same absence twice.
 void OfflineIncomeService::SaveQuitTime() {
-    _dataManager.Write(OfflineIncomeFile, {DateTime::Now()});
+    _stamp = std::max(_stamp, DateTime::Now());
+    _dataManager.Write(OfflineIncomeFile, {_stamp});
 }
 
 } // namespace QuorvexGames::Valdrune

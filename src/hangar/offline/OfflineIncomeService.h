@@ -32,7 +32,7 @@ public:
 };
 
 struct OfflineIncomeData {
-    DateTime QuitDateTime; ///< From when the next absence counts.
+    DateTime QuitDateTime; ///< From when the next absence counts. It never moves backwards.
 
     RECORD(OfflineIncomeData, (), QuitDateTime)
 };
@@ -70,6 +70,7 @@ private:
     std::function<bool()> _isTutorialActive;
     Ref<OfflineIncomeView> _view;
 
+    DateTime _stamp; ///< What the file holds.
     int _minutes = 0;
     BigInteger _value; ///< Boosted already.
     OfflineStatusTypes _currentStatus = OfflineStatusTypes::UnAvailable;
