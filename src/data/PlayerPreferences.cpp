@@ -2,6 +2,7 @@
 
 #include "engine/storage/Preferences.h"
 #include "engine/text/Localization.h"
+#include "engine/text/Utf8.h"
 
 namespace QuorvexGames::Valdrune {
 
@@ -52,14 +53,34 @@ StoredValue<int> PlayerPreferences::CachedExperience() {
             }};
 }
 
+namespace {
+
+/// The name cut to the field's limit, between characters. No character takes more than four bytes, nor does a
+/// malformed one, so a huge name is never decoded whole.
+std::string Bounded(std::string name) {
+    constexpr std::size_t Limit = PlayerPreferences::NicknameCharacterLimit;
+    if (name.size() <= Limit)
+        return name;
+    const std::u32string characters = Utf8::Decode(std::string_view(name).substr(0, 4 * Limit));
+    return characters.size() <= Limit ? name : Utf8::Encode(std::u32string_view(characters).substr(0, Limit));
+}
+
+} // namespace
+
 StoredValue<std::string> PlayerPreferences::CachedNickname() {
     constexpr const char* key = "PlayerNickname";
     return {[this] {
-                if (!_playerName)
-                    _playerName = Preferences::GetString(key, Localization::Translate(PlayerDefaultNicknameLocKey));
+                if (_playerName)
+                    return *_playerName;
+                const std::string saved =
+                    Preferences::GetString(key, Localization::Translate(PlayerDefaultNicknameLocKey));
+                _playerName = Bounded(saved);
+                // Or every later write of the preferences would carry it whole.
+                if (*_playerName != saved && Preferences::Has(key))
+                    Preferences::SetString(key, *_playerName);
                 return *_playerName;
             },
-            [this](std::string name) { Preferences::SetString(key, _playerName.emplace(std::move(name))); }};
+            [this](std::string name) { Preferences::SetString(key, _playerName.emplace(Bounded(std::move(name)))); }};
 }
 
 StoredValue<bool> PlayerPreferences::CachedLeaderboard() {

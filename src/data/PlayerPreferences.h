@@ -12,6 +12,8 @@ namespace QuorvexGames::Valdrune {
 class PlayerPreferences {
 public:
     static constexpr const char* PlayerDefaultNicknameLocKey = "hangar.player";
+    /// Characters that the nickname's field takes; a longer saved one is cut to it.
+    static constexpr int NicknameCharacterLimit = 14;
 
     Event<> OnExperienceChanged; ///< Only for a new value.
     Event<> OnBattlePassLevelChanged;

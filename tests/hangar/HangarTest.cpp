@@ -154,5 +154,26 @@ TEST_F(HangarTest, TheRobotTurnsWithADragAndThePlayerIsRenamed) {
     EXPECT_EQ(Data().PlayerNickname.Get(), "PlayerOne");
 }
 
+TEST_F(HangarTest, ASavedNicknameIsCutToTheFieldBetweenCharacters) {
+    const std::string huge(1 << 20, 'x');
+    const std::pair<std::string, std::string> cases[] = {
+        {"Ada", "Ada"},
+        {"\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9",
+         "\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9"},
+        {"abcdefghijklm\U0001F600xyz", "abcdefghijklm\U0001F600"},
+        {huge, huge.substr(0, 14)},
+    };
+    for (const auto& [saved, shown] : cases) {
+        Game.Quit();
+        WriteFile("preferences.json", fmt::format(R"({{"PlayerNickname":"{}"}})", saved));
+        Enter();
+        EXPECT_EQ(Data().PlayerNickname.Get(), shown) << saved.size();
+        EXPECT_EQ(Screen()._playerNicknameInputField->Text(), shown);
+        Game.Quit();
+        EXPECT_THAT(ReadFile("preferences.json"), testing::HasSubstr(fmt::format(R"("PlayerNickname": "{}")", shown)))
+            << "written back cut, so that no later write of the preferences carries it whole";
+    }
+}
+
 } // namespace
 } // namespace QuorvexGames::Testing

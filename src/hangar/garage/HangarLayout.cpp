@@ -1,5 +1,6 @@
 #include "hangar/garage/HangarWindow.h"
 
+#include "data/PlayerPreferences.h"
 #include "hangar/skins/SkinItem.h"
 #include "services/feedback/FeedbackPlayer.h"
 #include "ui/buttons/ButtonRewardedAdCheck.h"
@@ -71,7 +72,9 @@ void HangarWindow::AddStage(GameObject& page) {
     const auto stage = Ui::Group(page, "Stage").Height(StageHeight - PageTop).DockTop({0, PageTop, 0, 0});
     _robotViewRotatorTrigger = Ui::Group(stage, "Turntable").GetObject().AddComponent<PointerArea>();
 
-    const auto nickname = Ui::Field(stage, "hangar.nickname", 14).Size(480, 84).At(Anchor::Top, 0, -12);
+    const auto nickname = Ui::Field(stage, "hangar.nickname", PlayerPreferences::NicknameCharacterLimit)
+                              .Size(480, 84)
+                              .At(Anchor::Top, 0, -12);
     nickname->TextLabel->Style.Align = TextAlign::Center;
     Ui::Icon(nickname, "pencil", 76).CenterAt(Anchor::Right, -4);
     _playerNicknameInputField = nickname.Named("Nickname");
