@@ -67,6 +67,16 @@ TEST_F(MergeGridTest, APartAtTheHighestLevelThatASaveCanHoldStaysThereOnTheRobot
     EXPECT_EQ(Grid()[0], '-') << "the part went onto the robot";
 }
 
+TEST_F(MergeGridTest, ASavedGridLargerThanTheDeskKeepsItsBestParts) {
+    // Fifteen cells fill the desk: thirteen parts, a free cell and the one on sale. Four more lie past it.
+    LaunchWithGrid("g1 g1 g1 g1 g1 g1 g1 g1 g1 g1 g1 g1 g1 - $300 t9 b8 g1 t7");
+    EXPECT_EQ(Grid(), "b8 t7 g1 g1 g1 g1 g1 g1 g1 g1 g1 g1 g1 t9 $300");
+    EXPECT_EQ(Logged.Take(LogLevel::Warning).size(), 1);
+    Merge().SpawnPart(*Merge().GetCellsWithPart()[2], RobotPartType::Top, 3);
+    Launch();
+    EXPECT_EQ(Grid(), "b8 t7 t3 g1 g1 g1 g1 g1 g1 g1 g1 g1 g1 t9 $300") << "the next write holds the desk alone";
+}
+
 TEST_F(MergeGridTest, BuyingNeedsTheCashAndACell) {
     LaunchWithGrid("t9 -");
     const BigInteger price = Merge().GetCurrentPartPrice();

@@ -12,25 +12,23 @@ void MergeGridLayout::SetConstraint(Constraint constraint) {
     Sockets->SetActive(constraint == Constraint::FixedRowCount);
 }
 
-void MergeGridLayout::Arrange(const std::vector<Ref<MergeGridCell>>& cells) const {
+void MergeGridLayout::Place(MergeGridCell& cell, int index) const {
     constexpr float LargeCell = 1.6f;
     constexpr int Square = Rows * Rows;
-    for (int index = 0; index < int(cells.size()); ++index) {
-        Vec2 place; // In cells, to the right and up.
-        float scale = 1;
-        if (_constraint == Constraint::FixedColumnCount) {
-            scale = LargeCell;
-            place = Vec2(float(index % 2) - 0.5f, -(index / 2)) * 1.15f;
-        } else if (index < Square) {
-            place = {index % Rows - 1, 1 - index / Rows};
-        } else {
-            const int extraColumn = (index - Square) / Rows;
-            place = {(2 + extraColumn / 2) * (extraColumn % 2 == 0 ? 1 : -1), 1 - index % Rows};
-        }
-        place *= MergeGridCell::Pitch * scale;
-        cells[index]->GetTransform().SetLocalPosition({place.x, 0, place.y});
-        cells[index]->GetTransform().SetLocalScale(scale);
+    Vec2 place; // In cells, to the right and up.
+    float scale = 1;
+    if (_constraint == Constraint::FixedColumnCount) {
+        scale = LargeCell;
+        place = Vec2(float(index % 2) - 0.5f, -(index / 2)) * 1.15f;
+    } else if (index < Square) {
+        place = {index % Rows - 1, 1 - index / Rows};
+    } else {
+        const int extraColumn = (index - Square) / Rows;
+        place = {(2 + extraColumn / 2) * (extraColumn % 2 == 0 ? 1 : -1), 1 - index % Rows};
     }
+    place *= MergeGridCell::Pitch * scale;
+    cell.GetTransform().SetLocalPosition({place.x, 0, place.y});
+    cell.GetTransform().SetLocalScale(scale);
 }
 
 void MergeSellArea::OnPointerEntered() {

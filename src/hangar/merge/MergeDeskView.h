@@ -21,11 +21,13 @@ public:
         FixedColumnCount, ///< Two large cells to a row, on the bare desk.
     };
     static constexpr int Rows = 3, Columns = 5;
+    static constexpr std::size_t Capacity = Rows * Columns; ///< Cells on the desk.
 
     Ref<GameObject> Sockets;
 
     void SetConstraint(Constraint constraint);
-    void Arrange(const std::vector<Ref<MergeGridCell>>& cells) const;
+    /// Puts the cell at its place in the grid's order.
+    void Place(MergeGridCell& cell, int index) const;
 
 private:
     Constraint _constraint = Constraint::FixedRowCount;

@@ -64,11 +64,11 @@ void MergeGridCell::Init(const MergeCellData& data) {
     _spriteActive->SetActive(!IsOnSale());
     _priceText->SetText(FormatToK(data._purchasePrice));
 
-    const RobotPartType type = data._partType;
-    if (IsOnSale() || (type != RobotPartType::Bottom && type != RobotPartType::Top && type != RobotPartType::Guns))
+    if (!data.HoldsPart())
         return;
-    MergeGridItem& item =
-        ConfigMergeSettings::Instance().GetPartConfig(type, data._level)._mergeGridItem.Instantiate(&GetTransform());
+    MergeGridItem& item = ConfigMergeSettings::Instance()
+                              .GetPartConfig(data._partType, data._level)
+                              ._mergeGridItem.Instantiate(&GetTransform());
     item.SetLevel(data._level);
     item._cell = this;
     SetItem(item);

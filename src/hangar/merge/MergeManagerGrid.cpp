@@ -33,6 +33,33 @@ std::optional<MergeCellData> CellOnSale() {
 
 } // namespace
 
+std::size_t MergeGridState::FitTo(std::size_t cells) {
+    if (Data.size() <= cells)
+        return 0;
+    std::vector<MergeCellData> homeless;
+    std::ranges::copy_if(Data.begin() + std::ptrdiff_t(cells), Data.end(), std::back_inserter(homeless),
+                         &MergeCellData::HoldsPart);
+    Data.resize(cells);
+    std::ranges::stable_sort(homeless, std::ranges::greater(), &MergeCellData::_level);
+
+    // A free cell counts as the lowest place; cells on sale take no part.
+    const auto rank = [](const MergeCellData& cell) {
+        return cell.HoldsPart() ? std::int64_t(cell._level) : std::numeric_limits<std::int64_t>::min();
+    };
+    std::size_t placed = 0;
+    for (const MergeCellData& part : homeless) {
+        MergeCellData* lowest = nullptr;
+        for (MergeCellData& cell : Data)
+            if (cell._state == MergeCellState::Active && (!lowest || rank(cell) < rank(*lowest)))
+                lowest = &cell;
+        if (!lowest || rank(*lowest) >= part._level)
+            break;
+        *lowest = part;
+        ++placed;
+    }
+    return homeless.size() - placed;
+}
+
 MergeGridState MergeManager::GetDefaultSaveData() {
     constexpr int OwnedCells = 8;
     MergeGridState state{std::vector<MergeCellData>(OwnedCells)};
@@ -46,8 +73,16 @@ MergeGridLayout& MergeManager::Grid() const {
 }
 
 void MergeManager::GenerateGridFromData() {
-    const auto saved = DataManager::Instance().Read(MergeGridSavedState);
-    ReplaceGrid(saved && !saved->Data.empty() ? *saved : GetDefaultSaveData());
+    auto saved = DataManager::Instance().Read(MergeGridSavedState);
+    if (!saved || saved->Data.empty())
+        saved = GetDefaultSaveData();
+    // Only a damaged or edited file holds more than the desk: the game never sells so many cells.
+    if (const std::size_t before = saved->Data.size(); before > MergeGridLayout::Capacity) {
+        const std::size_t lost = saved->FitTo(MergeGridLayout::Capacity);
+        Log::Warning("The saved grid has {} cells, and the desk takes {}: {} parts are left out", before,
+                     MergeGridLayout::Capacity, lost);
+    }
+    ReplaceGrid(*saved);
     ExecuteInOneFrame([this] { OnGridBuilt.Raise(); });
 }
 
@@ -68,8 +103,8 @@ void MergeManager::AddCell(const MergeCellData& data, std::string name) {
     cell.Init(data);
     if (cell.IsOnSale())
         _currentAvailableForPurchaseCell = cell;
+    Grid().Place(cell, int(_currentCells.size()));
     _currentCells.emplace_back(cell);
-    Grid().Arrange(_currentCells);
 }
 
 void MergeManager::SaveCurrentGridState() {
