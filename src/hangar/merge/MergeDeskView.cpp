@@ -12,7 +12,7 @@ void MergeGridLayout::SetConstraint(Constraint constraint) {
     Sockets->SetActive(constraint == Constraint::FixedRowCount);
 }
 
-void MergeGridLayout::Place(MergeGridCell& cell, int index) const {
+void MergeGridLayout::Place(Transform& cell, int index) const {
     constexpr float LargeCell = 1.6f;
     constexpr int Square = Rows * Rows;
     Vec2 place; // In cells, to the right and up.
@@ -27,8 +27,8 @@ void MergeGridLayout::Place(MergeGridCell& cell, int index) const {
         place = {(2 + extraColumn / 2) * (extraColumn % 2 == 0 ? 1 : -1), 1 - index % Rows};
     }
     place *= MergeGridCell::Pitch * scale;
-    cell.GetTransform().SetLocalPosition({place.x, 0, place.y});
-    cell.GetTransform().SetLocalScale(scale);
+    cell.SetLocalPosition({place.x, 0, place.y});
+    cell.SetLocalScale(scale);
 }
 
 void MergeSellArea::OnPointerEntered() {

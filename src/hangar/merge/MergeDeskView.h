@@ -26,8 +26,8 @@ public:
     Ref<GameObject> Sockets;
 
     void SetConstraint(Constraint constraint);
-    /// Puts the cell at its place in the grid's order.
-    void Place(MergeGridCell& cell, int index) const;
+    /// Puts a cell at its place in the grid's order.
+    void Place(Transform& cell, int index) const;
 
 private:
     Constraint _constraint = Constraint::FixedRowCount;

@@ -98,12 +98,21 @@ void MergeManager::ReplaceGrid(const MergeGridState& state) {
 }
 
 void MergeManager::AddCell(const MergeCellData& data, std::string name) {
-    MergeGridCell& cell = ConfigReferences::Instance()._mergeGridCellTemplate.Instantiate(&Grid().GetTransform());
-    cell.GetObject().Name = std::move(name);
+    // Placed before its colliders join the world: where they would first stand, at the grid's middle, each would
+    // meet all the others that were added in the same frame.
+    const Template<MergeGridCell>& recipe = ConfigReferences::Instance()._mergeGridCellTemplate;
+    const int index = int(_currentCells.size());
+    MergeGridCell& cell = Instantiate(
+                              std::move(name),
+                              [&](GameObject& root) {
+                                  recipe.Build(root);
+                                  Grid().Place(root.GetTransform(), index);
+                              },
+                              &Grid().GetTransform())
+                              .RequireComponent<MergeGridCell>();
     cell.Init(data);
     if (cell.IsOnSale())
         _currentAvailableForPurchaseCell = cell;
-    Grid().Place(cell, int(_currentCells.size()));
     _currentCells.emplace_back(cell);
 }
 
