@@ -62,4 +62,8 @@ void SettingsViewModel::SetCmpButtonActiveStatus(bool status) {
     _settingsView->CmpButton->GetObject().SetActive(status);
 }
 
+void SettingsViewModel::SetHapticButtonActiveStatus(bool status) {
+    _settingsView->HapticButton->GetObject().SetActive(status);
+}
+
 } // namespace QuorvexGames::Valdrune
