@@ -62,7 +62,7 @@ Widget<ThemedButton> IconButton(Parent parent, Sprite icon, Color color, float s
 }
 
 Widget<ThemedButton> CloseButton(Parent parent) {
-    return IconButton(parent, "close", Theme::Danger, 104).Named("Close");
+    return IconButton(parent, "close", Theme::Danger, Theme::SmallestTouch).Named("Close");
 }
 
 Widget<ThemedButton> AdButton(Parent parent, Caption caption) {
