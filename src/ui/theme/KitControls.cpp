@@ -170,6 +170,13 @@ Widget<TextField> Field(Parent parent, Caption placeholder, int characterLimit) 
         Text(well, std::move(placeholder), style).Named("Placeholder").Stretch(Sides).Colored(Theme::Locked);
     field.TextLabel = Text(well, {}, style).Stretch(Sides);
     field.Caret = Icon(field.TextLabel, {}).Named("Caret").Size(4, 56).Colored(Theme::Main).Hidden();
+    // One made lower than a finger still takes a finger's touch.
+    const auto padTouchArea = [&image = *well] {
+        const Vec2 missing = glm::max(Theme::SmallestTouch - image.GetRect().Size(), 0.0f) / 2.0f;
+        image.RaycastPadding = Insets::Symmetric(missing.x, missing.y);
+    };
+    well.GetRect().Resized.Subscribe(&*well, padTouchArea);
+    padTouchArea();
     return field;
 }
 
