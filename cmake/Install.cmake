@@ -13,6 +13,8 @@ install(CODE [[
   file(WRITE "${installed}" "${entry}")
 ]])
 install(FILES assets/icons/robot.svg DESTINATION share/icons/hicolor/scalable/apps RENAME valdrune.svg)
+# What software centres list, beside the desktop entry that it names.
+install(FILES packaging/com.quorvexgames.valdrune.metainfo.xml DESTINATION share/metainfo)
 
 foreach(package fonts-inter fonts-league-spartan fonts-noto-core)
   install(FILES /usr/share/doc/${package}/copyright DESTINATION share/doc/valdrune RENAME ${package}-licence.txt)

@@ -3,6 +3,7 @@
 #include "match/arenas/building/ArenaBuilder.h"
 #include "match/deathmatch/DeathMatchWinScreenWindow.h"
 #include "match/gems/Gem.h"
+#include "match/hud/ConfirmHomeWindow.h"
 #include "match/hud/GameplayWindow.h"
 #include "match/hud/TeamKillCounter.h"
 #include "match/hud/WindowKilledBy.h"
@@ -37,6 +38,7 @@ void BuildMatchWindows(UIManager& ui) {
     WindowKilledBy::Build(ui.AddChild("KilledBy"));
     DeathMatchWinScreenWindow::Build(ui.AddChild("Victory"));
     TeamDeathMatchVictoryWindow::Build(ui.AddChild("VictoryTeamDeathMatch"));
+    ConfirmHomeWindow::Build(ui.AddChild("ConfirmHome"));
 }
 
 } // namespace QuorvexGames::Valdrune

@@ -10,6 +10,7 @@ namespace {
 
 constexpr float TileSize = 180, ColumnWidth = 310, RowHeight = 300, TreeMargin = 150;
 constexpr float StripHeight = 130, InfoHeight = 370;
+constexpr float InfoLift = Theme::Gap; ///< Between the tree and its panel, and the tab bar with its badges.
 
 Vec2 PlaceOf(const BaseTalentConfig& talent) {
     return {float(talent._column) * ColumnWidth, -TreeMargin - float(talent._row) * RowHeight};
@@ -92,7 +93,8 @@ std::array<Ref<Image>, 2> AddArrow(Ui::Parent layer, Vec2 from, Vec2 to) {
 }
 
 void AddTree(TalentsView& view, Ui::Parent parent, const TalentConfigsContainer& config) {
-    const auto list = Ui::ScrollList(parent).Stretch({0, StripHeight, 0, 0}).Named("TalentTree");
+    // It ends where the panel's shadow does, which would let the tree show through.
+    const auto list = Ui::ScrollList(parent).Stretch({0, StripHeight, 0, InfoLift + 10}).Named("TalentTree");
     view._scrollRect = list;
     const auto tree = Ui::Group(list, "Tree");
     const auto arrows = Ui::Group(tree, "Arrows").Stretch();
@@ -127,7 +129,7 @@ void AddStrip(TalentsView& view, Ui::Parent parent) {
 }
 
 TalentInfoView AddInfo(Ui::Parent parent) {
-    const auto panel = Ui::Panel(parent).Height(InfoHeight).DockBottom({0, 0, 0, -20});
+    const auto panel = Ui::Panel(parent).Height(InfoHeight).DockBottom({0, 0, 0, InfoLift});
     TalentInfoView info{._rootPanel = panel.Solid().Named("TalentInfo")};
     const Tile tile(panel, 164);
     info._background = tile.Background.At(Anchor::TopLeft, 26, -24);

@@ -202,10 +202,7 @@ void TalentsService::ColorArrows() {
 }
 
 void TalentsService::UnlockTab(const std::vector<Reward>& rewards) {
-    const auto isPoints = [](const Reward& reward) {
-        return reward._rewardType == RewardType::Currency && reward._currency == MoneyType::TalentPoints;
-    };
-    if (IsUnlocked() || std::ranges::none_of(rewards, isPoints))
+    if (IsUnlocked() || std::ranges::none_of(rewards, &Reward::OpensTalents))
         return;
     _record._isUnlock = true;
     _record.SaveData();

@@ -57,7 +57,7 @@ protected:
     }
 
     void TapSlot() { Game.Tap("BoosterButtons/Slot1"); }
-    void Leave() { Play("tap Leave\nwait 0.5"); }
+    void Leave() { Play("tap Leave\nwait 0.5\ntap LeaveMatch\nwait 0.5"); }
 
     /// Where a foe is within its reach, and what share of its health each hit takes.
     static std::pair<float, float> ReachAndPercent(BoosterType type) {

@@ -138,12 +138,12 @@ TEST_F(BoosterHintTest, EndsWithItsMatchAndForGoodWithAnyUse) {
         return Game.IsOnScreen("Slot1/Marker/Hint");
     };
     EXPECT_FALSE(hintShowsInANewMatch()) << "nothing is equipped";
-    Play("tap Leave\nwait 1");
+    Play("tap Leave\nwait 0.5\ntap LeaveMatch\nwait 1");
 
     Manager().UnlockBooster(Shield, 2);
     Manager().UnlockBooster(EMField, 2);
     Enter(GameMode::DeathMatch);
-    Play("wait 3\ntap Leave");
+    Play("wait 3\ntap Leave\nwait 0.5\ntap LeaveMatch");
     ASSERT_TRUE(hintShowsInANewMatch());
     Play("tap BoosterButtons/Slot2\nwait 1");
     EXPECT_FALSE(Game.IsOnScreen("Marker/Hint"));

@@ -83,6 +83,24 @@ TEST_F(MatchTest, AKillFeedRowSlidesInAndOutReadableAtItsFullSize) {
     }
 }
 
+TEST_F(MatchTest, AKillFeedRowWritesSixDigitColoursAndIsGoneWithinItsTimes) {
+    constexpr float Shown = 0.25f + 1.75f + 0.25f; // Showing, display and hiding, in seconds.
+    EnterQuietMatch(GameMode::DeathMatch);
+    Kill(Foe(4), Me());
+    const Transform& feed = Ref(Scene::Instance().Find("KillFeed"))->GetTransform();
+    ASSERT_EQ(feed.Children().size(), 1u);
+    const GameObject& row = feed.Children()[0]->GetObject();
+    for (const char* name : {"Killers", "Victim"})
+        EXPECT_THAT(Ref(row.FindChild(name))->RequireComponent<Label>().Text(),
+                    testing::MatchesRegex("<color=#[0-9A-F]{6}>[^<]+</color>"))
+            << name;
+
+    Game.Wait(Shown - 0.1f);
+    EXPECT_TRUE(row.IsActiveSelf()) << "it is still leaving";
+    Game.Wait(0.1f + 1.0f / 30);
+    EXPECT_FALSE(row.IsActiveSelf()) << "it has gone back to its pool";
+}
+
 TEST_F(MatchTest, WhenAKillFeedRowLeavesTheRowsAfterItSlideUp) {
     EnterQuietMatch(GameMode::DeathMatch);
     Kill(Foe(4), Me());

@@ -4,6 +4,7 @@
 #include "data/config/ConfigManager.h"
 #include "data/config/ConfigSettings.h"
 #include "data/currencies/Treasury.h"
+#include "engine/base/Time.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/EnumNames.h"
@@ -79,7 +80,7 @@ TEST_F(MatchTest, NothingOfAMatchThatWasLeftActsOnTheNext) {
 
     // In the countdown.
     Enter(GameMode::ResourceBrawl);
-    Play("wait 2\ntap Leave");
+    Play("wait 2\ntap Leave\nwait 0.5\ntap LeaveMatch");
     Enter(GameMode::DeathMatch);
     EXPECT_EQ(TeamMatchConfigManager::Instance().CurrentConfig, nullptr);
     Game.Wait(2);
@@ -89,7 +90,7 @@ TEST_F(MatchTest, NothingOfAMatchThatWasLeftActsOnTheNext) {
     // In play, with a respawn pending that would be due in the next match.
     Game.Wait(2);
     Kill(Foe(0), Me());
-    Game.Tap("Leave");
+    Play("tap Leave\nwait 0.5\ntap LeaveMatch");
     ConfigManager::Master()._configSettings.Edit()._useMatchCountdown = false;
     EnterQuietMatch(GameMode::DeathMatch);
     int respawns = 0;
@@ -107,8 +108,35 @@ TEST_F(MatchTest, NothingOfAMatchThatWasLeftActsOnTheNext) {
     EXPECT_TRUE(Match().IsGameplay);
     EXPECT_TRUE(Me().IsControllable());
     EXPECT_EQ(Scene::Instance().FindAll<Arena>(Inactive::Include).size(), 1u);
-    Game.Tap("Leave");
+    Play("tap Leave\nwait 0.5\ntap LeaveMatch");
     EXPECT_FALSE(Match().IsGameplay);
+}
+
+TEST_F(MatchTest, LeavingABattleTakesASecondPressAndEveryOtherWayOutGoesOnWithIt) {
+    EnterQuietMatch(GameMode::DeathMatch);
+    const BigInteger cash = DataManager::Instance().GetTreasury().Get(MoneyType::Cash);
+    const WindowBase& question = *UIManager::Instance().GetWindow(WindowType::ConfirmHome);
+    // The last is a tap on the dimmed battle, above the popup.
+    for (const char* stay : {"Stay", "ConfirmHome/Frame/Close", "270 200"}) {
+        Play("tap Leave\nwait 0.5");
+        const std::string clock = TextOf("DeathMatch/Clock/Time");
+        Play("wait 2");
+        EXPECT_TRUE(question.IsVisible()) << stay;
+        EXPECT_EQ(TextOf("DeathMatch/Clock/Time"), clock) << "the match is paused";
+
+        Play(fmt::format("tap {}\nwait 2", stay));
+        EXPECT_FALSE(question.IsVisible()) << stay;
+        EXPECT_TRUE(Match().IsGameplay) << stay;
+        EXPECT_NE(TextOf("DeathMatch/Clock/Time"), clock) << "the match goes on after " << stay;
+    }
+    EXPECT_THAT(Events("level_finish"), testing::IsEmpty());
+
+    Play("tap Leave\nwait 0.5\ntap LeaveMatch\nwait 1");
+    EXPECT_FALSE(Match().IsGameplay);
+    EXPECT_EQ(UIManager::Instance().CurrentWindow(), WindowType::MergeScreen);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_THAT(Events("level_finish"), ElementsAre(HasSubstr(R"("result":"home_menu")")));
+    EXPECT_EQ(DataManager::Instance().GetTreasury().Get(MoneyType::Cash), cash);
 }
 
 TEST_F(MatchTest, AMatchLeftByClosingTheGameIsReportedAtTheNextStart) {

@@ -85,7 +85,7 @@ TEST_F(AchievementsTest, BannersAndAnnouncersTakeTurnsAndMenuBannersWaitForTheMe
     EXPECT_EQ(DataManager::Instance().AchievementNotifications, 2);
 }
 
-TEST_F(AchievementsTest, ABannerOverAResultCoversNeitherItsTitleNorItsScores) {
+TEST_F(AchievementsTest, ABannerOverAResultCoversNeitherItsTitleNorItsScoresNorItsHeadingsNorItsFirstRow) {
     const std::pair<GameMode, WindowType> results[] = {{GameMode::DeathMatch, WindowType::Victory},
                                                        {GameMode::TeamDeathMatch, WindowType::VictoryTeamDeathMatch}};
     for (const char* size : {"540x960", "540x1260", "1280x720"}) {
@@ -101,7 +101,9 @@ TEST_F(AchievementsTest, ABannerOverAResultCoversNeitherItsTitleNorItsScores) {
             const auto banner = Canvases::Instance().VisibleArea(*Ref(panel.FindChild("Banner")));
             ASSERT_TRUE(banner) << size;
             const auto& window = dynamic_cast<const BaseWinScreenWindow&>(*UIManager::Instance().GetWindow(type));
-            ASSERT_EQ(window.Heading().size(), 2u);
+            // The title and the line under it, the column headings, in a team mode the buttons of the two pages, and
+            // the first row.
+            ASSERT_EQ(window.Heading().size(), mode == GameMode::DeathMatch ? 4u : 6u);
             for (const Ref<RectTransform>& part : window.Heading()) {
                 const Rect area = part->WorldRect();
                 EXPECT_TRUE(banner->Min.y >= area.Max.y || banner->Max.y <= area.Min.y)
@@ -114,7 +116,7 @@ TEST_F(AchievementsTest, ABannerOverAResultCoversNeitherItsTitleNorItsScores) {
     }
 }
 
-TEST_F(AchievementsTest, ABannerPlayingWhenAResultOpensGoesBelowItsTitleAndScores) {
+TEST_F(AchievementsTest, ABannerPlayingWhenAResultOpensGoesBelowItsHeading) {
     constexpr float Glide = 0.4f; // Seconds from the result's first frame to the banner's new place.
     for (const char* size : {"540x960", "540x1260", "1280x720"}) {
         Play(fmt::format("resize {}", size));

@@ -1,6 +1,7 @@
 #include "boosters/BoosterManager.h"
 #include "boosters/inventory/BoostersCache.h"
 #include "core/bus/EventManager.h"
+#include "core/services/ServicesProcessor.h"
 #include "data/DataManager.h"
 #include "data/GameDataContainer.h"
 #include "data/UnlockedGameModes.h"
@@ -12,12 +13,16 @@
 #include "progression/battle_pass/BattlePassManager.h"
 #include "progression/battle_pass/BattlePassRewardClaimPopup.h"
 #include "progression/battle_pass/BattlePassTutorial.h"
+#include "progression/battle_pass/ConfigBattlePassManager.h"
 #include "progression/leaderboard/RatingManager.h"
 #include "services/ads/AdManager.h"
 #include "services/ads/AdsParameters.h"
 #include "support/game/MatchTest.h"
+#include "talents/TalentsService.h"
 #include "ui/navigation/NavigationDataModel.h"
 #include "ui/windows/UIManager.h"
+
+#include <regex>
 
 namespace QuorvexGames::Testing {
 
@@ -144,6 +149,30 @@ TEST_F(BattlePassTest, TheWholeTrackPaysOnceWhateverIsPressedOrRestarted) {
 
     Pass().ClaimReward({._rewardType = RewardType::NoAds});
     EXPECT_FALSE(Common::Ads::AdManager::Instance().Parameters.EnableInterstitials());
+}
+
+TEST_F(BattlePassTest, TheHangarTabOpensAtTheStarsThatItsHintNames) {
+    Play("wait 0.5\ntap HangarTab\nwait 0.3");
+    std::smatch hint;
+    const std::string screen = Game.Dump();
+    ASSERT_TRUE(std::regex_search(screen, hint, std::regex(R"(Reach (\S+) stars)"))) << screen;
+    const auto item = std::ranges::find_if(Pass().TargetExperienceLevels, [&](int target) {
+        return Pass().Config->FillInStars(Pass().Config->StarsMarker, target) == hint[1].str();
+    });
+    ASSERT_NE(item, Pass().TargetExperienceLevels.end()) << hint[1];
+    const int target = *item; // The track is made again at each start.
+
+    // Every item before it is claimed; the talents open the tab too, so they must still be locked.
+    const auto claimUpTo = [this](int experience) {
+        OpenWithExperience(experience);
+        Play("tap ClaimAll");
+        Launch();
+        Game.Wait(1);
+        return Data().Get<NavigationDataModel>()->Contains(WindowType::Hangar);
+    };
+    EXPECT_FALSE(claimUpTo(target - 1));
+    EXPECT_FALSE(ServicesProcessor::Instance().Get<Talents::TalentsService>().IsUnlocked());
+    EXPECT_TRUE(claimUpTo(target));
 }
 
 TEST_F(BattlePassTest, OnlyAWatchedAdDoublesAClaimAndPaysWhenThePopupCloses) {

@@ -77,6 +77,12 @@ protected:
 TEST_F(ShopTest, MoneyBuysGoodsOnlyWhenThePaymentGoesThroughAndTheBonusComesOnce) {
     OpenShop();
     Buy("gems_1");
+    // The store's question writes the price as the shop's button does.
+    const std::string screen = Game.Dump();
+    std::smatch price;
+    ASSERT_TRUE(std::regex_search(screen, price, std::regex(R"re(gems_1/Buy \[[^\]]+\] [^"]*"(\$[0-9]+,[0-9]{2})")re")))
+        << screen;
+    EXPECT_THAT(screen, testing::ContainsRegex("Store/Frame/Body/Well/Heading [^\n]* \"\\" + price[1].str() + '"'));
     Game.Tap("CancelPurchase");
     Settle();
     Platform::LocalServices::Instance().Store.DeclinesPayments = true;

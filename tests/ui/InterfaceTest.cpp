@@ -57,13 +57,17 @@ TEST_F(InterfaceTest, TheSettingsPauseBlockInputWhileTheyPopInAndKeepTheirSwitch
     Play("tap OpenSettings\ntap Music");
     EXPECT_EQ(Time::Scale(), 0);
     EXPECT_EQ(DataManager::Instance().MusicState, 1);
+    EXPECT_FALSE(Game.IsOnScreen("Vibration")) << "a desktop cannot vibrate";
+    EXPECT_THAT(TextOf("Version"), testing::MatchesRegex(R"(Version [0-9]+\.[0-9]+\.[0-9]+)"));
 
-    Play("wait 0.5\ntap Sound\ntap Vibration\ntap Vibration\ntap Close");
+    Play("wait 0.5\ntap Sound\ntap Close\nwait 0.5");
+    Platform::LocalServices::Instance().Haptics.Available = true;
+    Play("tap OpenSettings\nwait 0.5\ntap Vibration\ntap Close");
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_EQ(Ui().CurrentWindow(), WindowType::MergeScreen);
     Launch();
     EXPECT_EQ(DataManager::Instance().SoundState, 0);
-    EXPECT_EQ(DataManager::Instance().VibrationState, 1);
+    EXPECT_EQ(DataManager::Instance().VibrationState, 0);
 }
 
 TEST_F(InterfaceTest, TabsAreLockedUntilTheirRewardAndAnUnknownSavedOneIsSkipped) {

@@ -84,9 +84,14 @@ std::string Driver::Dump() const {
         auto* label = item.Object->GetComponent<Label>();
         std::string text = item.Text;
         std::ranges::replace(text, '\n', ' ');
-        lines += fmt::format("{} [{:.0f},{:.0f} {:.0f}x{:.0f}]{}{}{}\n", item.Object->Path(), item.Area.Min.x,
+        // A control that takes touches beyond its rectangle tells how far.
+        const Vec2 touch = item.TouchArea.Size();
+        const std::string padded = item.IsControl && glm::any(glm::greaterThan(touch, item.Area.Size() + 0.5f))
+                                       ? fmt::format(" (touch {:.0f}x{:.0f})", touch.x, touch.y)
+                                       : "";
+        lines += fmt::format("{} [{:.0f},{:.0f} {:.0f}x{:.0f}]{}{}{}{}\n", item.Object->Path(), item.Area.Min.x,
                              float(Display::ScreenSize().y) - item.Area.Max.y, item.Area.Width(), item.Area.Height(),
-                             item.IsControl ? (item.IsPressable ? " (control)" : " (blocked control)") : "",
+                             item.IsControl ? (item.IsPressable ? " (control)" : " (blocked control)") : "", padded,
                              label && label->Overflows() ? " (overflows)" : "", text.empty() ? "" : " \"" + text + '"');
     }
     return lines;

@@ -1,5 +1,6 @@
 #include "app/boot/CommandLine.h"
 
+#include "core/services/BuildInfoProvider.h"
 #include "engine/base/Log.h"
 #include "engine/desktop/Application.h"
 
@@ -66,7 +67,7 @@ int RunProgram(std::string_view name, std::string_view usage, int argc, char** a
         if (line->WantsHelp)
             fmt::print("usage: {} {}\n{}", name, usage, CommandLine::OptionsHelp);
         else if (line->WantsVersion)
-            fmt::print("{} {}\n", name, Application::Version());
+            fmt::print("{} {}\n", name, Common::Git::BuildInfoProvider().GetInfo());
         else
             run(*line);
         return 0;

@@ -12,7 +12,7 @@ struct CommandLine {
                                                     "  --size WxH      the window's size in pixels (540x960)\n"
                                                     "  --seed N        the seed of the random generator\n"
                                                     "  --help          shows this text\n"
-                                                    "  --version       shows the version\n";
+                                                    "  --version       shows the version and its commit\n";
 
     std::optional<std::filesystem::path> DataFolder;
     IVec2 Size = RuntimeOptions().WindowSize;

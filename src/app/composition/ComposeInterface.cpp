@@ -59,9 +59,8 @@ void Composition::BindNavigation() {
         Create<NavigationService>(*_ui, *_data, Create<NavigationViewModel>(_ui->GetView<NavigationView>(), config),
                                   config, *_game->PoolsService->RewardAttractionViewByTypePool);
     BattlePassManager& pass = BattlePassManager::Instance();
-    navigation.DescribeUnlock = [track = pass.Config](const std::string& text, RewardType type) {
-        const auto target =
-            track->GetTargetOfReward([type](const Reward& reward) { return reward._rewardType == type; });
+    navigation.DescribeUnlock = [track = pass.Config](const std::string& text, bool (*opener)(const Reward&)) {
+        const auto target = track->GetTargetOfReward(opener);
         return target ? std::optional(track->FillInStars(text, *target)) : std::nullopt;
     };
     ConnectShopsToTabs(navigation);

@@ -163,7 +163,7 @@ BoostersContainerView& BoostersContainerView::Build(GameObject& root, GameObject
                             .Size(640, SlotView::Size)
                             .At(Anchor::BottomRight, -24, MergeDeskView::CoveredHeight - 14)
                             .Named("BoosterSlots");
-    mirror->GetTransform().SetLocalScale(0.5f);
+    mirror->GetTransform().SetLocalScale(Theme::SmallestTouch / SlotView::Size); // As large as a finger there.
     view.SlotInMergeAnchor = mirror;
     return view;
 }

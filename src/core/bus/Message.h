@@ -18,8 +18,8 @@ enum class Message {
     GameOver = 40,
     Victory = 50, ///< The player has left the result window.
     Revive = 55,
-    Pause = 60,
-    Unpause = 70,
+    Pause = 60,            ///< With the `WindowType` that pauses the game, or none for the settings.
+    Unpause = 70,          ///< With the same.
     ToggleWindow = 90,     ///< With a `WindowType` and whether it shows.
     ToggleUIElement = 100, ///< With a `UIElementType` and whether it shows.
     ToggleSounds = 110,    ///< With whether they are on.

@@ -1,5 +1,7 @@
 #include "core/text/StringFormatExtensions.h"
 
+#include <cmath>
+
 namespace QuorvexGames::Valdrune::StringFormatExtensions {
 
 namespace {
@@ -26,6 +28,14 @@ std::string FormatToK(const BigInteger& value, int digits) {
         return isRound ? fmt::format("{}{}", whole, suffix) : fmt::format("{}.{}{}", whole, decimals, suffix);
     }
     return text;
+}
+
+std::string FormatStorePrice(float price, std::string_view currency) {
+    std::string number = fmt::format("{:.{}f}", price, std::fmod(price, 1.0f) > 0 ? 2 : 0);
+    std::ranges::replace(number, '.', ',');
+    if (currency == "USD")
+        return "$" + number;
+    return currency.empty() ? number : fmt::format("{} {}", currency, number);
 }
 
 } // namespace QuorvexGames::Valdrune::StringFormatExtensions

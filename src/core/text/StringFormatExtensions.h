@@ -12,6 +12,10 @@ inline std::string FormatForIncome(const BigInteger& value) {
     return FormatToK(value, 2);
 }
 
+/// A price in the store's currency, written one way wherever it shows: "$4,99", "EUR 5", or without a currency the
+/// number alone.
+std::string FormatStorePrice(float price, std::string_view currency);
+
 } // namespace QuorvexGames::Valdrune::StringFormatExtensions
 
 namespace QuorvexGames::Valdrune {

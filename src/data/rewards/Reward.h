@@ -50,6 +50,8 @@ struct Reward {
     /// False for the kinds that have no amount.
     bool CanMultiply() const;
     bool IsContentUnlocker() const;
+    /// Talent points from the battle pass open the talents.
+    bool OpensTalents() const { return IsCurrency() && _currency == MoneyType::TalentPoints; }
     std::string RewardDescription() const;
 
     /// A reward that is tied to the price of a part, as a plain amount; any other as it is.

@@ -27,6 +27,14 @@ std::optional<Rect> OnScreen(const RectTransform& rect, const ShownGraphic& stat
     return area.Width() > 0 && area.Height() > 0 && state.Alpha > Invisible ? std::optional(area) : std::nullopt;
 }
 
+Rect TouchAreaOf(const Graphic& graphic) {
+    const RectTransform& rect = graphic.GetRect();
+    const Rect world = rect.WorldRect();
+    const Vec2 scale = world.Size() / glm::max(rect.LocalRect().Size(), Vec2(1e-6f));
+    const Insets& more = graphic.RaycastPadding;
+    return {world.Min - Vec2(more.Left, more.Bottom) * scale, world.Max + Vec2(more.Right, more.Top) * scale};
+}
+
 bool IsHit(const ShownGraphic& shown, Vec2 screen) {
     const Graphic& graphic = *shown.Target;
     return graphic.RaycastTarget && shown.BlocksRaycasts && (!shown.Clip || shown.Clip->Contains(screen)) &&
@@ -123,7 +131,7 @@ std::vector<ScreenItem> Canvases::Describe() const {
             const bool isReached = TargetOf(hit) == &object;
             const Label* caption = object.GetComponentInChildren<Label>();
             items.push_back({&object, *area, caption ? caption->PlainText() : "", true,
-                             isReached && (!control || control->AcceptsInput())});
+                             isReached && (!control || control->AcceptsInput()), TouchAreaOf(*item.Target)});
         } else if (const auto* label = dynamic_cast<Label*>(item.Target); label && label->Color.A > Invisible) {
             if (std::string text = label->PlainText(); !text.empty())
                 items.push_back({&object, *area, std::move(text)});

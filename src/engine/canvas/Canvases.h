@@ -34,6 +34,7 @@ struct ScreenItem {
     std::string Text; ///< Without markup. For a control, the first text inside it.
     bool IsControl = false;
     bool IsPressable = false; ///< A control that is interactable and that a touch at its middle would reach.
+    Rect TouchArea;           ///< Screen pixels: for a control, its rectangle and the padding that takes touches too.
 };
 
 /// All the canvases of the scene: their layout, what they show and what a touch hits. None of it needs drawing.

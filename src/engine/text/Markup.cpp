@@ -46,6 +46,8 @@ std::string Strip(std::string_view text) {
 
 std::string Colored(std::string_view text, Color color) {
     const auto [r, g, b, a] = Rgba8::From(color);
+    if (a == 255)
+        return fmt::format("<color=#{:02X}{:02X}{:02X}>{}</color>", r, g, b, text);
     return fmt::format("<color=#{:02X}{:02X}{:02X}{:02X}>{}</color>", r, g, b, a, text);
 }
 

@@ -15,6 +15,7 @@ namespace QuorvexGames::Engine::Markup {
 std::string Escape(std::string_view text);
 /// What is left of rich text without its colours and icons.
 std::string Strip(std::string_view text);
+/// In `#RRGGBB`, or in `#RRGGBBAA` when the colour is translucent.
 std::string Colored(std::string_view text, Color color);
 std::string Icon(std::string_view sprite);
 

@@ -18,9 +18,10 @@ constexpr Vec2 InstructionSize{960, 160};
 } // namespace
 
 DragHint& DragHint::Build(GameObject& root) {
-    constexpr Vec2 Fingertip{0.36f, 0.92f};
+    // A left hand, which comes from the lower left and so leaves the level on a part's lower right corner in sight.
+    constexpr Vec2 Fingertip{0.64f, 0.92f};
     auto& hint = root.AddComponent<DragHint>();
-    const auto hand = Ui::Icon(root, "hand", 190).Turned(20);
+    const auto hand = Ui::Icon(root, "hand_left", 190).Turned(-20);
     hand.GetRect().SetPivot(Fingertip);
     hint._hand = hand;
     return hint;

@@ -1,8 +1,8 @@
 #include "match/hud/GameplayWindow.h"
 
-#include "core/bus/EventManager.h"
 #include "match/announcers/AnnouncersView.h"
 #include "match/gems/GemsView.h"
+#include "match/hud/ConfirmHomeWindow.h"
 #include "match/hud/NamePlates.h"
 #include "match/hud/TeamKillCounter.h"
 #include "services/feedback/FeedbackPlayer.h"
@@ -65,11 +65,13 @@ GameplayWindow& GameplayWindow::Build(GameObject& root) {
     window._canvasGroup = root.AddComponent<CanvasGroup>();
     NamePlates& plates = *(window.Plates = root.AddComponent<NamePlates>());
 
-    const auto leave = Ui::IconButton(root, "exit", Theme::Plain, TopRow)
-                           .At(Anchor::TopLeft, Theme::Margin, -Theme::Margin)
-                           .Named("Leave");
+    // As large as a finger, level with the clock.
+    const auto leave =
+        Ui::IconButton(root, "exit", Theme::Plain, Theme::SmallestTouch)
+            .CenterAt(Anchor::TopLeft, Theme::Margin + Theme::SmallestTouch / 2, -Theme::Margin - TopRow / 2)
+            .Named("Leave");
     plates.KeepClearOf(leave.GetRect());
-    leave->Clicked.Subscribe(&window, [] { EventManager::Instance().Event(Message::GameRestart); });
+    leave->Clicked.Subscribe(&window, &ConfirmHomeWindow::Ask);
     const auto gems =
         Ui::Group(root, "Gems").Size(200, TopRow).CenterAt(Anchor::TopLeft, 256, -Theme::Margin - TopRow / 2);
     GemsView::Build(gems.GetObject());

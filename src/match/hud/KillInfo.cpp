@@ -26,9 +26,10 @@ KillInfo& KillInfo::Build(GameObject& root) {
 }
 
 void KillInfo::Display(const KillInfoModel& model) {
+    // A kill-feed colour is written as six digits: its opacity is that of the row.
     const auto name = [&](const std::string& nickname, KillViewType whenPlayer) {
-        return Markup::Colored(Markup::Escape(nickname),
-                               ConfigSettings::Instance().GetKillFeedColorByPlayerState(model.Type == whenPlayer));
+        const Color color = ConfigSettings::Instance().GetKillFeedColorByPlayerState(model.Type == whenPlayer);
+        return Markup::Colored(Markup::Escape(nickname), color.WithAlpha(1));
     };
     std::string killers = name(model.Killer, KillViewType::PlayerOnTheLeft);
     if (model.Assistant)
@@ -41,7 +42,7 @@ void KillInfo::Display(const KillInfoModel& model) {
         _plate->SetAnchoredX(-_slideDistance * (1 - shown));
         _group->Alpha = shown;
     };
-    // Once out of sight, it closes up, so that the rows after it slide up into its place rather than jump.
+    // As it goes, it closes up, so that the rows after it slide up into its place rather than jump.
     const auto close = [this](float open) { RectTransform::Of(GetObject()).SetHeight(Height() * open); };
     _display.Kill();
     GetTransform().SetLocalScale(1); // A row given back to the pool has been parked at another scale.
@@ -51,7 +52,8 @@ void KillInfo::Display(const KillInfoModel& model) {
                    .Append(Tweens::Value(*this, 0, 1, _showDuration, slide).SetEase(Ease::OutCubic))
                    .AppendInterval(_displayDuration)
                    .Append(Tweens::Value(*this, 1, 0, _hideDuration, slide).SetEase(Ease::InQuad))
-                   .Append(Tweens::Value(*this, 1, 0, _closeDuration, close).SetEase(Ease::InOutQuad))
+                   .Insert(_showDuration + _displayDuration + _hideDuration * (1 - _closingShare),
+                           Tweens::Value(*this, 1, 0, _hideDuration * _closingShare, close).SetEase(Ease::InOutQuad))
                    .OnComplete([this] { Release(); });
 }
 

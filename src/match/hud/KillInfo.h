@@ -13,7 +13,7 @@ class KillInfo final : public PoolableObject {
 public:
     static KillInfo& Build(GameObject& root);
 
-    /// Slides in, stays for a moment, slides back out, closes up and then releases itself.
+    /// Slides in, stays for a moment, slides back out while it closes up, and then releases itself.
     void Display(const KillInfoModel& model);
     void Release() override;
     /// What shows of the row.
@@ -27,7 +27,8 @@ private:
     Ref<RectTransform> _plate;
     Ref<CanvasGroup> _group;
     Ref<Label> _killersLabel, _victimLabel;
-    float _showDuration = 0.25f, _displayDuration = 1.75f, _hideDuration = 0.3f, _closeDuration = 0.2f; ///< Seconds.
+    float _showDuration = 0.25f, _displayDuration = 1.75f, _hideDuration = 0.25f; ///< Seconds.
+    float _closingShare = 0.8f; ///< Of the hiding: the row closes up in its last part.
     float _plateHeight = 56;    ///< Canvas units.
     float _slideDistance = 140; ///< Canvas units, from the left.
     Tween _display;

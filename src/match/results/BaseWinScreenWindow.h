@@ -29,7 +29,8 @@ public:
 
     /// Shows the window.
     virtual void Initialize(const Result& result);
-    /// The title over the table, and the line under it.
+    /// What a banner leaves in sight: the title over the table, the line under it, the headings of the table's columns
+    /// with any button beside them, and the table's first row.
     const std::vector<Ref<RectTransform>>& Heading() const { return _heading; }
 
 protected:
@@ -39,6 +40,8 @@ protected:
     GameObject& BuildFrame(bool hasTeamScores);
     /// With the multiplier of an ad that was watched, or without.
     virtual void Exit(std::optional<int> multiplier);
+    /// Adds a part of the table to what a banner leaves in sight.
+    void AddToHeading(RectTransform& part);
 
     std::vector<Ref<Transform>> _rows; ///< They come in one after the other.
     std::vector<Ref<Image>> _scoreImgs;

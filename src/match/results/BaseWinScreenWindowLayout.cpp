@@ -77,6 +77,10 @@ GameObject& BaseWinScreenWindow::BuildFrame(bool hasTeamScores) {
     return table;
 }
 
+void BaseWinScreenWindow::AddToHeading(RectTransform& part) {
+    _heading.emplace_back(part);
+}
+
 Tween BaseWinScreenWindow::Introduce() {
     FeelManager::Instance().Play(_result.IsVictory ? FeelEvent::Victory : FeelEvent::GameOver);
     _celebration->SetActive(_result.IsVictory);

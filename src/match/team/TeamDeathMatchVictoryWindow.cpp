@@ -26,6 +26,7 @@ TeamDeathMatchVictoryWindow& TeamDeathMatchVictoryWindow::Build(GameObject& root
         const auto button =
             Ui::TextButton(table, key, Theme::Plain, icon).Size(360, 104).At(Anchor::TopLeft, 0, 24).Named(name);
         button->Clicked.Subscribe(&window, [&window, isPersonal] { window.ShowPage(isPersonal); });
+        window.AddToHeading(button.GetRect());
         return button;
     };
     window._personalStatsButton = pageButton("result.personal", "medal_mvp_1", "ShowPersonal", true);
@@ -36,13 +37,17 @@ TeamDeathMatchVictoryWindow& TeamDeathMatchVictoryWindow::Build(GameObject& root
 void TeamDeathMatchVictoryWindow::BuildTeamPage(GameObject& page) {
     using enum MatchEndRobotInfo::Kind;
     const auto table = Ui::Column(page, 12).Filling().Aligned(Anchor::Top).Stretch();
-    _scoreImgs.emplace_back(MatchEndRobotInfo::BuildHeader(Ui::Group(table, "Header").Height(88).GetObject(), Friend));
+    const auto header = Ui::Group(table, "Header").Height(88);
+    _scoreImgs.emplace_back(MatchEndRobotInfo::BuildHeader(header.GetObject(), Friend));
+    AddToHeading(header.GetRect());
     for (const auto kind : {Friend, Foe}) {
         for (int place = 1; place <= TeamSize; ++place) {
             const auto row = Ui::Group(table, fmt::format("{}{}", kind == Friend ? "A" : "B", place))
                                  .Height(MatchEndRobotInfo::Height);
             (kind == Friend ? _infoTeamA : _infoTeamB).emplace_back(MatchEndRobotInfo::Build(row.GetObject(), kind));
             _rows.push_back(row);
+            if (_rows.size() == 1)
+                AddToHeading(row.GetRect());
         }
         if (kind == Friend)
             Ui::Space(table, 16);

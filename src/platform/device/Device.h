@@ -33,6 +33,8 @@ class IHaptics {
 public:
     virtual ~IHaptics() = default;
 
+    /// Whether the device can vibrate at all.
+    virtual bool IsAvailable() const = 0;
     virtual void Play(HapticPreset preset) = 0;
 };
 

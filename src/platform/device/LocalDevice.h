@@ -26,7 +26,9 @@ public:
 class LocalHaptics final : public IHaptics {
 public:
     Event<HapticPreset> Played;
+    bool Available = false; ///< For a test that plays a phone.
 
+    bool IsAvailable() const override { return Available; }
     void Play(HapticPreset preset) override { Played.Raise(preset); }
 };
 

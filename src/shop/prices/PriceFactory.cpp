@@ -1,6 +1,7 @@
 #include "shop/prices/PriceFactory.h"
 
 #include "core/text/LocalizationExtensions.h"
+#include "core/text/StringFormatExtensions.h"
 #include "data/DataManager.h"
 #include "data/currencies/Treasury.h"
 #include "services/ads/AdManager.h"
@@ -121,14 +122,6 @@ PricePtr PriceFactory::GetPriceByType(const PriceData& data, PriceType kind) con
     case PriceType::Ads: return std::make_unique<WatchAds>(_adManager, data._id);
     default: throw std::out_of_range("data");
     }
-}
-
-std::string FormatStorePrice(float price, std::string_view currency) {
-    std::string number = fmt::format("{:.{}f}", price, std::fmod(price, 1.0f) > 0 ? 2 : 0);
-    std::ranges::replace(number, '.', ',');
-    if (currency == "USD")
-        return "$" + number;
-    return currency.empty() ? number : fmt::format("{} {}", currency, number);
 }
 
 } // namespace QuorvexGames::Valdrune::Shops

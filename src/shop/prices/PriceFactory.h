@@ -30,7 +30,4 @@ private:
     DataManager& _dataManager;
 };
 
-/// "$4,99", "EUR 5", or without a currency the number alone.
-std::string FormatStorePrice(float price, std::string_view currency);
-
 } // namespace QuorvexGames::Valdrune::Shops

@@ -70,16 +70,23 @@ NavigationView& NavigationView::Build(GameObject& root) {
     const auto bar = Ui::Shape(root, "ui/tab_bar").Height(Theme::TabBarHeight).DockBottom().Solid().Named("Bar");
     const auto row = Ui::Row(bar, 6).Even().Filling().Stretch({6, 24, 6, 0});
 
-    const auto add = [&](const char* name, const char* caption, WindowType window, Message message, RewardType unlock) {
+    const auto add = [&](const char* name, const char* caption, WindowType window, Message message,
+                         NavigationItemsData::Opener opener) {
         auto& tab = NavigationItemView::Build(Ui::Space(row, 160).Named(name).GetObject(), caption);
-        view.Items.push_back({window, message, unlock, tab});
+        view.Items.push_back({window, message, opener, tab});
     };
-    add("ShopTab", "tabs.shop", WindowType::Shop, Message::Shop, RewardType::Currency);
-    add("BoostersTab", "tabs.boosters", WindowType::BoostersShop, Message::BoostersShop, RewardType::Booster);
-    add("MergeTab", "tabs.battle", WindowType::MergeScreen, Message::Home, RewardType::None);
-    add("HangarTab", "tabs.hangar", WindowType::Hangar, Message::HangarEnter, RewardType::Skin);
-    add("BattlePassTab", "tabs.pass", WindowType::BattlePass, Message::BattlePass, RewardType::Currency);
-    add("LeaderboardTab", "tabs.leagues", WindowType::LeaderBoard, Message::LeaderBoard, RewardType::None);
+    const auto currency = [](const Reward& reward) { return reward._rewardType == RewardType::Currency; };
+    const auto booster = [](const Reward& reward) { return reward._rewardType == RewardType::Booster; };
+    // The hangar holds the skins and the talents, and opens with whichever comes first.
+    const auto hangar = [](const Reward& reward) {
+        return reward._rewardType == RewardType::Skin || reward.OpensTalents();
+    };
+    add("ShopTab", "tabs.shop", WindowType::Shop, Message::Shop, currency);
+    add("BoostersTab", "tabs.boosters", WindowType::BoostersShop, Message::BoostersShop, booster);
+    add("MergeTab", "tabs.battle", WindowType::MergeScreen, Message::Home, nullptr);
+    add("HangarTab", "tabs.hangar", WindowType::Hangar, Message::HangarEnter, hangar);
+    add("BattlePassTab", "tabs.pass", WindowType::BattlePass, Message::BattlePass, currency);
+    add("LeaderboardTab", "tabs.leagues", WindowType::LeaderBoard, Message::LeaderBoard, nullptr);
     return view;
 }
 

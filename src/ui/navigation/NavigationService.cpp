@@ -84,8 +84,8 @@ void NavigationService::OpenNavigationWindow(const NavigationItemsData& tab) {
 
 void NavigationService::ShowLockedFeedback(const NavigationItemsData& tab) {
     std::optional<std::string> hint;
-    if (DescribeUnlock && tab.BattlePassRewardType != RewardType::None)
-        hint = DescribeUnlock(Localize(_config._tempLockedFeedbackText), tab.BattlePassRewardType);
+    if (DescribeUnlock && tab.OpensWith)
+        hint = DescribeUnlock(Localize(_config._tempLockedFeedbackText), tab.OpensWith);
     FeelManager::Instance().Play(FeelEvent::TabLocked, tab.View->LockedFeedbackAnchor->Position(),
                                  hint.value_or(Localize(_config._fullLockedFeedbackText)));
 }
@@ -134,8 +134,7 @@ void NavigationService::UnlockTabByWindowType(WindowType windowType) {
 
 void NavigationService::UpdateNavigationTabsStatus(std::span<const Reward> rewards) {
     for (const NavigationItemsData& tab : _viewModel.Tabs())
-        if (tab.BattlePassRewardType != RewardType::None &&
-            std::ranges::count(rewards, tab.BattlePassRewardType, &Reward::_rewardType) > 0)
+        if (tab.OpensWith && std::ranges::any_of(rewards, tab.OpensWith))
             _model.Add(tab.Window);
 }
 

@@ -35,9 +35,9 @@ public:
         std::function<News()> GetNews;
     };
 
-    /// The hint of a tab that the battle pass unlocks: given the text with its marker, and the kind of reward that does
-    /// it, it answers the text with the stars needed, or none when the track has no such reward.
-    std::function<std::optional<std::string>(const std::string& text, RewardType)> DescribeUnlock;
+    /// The hint of a tab that the battle pass unlocks: given the text with its marker, and the tab's opener, it answers
+    /// the text with the stars of the first item that opens the tab, or none when the track has no such item.
+    std::function<std::optional<std::string>(const std::string& text, bool (*opener)(const Reward&))> DescribeUnlock;
 
     Event<> OnTabSwitched;
     Event<> OnTabSwitchedToHomeState; ///< Before that, when the tap has left the merge screen current.

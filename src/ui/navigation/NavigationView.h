@@ -41,9 +41,12 @@ private:
 };
 
 struct NavigationItemsData {
+    /// Whether claiming that reward of the battle pass unlocks a tab. The tab's hint names the first such item.
+    using Opener = bool (*)(const Reward& reward);
+
     WindowType Window = WindowType::None;
-    Message MessageType = Message::None;                ///< Posted when the tab opens its window.
-    RewardType BattlePassRewardType = RewardType::None; ///< Claiming one of these unlocks the tab.
+    Message MessageType = Message::None; ///< Posted when the tab opens its window.
+    Opener OpensWith = nullptr;          ///< None for a tab that no reward unlocks.
     Ref<NavigationItemView> View;
 };
 

@@ -1,5 +1,6 @@
 #include "ui/outside/Overlays.h"
 
+#include "core/text/StringFormatExtensions.h"
 #include "engine/scene/Template.h"
 #include "engine/storage/EnumNames.h"
 #include "platform/LocalServices.h"
@@ -87,7 +88,7 @@ void BuildPurchaseDialog(GameObject& root, const Platform::StoreProduct& product
     const auto well = Well(popup.Body).Height(260).DockTop();
     Icon(well, "shop", 180).At(Anchor::Left, 40);
     Heading(well, Plain(product.Title), 60).Width(540).At(Anchor::Left, 250, 44).Left();
-    Heading(well, Plain(fmt::format("{:.2f} {}", product.Price, product.Currency)))
+    Heading(well, Plain(FormatStorePrice(product.Price, product.Currency)))
         .At(Anchor::Left, 250, -44)
         .Left()
         .Colored(Theme::Main);

@@ -18,6 +18,11 @@ public:
 
     SettingsView() : Window(WindowType::Settings) {}
     static SettingsView& Build(GameObject& root);
+    /// Makes the popup as high as the rows that show need.
+    void FitToRows();
+
+private:
+    Ref<RectTransform> _frame, _rows;
 };
 
 } // namespace QuorvexGames::Valdrune

@@ -60,6 +60,12 @@ void SettingsViewModel::Slide(const SettingsToggleView& toggle, int state) {
 
 void SettingsViewModel::SetCmpButtonActiveStatus(bool status) {
     _settingsView->CmpButton->GetObject().SetActive(status);
+    _settingsView->FitToRows();
+}
+
+void SettingsViewModel::SetHapticButtonActiveStatus(bool status) {
+    _settingsView->HapticButton->GetObject().SetActive(status);
+    _settingsView->FitToRows();
 }
 
 } // namespace QuorvexGames::Valdrune

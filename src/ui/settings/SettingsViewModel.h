@@ -24,6 +24,7 @@ public:
     void ToggleSound();
     void ToggleHaptic();
     void SetCmpButtonActiveStatus(bool status);
+    void SetHapticButtonActiveStatus(bool status);
 
 private:
     void SetupToggleOnStart();

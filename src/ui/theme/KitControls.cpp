@@ -62,7 +62,7 @@ Widget<ThemedButton> IconButton(Parent parent, Sprite icon, Color color, float s
 }
 
 Widget<ThemedButton> CloseButton(Parent parent) {
-    return IconButton(parent, "close", Theme::Danger, 104).Named("Close");
+    return IconButton(parent, "close", Theme::Danger, Theme::SmallestTouch).Named("Close");
 }
 
 Widget<ThemedButton> AdButton(Parent parent, Caption caption) {
@@ -170,6 +170,13 @@ Widget<TextField> Field(Parent parent, Caption placeholder, int characterLimit) 
         Text(well, std::move(placeholder), style).Named("Placeholder").Stretch(Sides).Colored(Theme::Locked);
     field.TextLabel = Text(well, {}, style).Stretch(Sides);
     field.Caret = Icon(field.TextLabel, {}).Named("Caret").Size(4, 56).Colored(Theme::Main).Hidden();
+    // One made lower than a finger still takes a finger's touch.
+    const auto padTouchArea = [&image = *well] {
+        const Vec2 missing = glm::max(Theme::SmallestTouch - image.GetRect().Size(), 0.0f) / 2.0f;
+        image.RaycastPadding = Insets::Symmetric(missing.x, missing.y);
+    };
+    well.GetRect().Resized.Subscribe(&*well, padTouchArea);
+    padTouchArea();
     return field;
 }
 

@@ -159,8 +159,13 @@ void UIManager::Reaction(Message message, const Parameters& parameters) {
         ToggleWindow(WindowType::Gameplay, false);
         ShowJoystick(false);
         break;
-    case Message::Pause: ToggleWindow(WindowType::Settings, true); break;
-    case Message::Unpause: ToggleWindow(WindowType::Settings, false); break;
+    case Message::Pause:
+    case Message::Unpause: {
+        // The window that pauses the game comes with the message; without one, it is the settings.
+        const WindowType window = parameters.Get<WindowType>();
+        ToggleWindow(window == WindowType::None ? WindowType::Settings : window, message == Message::Pause);
+        break;
+    }
     case Message::ToggleWindow: ToggleWindow(parameters.Get<WindowType>(), parameters.Get<bool>()); break;
     case Message::ToggleUIElement: ToggleUIElement(parameters.Get<UIElementType>(), parameters.Get<bool>()); break;
     default: break;

@@ -35,7 +35,8 @@ CurrencyGroup& CurrencyGroup::Build(GameObject& root) {
     group.GemsIcon = gems->Icon->GetTransform();
     group.GemsPanelScaleShaker = gems.GetObject().AddComponent<ScaleShaker>();
 
-    group.SettingsButton = Ui::IconButton(panel, "settings", Theme::Plain, 104).At(Anchor::Right).Named("OpenSettings");
+    group.SettingsButton =
+        Ui::IconButton(panel, "settings", Theme::Plain, Theme::SmallestTouch).At(Anchor::Right).Named("OpenSettings");
     return group;
 }
 

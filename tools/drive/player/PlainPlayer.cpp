@@ -19,8 +19,8 @@ constexpr float PlayBeforeBreak[] = {12, 20}, PlayBetweenBreaks[] = {30, 60}, Br
 
 /// What takes a popup's offer for an ad, and what sends a popup away, the better way first.
 constexpr std::string_view AdButtons[] = {"ClaimWithAd", "Multiply", "ForAd"};
-constexpr std::string_view PopupButtons[] = {"Collect",  "CollectPlain", "Body/Claim",        "Continue",
-                                             "NoThanks", "GotIt",        "RateUs/Frame/Close"};
+constexpr std::string_view PopupButtons[] = {"Collect",  "CollectPlain", "Body/Claim",         "Continue",
+                                             "NoThanks", "GotIt",        "RateUs/Frame/Close", "Choices/Stay"};
 
 } // namespace
 
