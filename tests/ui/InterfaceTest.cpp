@@ -57,8 +57,9 @@ TEST_F(InterfaceTest, TheSettingsPauseBlockInputWhileTheyPopInAndKeepTheirSwitch
     Play("tap OpenSettings\ntap Music");
     EXPECT_EQ(Time::Scale(), 0);
     EXPECT_EQ(DataManager::Instance().MusicState, 1);
-    EXPECT_FALSE(Game.IsOnScreen("Vibration")) << "a desktop cannot vibrate";
-    EXPECT_THAT(TextOf("Version"), testing::MatchesRegex(R"(Version [0-9]+\.[0-9]+\.[0-9]+)"));
+    Play("tap Vibration");
+    EXPECT_EQ(DataManager::Instance().VibrationState, 1) << "a desktop cannot vibrate";
+    EXPECT_THAT(TextOf("Version"), testing::MatchesRegex(R"(v[0-9]+\.[0-9]+\.[0-9]+ - .+)"));
 
     Play("wait 0.5\ntap Sound\ntap Close\nwait 0.5");
     Platform::LocalServices::Instance().Haptics.Available = true;

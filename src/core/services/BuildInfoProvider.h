@@ -9,10 +9,7 @@ class BuildInfoProvider {
 public:
     BuildInfoProvider();
 
-    /// With the commit, for developers.
     std::string GetInfo() const { return "v" + _version + " - " + _commit; }
-    /// What a player is shown.
-    const std::string& Version() const { return _version; }
 
 private:
     std::string _version;

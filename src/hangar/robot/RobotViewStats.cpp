@@ -60,12 +60,10 @@ void RobotViewStats::UpdateStatsData() {
     show(_partsStatsData.BodyLevelStatsText, top.Level);
     show(_partsStatsData.BodyArmorStatsText, stats.GetTopHpValueByLevel(top.Level));
     show(_partsStatsData.GunLevelStatsText, gun.Level);
-    // A gun that fires a fan shows the damage of a pellet and how many it fires at once.
-    const float damage = gun.Config->GetDamageValue(gun.Level);
-    if (gun.Config->_gunAttackType == GunAttackType::MultipleProjectiles)
-        _partsStatsData.GunDamageStatsText->SetText(fmt::format("{} ×{}", damage, gun.Config->_amountOfProjectiles));
-    else
-        show(_partsStatsData.GunDamageStatsText, damage);
+    show(_partsStatsData.GunDamageStatsText, gun.Config->GetDamageValue(gun.Level));
+    // The damage is that of one pellet: a gun that fires a fan also says how many fly at once.
+    const bool isFan = gun.Config->_gunAttackType == GunAttackType::MultipleProjectiles;
+    _partsStatsData.GunPelletsText->SetText(isFan ? fmt::format("×{}", gun.Config->_amountOfProjectiles) : "");
     show(_partsStatsData.GunAttackSpeedStatsText, gun.Config->_delayBetweenShots);
 }
 

@@ -30,6 +30,7 @@ struct PartsStatsData {
     Ref<Label> LegsLevelStatsText, LegsSpeedStatsText;
     Ref<Label> BodyLevelStatsText, BodyArmorStatsText;
     Ref<Label> GunLevelStatsText, GunDamageStatsText, GunAttackSpeedStatsText;
+    Ref<Label> GunPelletsText; ///< Beside the damage, of a gun that fires a fan; empty for the others.
 };
 
 /// The panel beside the robot with the level and the main figures of each fitted part.

@@ -52,6 +52,11 @@ RobotViewStats& RobotViewStats::Build(GameObject& root, float unit) {
     const auto gun = addCard(2, Tall);
     texts.GunLevelStatsText = AddHeader(gun, RobotPartType::Guns, "merge.gun");
     texts.GunDamageStatsText = AddFigure(gun, 1, "damage");
+    texts.GunPelletsText = Ui::Heading(gun, {}, 34)
+                               .Size(84, RowHeight)
+                               .Right()
+                               .At(Anchor::TopRight, -14, -8 - RowHeight - 2)
+                               .Colored(Theme::Lighter(ColorOf(RobotPartType::Guns), 0.6f));
     texts.GunAttackSpeedStatsText = AddFigure(gun, 2, "timer");
     const auto body = addCard(1, Short);
     texts.BodyLevelStatsText = AddHeader(body, RobotPartType::Top, "merge.body");

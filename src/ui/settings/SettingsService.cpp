@@ -1,7 +1,6 @@
 #include "ui/settings/SettingsService.h"
 
 #include "core/bus/EventManager.h"
-#include "core/text/LocalizationExtensions.h"
 #include "data/DataManager.h"
 #include "engine/canvas/controls/Button.h"
 #include "platform/OutsideServices.h"
@@ -47,8 +46,7 @@ Task<> SettingsService::InitializeAsync() {
                                    .Cmp = [this] { ShowCmpWindow(); },
                                    .Gdpr = [this] { ShowGdprWindow(); },
                                    .Close = [this] { CloseSettingsWindow(); }},
-                                  _configNavigationTabs._overlappingWindowsLayerOrder,
-                                  Localize("settings.version", {_buildInfo.Version()}));
+                                  _configNavigationTabs._overlappingWindowsLayerOrder, _buildInfo.GetInfo());
     _feelManager->SetMusicFeedbacksStatus(_dataManager.MusicState == 1);
     _feelManager->SetSoundFeedbacksStatus(_dataManager.SoundState == 1);
     _feelManager->SetHapticFeedbacksStatus(_dataManager.VibrationState == 1);
@@ -57,8 +55,8 @@ Task<> SettingsService::InitializeAsync() {
 
 void SettingsService::OpenSettingsWindow() {
     _settingsViewModel.SetCmpButtonActiveStatus(UserConsentManager::Instance().NeedShowCmpButton());
-    // A switch that would change nothing is not offered.
-    _settingsViewModel.SetHapticButtonActiveStatus(Platform::Outside().Haptics.IsAvailable());
+    // A switch that would change nothing shows, faded, but takes no touch.
+    _settingsViewModel.SetHapticButtonAvailable(Platform::Outside().Haptics.IsAvailable());
     _eventManager->Event(Message::Pause);
 }
 

@@ -63,9 +63,12 @@ void SettingsViewModel::SetCmpButtonActiveStatus(bool status) {
     _settingsView->FitToRows();
 }
 
-void SettingsViewModel::SetHapticButtonActiveStatus(bool status) {
-    _settingsView->HapticButton->GetObject().SetActive(status);
-    _settingsView->FitToRows();
+void SettingsViewModel::SetHapticButtonAvailable(bool isAvailable) {
+    GameObject& row = _settingsView->HapticButton->GetObject();
+    CanvasGroup& group =
+        row.GetComponent<CanvasGroup>() ? row.RequireComponent<CanvasGroup>() : row.AddComponent<CanvasGroup>();
+    group.Alpha = isAvailable ? 1 : 0.4f;
+    group.Interactable = isAvailable;
 }
 
 } // namespace QuorvexGames::Valdrune

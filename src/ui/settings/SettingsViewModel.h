@@ -24,7 +24,7 @@ public:
     void ToggleSound();
     void ToggleHaptic();
     void SetCmpButtonActiveStatus(bool status);
-    void SetHapticButtonActiveStatus(bool status);
+    void SetHapticButtonAvailable(bool isAvailable);
 
 private:
     void SetupToggleOnStart();
