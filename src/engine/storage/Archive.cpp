@@ -23,12 +23,37 @@ struct AtExit {
     ~AtExit() { Run(); }
 };
 
+/// The deepest nesting of arrays and objects, outside strings and comments. A look ahead rather than a callback of the
+/// parser, which walks the open values whenever one closes and so takes the square of a long list's length.
+int NestingOf(std::string_view text) {
+    int depth = 0, deepest = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        switch (text[at]) {
+        case '"':
+            for (++at; at < text.size() && text[at] != '"'; ++at)
+                at += text[at] == '\\';
+            break;
+        case '/':
+            if (text.substr(at, 2) == "//")
+                at = std::min(text.find('\n', at), text.size());
+            else if (text.substr(at, 2) == "/*")
+                at = std::min(text.find("*/", at + 2), text.size()) + 1;
+            break;
+        case '[':
+        case '{': deepest = std::max(deepest, ++depth); break;
+        case ']':
+        case '}': --depth; break;
+        default: break;
+        }
+    }
+    return deepest;
+}
+
 Json ParseJson(std::string_view text, std::string_view source, Reading rules) {
     try {
-        const auto limitDepth = [](int depth, Json::parse_event_t, Json&) {
-            return depth <= MaxDepth ? true : throw std::runtime_error("nested too deeply");
-        };
-        return Json::parse(text, limitDepth, true, rules == Reading::Config);
+        if (NestingOf(text) > MaxDepth)
+            throw std::runtime_error("nested too deeply");
+        return Json::parse(text, nullptr, true, rules == Reading::Config);
     } catch (const std::exception& error) {
         throw RecordError(fmt::format("{}: {}", source, error.what()));
     }
