@@ -8,14 +8,13 @@
 #include "drive/Driver.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/TempFolder.h"
-
 #include "match/GameManager.h"
 #include "stress/Child.h"
 #include "stress/Saves.h"
-#include <fcntl.h>
-#include <stdio.h>
 
+#include <fcntl.h>
 #include <nlohmann/json.hpp>
+#include <stdio.h>
 #include <sys/mman.h>
 
 #include <atomic>
