@@ -12,7 +12,9 @@
 #include "stress/Child.h"
 #include "stress/Saves.h"
 
+#include <fcntl.h>
 #include <nlohmann/json.hpp>
+#include <stdio.h>
 #include <sys/mman.h>
 
 #include <atomic>
@@ -75,10 +77,10 @@ void Play(const std::filesystem::path& folder, std::uint64_t seed, Diary& diary)
         diary.Note();
         ++diary.Frames;
         // Anew after each frame, since the monkey may have restarted the game.
-        DataFolder::Instance().System.Rename = [&](const char* from, const char* to) {
+        DataFolder::Instance().System.Rename = [&](int at, const char* from, const char* to) {
             if (DataManager::TryInstance())
                 diary.Note();
-            return std::rename(from, to);
+            return renameat(at, from, at, to);
         };
     };
     game.Start();
