@@ -1,5 +1,9 @@
+#include "core/services/ServicesProcessor.h"
+#include "data/DataManager.h"
+#include "data/currencies/Treasury.h"
 #include "drive/player/PlainPlayer.h"
 #include "support/game/GameTest.h"
+#include "talents/TalentsService.h"
 
 #include <sstream>
 
@@ -14,9 +18,14 @@ TEST_F(PacingTest, APlainPlayerMeetsEveryFeatureOnTheRoadToTheBrawl) {
     Game.Start();
     Drive::PlainPlayer player(Game, timeLine);
     const Drive::Chronicle& story = player.Story;
-    while (!(story.When("ResourceBrawl") && story.When("offline income")) && story.Matches.size() < LastMatch)
+    int roundsWithIdlePoints = 0; // Talent points held while the talents are still locked.
+    while (!(story.When("ResourceBrawl") && story.When("offline income")) && story.Matches.size() < LastMatch) {
         player.PlayRound();
+        roundsWithIdlePoints += !Valdrune::ServicesProcessor::Instance().Get<Talents::TalentsService>().IsUnlocked() &&
+                                Valdrune::DataManager::Instance().GetTreasury().Get(MoneyType::TalentPoints) > 0;
+    }
     SCOPED_TRACE(timeLine.str());
+    EXPECT_EQ(roundsWithIdlePoints, 0);
 
     EXPECT_LE(story.Matches.front().Start, 180);
     const std::pair<const char*, int> deadlines[] = {{"boosters", 3},       {"talents", 6}, {"TeamDeathMatch", 8},

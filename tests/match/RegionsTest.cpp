@@ -1,8 +1,13 @@
+#include "combat/ai/RobotAI.h"
 #include "core/bus/EventManager.h"
 #include "data/DataManager.h"
 #include "data/GameDataContainer.h"
 #include "data/UnlockedGameModes.h"
+#include "data/config/ConfigManager.h"
+#include "data/config/ConfigSettings.h"
+#include "data/config/MasterConfig.h"
 #include "engine/canvas/controls/Button.h"
+#include "engine/storage/EnumNames.h"
 #include "hangar/merge/MergeManager.h"
 #include "match/arenas/Arena.h"
 #include "match/arenas/LevelManager.h"
@@ -80,6 +85,28 @@ TEST_F(RegionsTest, AnySavedProgressGoesOnSensibly) {
         RelaunchAt(saved.first, saved.second);
         LevelManager::Instance().UpdateMapData();
         EXPECT_EQ(Progress(), next);
+    }
+}
+
+TEST_F(RegionsTest, BotsOfEveryModeHesitateAsTheirRegionSaysOrElseAsTheGlobalSettings) {
+    Configure = [] {
+        std::vector<RegionSettings>& regions = ConfigManager::Master()._mapsRotationConfig.Edit()._regions;
+        regions[0]._aiShootingBlockDurationRange.reset();
+        regions[1]._aiShootingBlockDurationRange = Vec2(2, 3);
+    };
+    const Vec2 global = ConfigSettings::Instance()._AiShootingBlockDurationRange;
+    const Vec2 second(2, 3);
+    for (const auto& [level, mode, expected] : {std::tuple{1, GameMode::DeathMatch, global},
+                                                {2, GameMode::DeathMatch, second},
+                                                {2, GameMode::TeamDeathMatch, second},
+                                                {99, GameMode::ResourceBrawl, global}}) {
+        RelaunchAt(level, 0);
+        Enter(mode);
+        for (Robot* bot : {&Foe(0), &Foe(2)}) {
+            const RobotAI* mind = bot->GetObject().GetComponent<RobotAI>();
+            ASSERT_TRUE(mind);
+            EXPECT_EQ(mind->ShootingBlockDurationRange, expected) << level << " " << EnumName(mode);
+        }
     }
 }
 

@@ -73,14 +73,15 @@ TEST_F(LeaderboardTest, AClimbThroughAllLeaguesPaysEachRewardOnce) {
 }
 
 TEST_F(LeaderboardTest, AWatchedAdDoublesTheRewardAndThePlainClaimCannotAddToIt) {
-    const BigInteger before = Points();
+    const auto gems = [] { return DataManager::Instance().GetTreasury().Get(MoneyType::Gems); };
+    const BigInteger before = gems();
     Rating().AddCups(100);
     Play("until Multiply\nwait 1");
     const Vec2 plainClaim = Game.Require("Claim");
     Game.Tap("Multiply");
     Game.Tap(plainClaim);
     Play("until Continue\nwait 0.5\ntap Continue\nwait 2");
-    EXPECT_EQ(Points() - before, 2 * AmountOf(MoneyType::TalentPoints, Rating().GetLeagueInfo(0)._rewards));
+    EXPECT_EQ(gems() - before, 2 * AmountOf(MoneyType::Gems, Rating().GetLeagueInfo(0)._rewards));
     EXPECT_EQ(Rating().PendingRewards(), 0);
     EXPECT_THAT(Events("leaderboard"), testing::ElementsAre(testing::HasSubstr(R"("league":2)")));
 }

@@ -3,10 +3,16 @@
 #include "core/services/ServicesProcessor.h"
 #include "data/DataManager.h"
 #include "data/config/ConfigManager.h"
+#include "data/config/MasterConfig.h"
 #include "data/currencies/Treasury.h"
+#include "hangar/offers/ConfigOffersOnMergeDeck.h"
 #include "match/arenas/LevelManager.h"
 #include "progression/battle_pass/BattlePassManager.h"
+#include "progression/battle_pass/ConfigBattlePassManager.h"
+#include "progression/leaderboard/LeaderboardConfig.h"
 #include "progression/leaderboard/RatingManager.h"
+#include "shop/online/ConfigOnlineRewards.h"
+#include "shop/products/Product.h"
 #include "support/game/MatchTest.h"
 #include "talents/TalentConfigs.h"
 #include "talents/TalentsDataContainer.h"
@@ -196,6 +202,36 @@ TEST_F(TalentsTest, OnlyTalentPointsFromThePassUnlockTheTab) {
     claim(MoneyType::TalentPoints);
     Launch();
     EXPECT_EQ(Service().GetAvailableToResearchTalentsAmount(), 1);
+}
+
+// Talent points held while the tab is locked pay for a screen that cannot be opened. The pass opens the tab with its
+// first talent points; the first league, which a new player leaves within a few wins, pays none; nor do the shop, its
+// offers and the online rewards. The pacing journey sees the later leagues come after the tab.
+TEST_F(TalentsTest, AsAuthoredTalentPointsComeOnlyFromThePassItemThatOpensTalentsAndLater) {
+    const MasterConfig& config = ConfigManager::Master();
+    const auto paysPoints = [](std::span<const Reward> rewards) {
+        return std::ranges::any_of(rewards, [](const Reward& reward) {
+            return reward._rewardType == RewardType::Currency && reward._currency == MoneyType::TalentPoints &&
+                   reward.FullValue() > 0;
+        });
+    };
+    const auto& pass = config._configBattlePassManager->_items;
+    const auto opener =
+        std::ranges::find_if(pass, [&](const auto& item) { return paysPoints(item->_battlePassRewards); });
+    ASSERT_NE(opener, pass.end()) << "the pass must open talents";
+
+    const auto& leagues = config._leaderboardConfig->leagueData;
+    ASSERT_GE(leagues.size(), 2u);
+    EXPECT_FALSE(paysPoints(leagues.front()._rewards));
+    EXPECT_TRUE(std::ranges::any_of(leagues, [&](const auto& league) { return paysPoints(league._rewards); }))
+        << "the leagues still feed the talents";
+
+    for (const auto* products : {&*config._productsConfig, &*config._boostersProductsConfig})
+        for (const auto& product : products->_items)
+            EXPECT_FALSE(paysPoints(product._rewards)) << product._id;
+    for (const auto& online : config._configOnlineRewards->_onlineRewardsItemsData)
+        EXPECT_NE(online._moneyType, MoneyType::TalentPoints) << online._nameLocKey;
+    EXPECT_EQ(std::ranges::count(config._configOffersOnMergeDeck->_offersOrder, MoneyType::TalentPoints), 0);
 }
 
 } // namespace QuorvexGames::Testing

@@ -4,6 +4,7 @@
 #include "combat/detection/DetectArea.h"
 #include "combat/robot/Robot.h"
 #include "core/util/RandomExtensions.h"
+#include "data/config/ConfigSettings.h"
 #include "engine/base/Profiler.h"
 #include "engine/base/Time.h"
 #include "engine/navigation/NavAgent.h"
@@ -32,6 +33,7 @@ void RobotAI::Initialize(const ConfigRobotAISettings& config) {
     });
 
     IsAggressive = Random::Value() * 100 < float(config._agressionRatio);
+    ShootingBlockDurationRange = ConfigSettings::Instance()._AiShootingBlockDurationRange;
     if (const Arena* arena = LevelManager::Instance().Arena.Get())
         TakePoints(*arena);
 }

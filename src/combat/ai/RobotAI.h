@@ -41,6 +41,8 @@ public:
 
     Points _battleDestinationPoints; ///< `Initialize` takes them from the arena, when there is one.
     bool IsAggressive = false;
+    /// Seconds that it waits before it fires at a target it has turned on. `Initialize` takes the global settings'.
+    Vec2 ShootingBlockDurationRange{};
 
     /// Once the robot has its team.
     void Initialize(const ConfigRobotAISettings& config);

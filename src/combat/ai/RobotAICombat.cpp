@@ -6,7 +6,6 @@
 #include "combat/robot/Robot.h"
 #include "core/util/PriorityExtension.h"
 #include "core/util/RandomExtensions.h"
-#include "data/config/ConfigSettings.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Physics.h"
 #include "match/GameManager.h"
@@ -53,7 +52,7 @@ bool RobotAI::TryToAttack(ITarget* target) {
 
 void RobotAI::PrepareToFight() {
     Stand();
-    const float hesitation = GetValueFromRange(ConfigSettings::Instance()._AiShootingBlockDurationRange);
+    const float hesitation = GetValueFromRange(ShootingBlockDurationRange);
     _robot->_shootingBlockedByAI = true;
     _shootingBlock.Stop();
     _shootingBlock = ExecuteWithDelay([this] { _robot->_shootingBlockedByAI = false; }, hesitation);

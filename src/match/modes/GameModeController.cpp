@@ -20,9 +20,11 @@
 #include "hangar/skins/ConfigSkin.h"
 #include "match/GameManager.h"
 #include "match/arenas/Arena.h"
+#include "match/arenas/LevelManager.h"
 #include "match/gems/GemsService.h"
 #include "match/hud/GameplayWindow.h"
 #include "match/modes/GameModeConfigBase.h"
+#include "match/regions/MapService.h"
 #include "services/feedback/FeelManager.h"
 
 namespace QuorvexGames::Valdrune {
@@ -104,6 +106,16 @@ const ConfigSkin& GameModeController::SkinBudget::Take(bool isPlayer) {
     return Left-- > 0 ? *Random::Pick(skins._skinConfigs) : *skins._defaultSkin;
 }
 
+// The bots of later regions are quicker on the trigger.
+std::optional<Vec2> GameModeController::RegionalShootingBlockDurationRange() {
+    const LevelManager* levels = LevelManager::TryInstance();
+    if (!levels || !levels->MapService)
+        return std::nullopt;
+    const RegionsConfig& regions = levels->MapService->Regions;
+    const int level = std::clamp(levels->CurrentMapLevel(), 1, regions.GetNumberOfMaps());
+    return regions.GetRegion(level)._aiShootingBlockDurationRange;
+}
+
 Robot& GameModeController::CreateRobot(const RobotOrder& order, const ConfigSkin& skin) {
     GameManager& game = GameManager::Instance();
     const bool isPlayer = order.IsPlayer;
@@ -116,8 +128,12 @@ Robot& GameModeController::CreateRobot(const RobotOrder& order, const ConfigSkin
         OnRobotDestroyed(robot, killer ? Robot::Of(*killer) : robot, assists);
     });
     robot.SetTeam(order.Team);
-    if (!isPlayer)
-        robot.GetObject().AddComponent<RobotAI>().Initialize(*_config._botLogics);
+    if (!isPlayer) {
+        RobotAI& mind = robot.GetObject().AddComponent<RobotAI>();
+        mind.Initialize(*_config._botLogics);
+        if (const auto hesitation = RegionalShootingBlockDurationRange())
+            mind.ShootingBlockDurationRange = *hesitation;
+    }
     _robotRating.push_back({.Robot = robot, .IsPlayer = isPlayer});
     if (_config._selfHealForRobots)
         robot.GetObject().AddComponent<AutoHealController>().Init(robot,

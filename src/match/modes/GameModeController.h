@@ -85,6 +85,8 @@ protected:
 private:
     KillInfoModel GetKillInfo(const Robot& victim, const Robot& killer, const Assistants& assists);
     Platform::EventParameters GetLevelFinishData(const char* result) const;
+    /// The hesitation of the bots in the player's region, when it has one of its own.
+    static std::optional<Vec2> RegionalShootingBlockDurationRange();
 
     Task<> RepeatWhileInPlay(Vec2 interval, void (GameModeController::*spawn)(), CancellationToken token);
     void SpawnHealthPack();

@@ -28,9 +28,12 @@ struct RegionSettings {
     ArenaPicture _mapIcon;
     Template<ParticleSystem> _footprint;
     DeskMaterialColors _deskMaterialColors;
+    /// Seconds that a bot of this region's matches, in any mode, hesitates before it opens fire; where absent, the
+    /// range of the global settings.
+    std::optional<Vec2> _aiShootingBlockDurationRange;
 
     RECORD(RegionSettings, (), _level, _maxGames, _league, _map, _mergeMenuMap, _hangerEnvironment, _mapIcon,
-           _footprint, _deskMaterialColors)
+           _footprint, _deskMaterialColors, _aiShootingBlockDurationRange)
 };
 
 class RegionsConfig final : public ConfigAsset {
