@@ -74,12 +74,8 @@ LeaderboardReward& LeaderboardReward::Build(GameObject& root) {
     well.GetRect().ClipsChildren = true;
     Ui::Rays(well, 800);
     const auto prizes = Ui::Row(well, 48);
-    const auto talents = Ui::RewardTile(prizes, "talent_points", {}, Theme::Ad, 270);
-    const auto gems = Ui::RewardTile(prizes, "gems_pack_2", {}, Theme::Premium, 270);
-    window._talentRewardTile = talents.Frame;
-    window._talentRewardText = talents.Amount;
-    window._gemsRewardTile = gems.Frame;
-    window._gemsRewardText = gems.Amount;
+    window._talentRewardText = Ui::RewardTile(prizes, "talent_points", {}, Theme::Ad, 270).Amount;
+    window._gemsRewardText = Ui::RewardTile(prizes, "gems_pack_2", {}, Theme::Premium, 270).Amount;
 
     const auto multiply = Ui::AdButton(popup.Body, {}).Size(560, 160).At(Anchor::Bottom, 0, 96).Named("Multiply");
     window._rewardButton = multiply;

@@ -3,7 +3,6 @@
 #include "core/text/LocalizationExtensions.h"
 #include "engine/base/Log.h"
 #include "engine/canvas/CanvasParticles.h"
-#include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
 #include "engine/canvas/controls/Button.h"
 #include "progression/leaderboard/LeaderboardConfig.h"
@@ -52,14 +51,9 @@ void LeaderboardReward::TryClaimWithMultiplier() {
                              }));
 }
 
-// The first league pays no talent points, as talents are still locked then: a tile of 0 would only puzzle.
 void LeaderboardReward::ShowRewards() {
-    const std::uint32_t talents = AmountOf(MoneyType::TalentPoints, _rewards),
-                        gems = AmountOf(MoneyType::Gems, _rewards);
-    _talentRewardText->SetText(std::to_string(talents));
-    _gemsRewardText->SetText(std::to_string(gems));
-    _talentRewardTile->GetObject().SetActive(talents > 0 || gems == 0);
-    _gemsRewardTile->GetObject().SetActive(gems > 0 || talents == 0);
+    _talentRewardText->SetText(std::to_string(AmountOf(MoneyType::TalentPoints, _rewards)));
+    _gemsRewardText->SetText(std::to_string(AmountOf(MoneyType::Gems, _rewards)));
 }
 
 void LeaderboardReward::ShowButtons() {

@@ -35,7 +35,6 @@ private:
     Ref<LeagueView> _leagueView;
     Ref<Button> _claimButton, _rewardButton, _claimButtonWithoutUi;
     Ref<Label> _talentRewardText, _gemsRewardText, _multiplierText;
-    Ref<Image> _talentRewardTile, _gemsRewardTile; ///< A currency that the league does not pay is left out.
     Ref<CanvasParticles> _confetti;
 
     IRewardClaimer* _claimer = nullptr;

@@ -72,14 +72,12 @@ void LeaderboardViewModel::RefreshView() {
     LeagueView& header = *_leaderboardView->League;
     header.UpdateView(league);
     header.ScoreLabel->SetText(std::to_string(league.MaxRndCupsForBots));
-    const std::uint32_t talents = AmountOf(MoneyType::TalentPoints, league._rewards),
-                        gems = AmountOf(MoneyType::Gems, league._rewards);
-    std::string prizes = Localize("leaderboard.reward");
-    if (talents > 0 || gems == 0)
-        prizes += "  " + Theme::Amount("talent_points", std::to_string(talents));
-    if (gems > 0 || talents == 0)
-        prizes += "  " + Theme::Amount("gems", std::to_string(gems));
-    header.RewardLabel->SetText(prizes);
+    const auto amount = [&](const char* icon, MoneyType currency) {
+        return Theme::Amount(icon, std::to_string(AmountOf(currency, league._rewards)));
+    };
+    header.RewardLabel->SetText(fmt::format("{}  {}  {}", Localize("leaderboard.reward"),
+                                            amount("talent_points", MoneyType::TalentPoints),
+                                            amount("gems", MoneyType::Gems)));
     for (const auto& item : header.LeaguePromotionItems)
         item->SetActive(!_ratingManager.IsFinalLeague());
 }
