@@ -84,8 +84,9 @@ std::string Driver::Dump() const {
         auto* label = item.Object->GetComponent<Label>();
         std::string text = item.Text;
         std::ranges::replace(text, '\n', ' ');
-        lines += fmt::format("{} [{:.0f},{:.0f} {:.0f}x{:.0f}]{}{}{}\n", item.Object->Path(), item.Area.Min.x,
-                             float(Display::ScreenSize().y) - item.Area.Max.y, item.Area.Width(), item.Area.Height(),
+        const Vec2 corner = Display::Instance().ScreenToWindow({item.Area.Min.x, item.Area.Max.y});
+        lines += fmt::format("{} [{:.0f},{:.0f} {:.0f}x{:.0f}]{}{}{}\n", item.Object->Path(), corner.x, corner.y,
+                             item.Area.Width(), item.Area.Height(),
                              item.IsControl ? (item.IsPressable ? " (control)" : " (blocked control)") : "",
                              label && label->Overflows() ? " (overflows)" : "", text.empty() ? "" : " \"" + text + '"');
     }
