@@ -4,14 +4,15 @@
 #include "engine/render/model/MeshBuilder.h"
 #include "engine/scene/GameObject.h"
 
-#include <set>
-
 namespace QuorvexGames::Valdrune {
 
 namespace {
 
 /// The tiles that the tallest screen shows beyond the map: to the west and north, and to the east and south.
 constexpr IVec2 MarginBefore{5, 15}, MarginAfter{5, 6};
+/// What the widest window shows besides to the west and the east. Its scenery is placed after the rest, so that the
+/// rest stays as it was.
+constexpr int WideMargin = 14;
 constexpr float SquareSize = 40;
 constexpr float LampReach = 24, GroundGlowReach = 16;
 
@@ -22,7 +23,11 @@ bool Moves(const Model& model) {
 } // namespace
 
 ArenaScenery::ArenaScenery(const ArenaPlan& plan)
-    : _plan(plan), _land{-MarginBefore, plan.Size() + MarginAfter}, _ground(plan) {
+    : _plan(plan),
+      _land{-MarginBefore, plan.Size() + MarginAfter},
+      _sides{TileArea{{_land.Min.x - WideMargin, _land.Min.y}, {_land.Min.x, _land.Max.y}},
+             TileArea{{_land.Max.x, _land.Min.y}, {_land.Max.x + WideMargin, _land.Max.y}}},
+      _ground(plan) {
     for (const auto& [name, text] : plan.Theme.Palette)
         _palette[name] = Swatch::Parse(text, _palette);
 
@@ -31,11 +36,17 @@ ArenaScenery::ArenaScenery(const ArenaPlan& plan)
             PlaceProp(prop, area);
     PlacePads();
     PlaceFence();
-    PlaceOutskirts();
-    StrewLitter();
-    for (const IVec2 tile : _land.Tiles())
-        if (const Color glow = plan.GroundAt(tile).Glow; glow.A > 0)
-            _ground.AddLamp(plan.Center(tile), glow, GroundGlowReach);
+    const auto dress = [&](TileArea land) {
+        PlaceOutskirts(land);
+        StrewLitter(land);
+        for (const IVec2 tile : land.Tiles())
+            if (const Color glow = plan.GroundAt(tile).Glow; glow.A > 0)
+                _ground.AddLamp(plan.Center(tile), glow, GroundGlowReach);
+    };
+    dress(_land);
+    _placedOnLand = _placed.size();
+    for (const TileArea& side : _sides)
+        dress(side);
 }
 
 const Model& ArenaScenery::Themed(std::string_view model, const std::string& body) {
@@ -104,11 +115,11 @@ void ArenaScenery::PlaceFence() {
     }
 }
 
-void ArenaScenery::PlaceOutskirts() {
+void ArenaScenery::PlaceOutskirts(TileArea land) {
     // What stood right behind the southern fence would hide the robots in front of it.
     const TileArea clear{{}, _plan.Size() + IVec2(0, 1)};
-    std::set<std::pair<int, int>> taken;
-    for (const IVec2 first : _land.Tiles()) {
+    std::set<std::pair<int, int>>& taken = _taken;
+    for (const IVec2 first : land.Tiles()) {
         const ArenaGround& ground = _plan.GroundAt(first);
         const auto isFree = [&](IVec2 tile) {
             return !clear.Contains(tile) && !taken.contains({tile.x, tile.y}) && &_plan.GroundAt(tile) == &ground;
@@ -124,8 +135,8 @@ void ArenaScenery::PlaceOutskirts() {
     }
 }
 
-void ArenaScenery::StrewLitter() {
-    for (const IVec2 tile : _land.Tiles()) {
+void ArenaScenery::StrewLitter(TileArea land) {
+    for (const IVec2 tile : land.Tiles()) {
         if (_plan.ThingAt(tile) != Marks::Nothing && _plan.ThingAt(tile) != Marks::Wall)
             continue;
         const auto& litter = _plan.GroundAt(tile).Litter;
@@ -139,6 +150,8 @@ void ArenaScenery::StrewLitter() {
 void ArenaScenery::AddTo(GameObject& parent) {
     SceneryBuilder builder(SquareSize);
     _ground.Paint(builder, _land);
+    for (const TileArea& side : _sides)
+        _ground.Paint(builder, side);
     for (const auto& [model, pose, tile] : _placed) {
         if (!Moves(*model)) {
             builder.Add(*model, pose);
@@ -164,7 +177,8 @@ void ArenaScenery::AddBushesTo(GameObject& parent, TileArea patch) {
 Model ArenaScenery::Still(TileArea area) {
     SceneryBuilder builder(SquareSize);
     _ground.Paint(builder, area);
-    for (const auto& [model, pose, tile] : _placed)
+    // The pictures keep to what a portrait screen sees.
+    for (const auto& [model, pose, tile] : std::span(_placed).first(_placedOnLand))
         if (area.Contains(tile))
             builder.Add(*model, pose);
     for (const auto& [thing, model] : {std::pair<char, std::string_view>{Marks::Wall, _plan.Theme.Wall},
