@@ -1,12 +1,16 @@
 #pragma once
 
+#include "combat/parts/RobotPartLevelsData.h"
 #include "engine/canvas/Sprite.h"
 
 namespace QuorvexGames::Valdrune {
 
-/// A picture of a robot that wears a skin. In a file it is the name of one of the `SkinTypes`.
+class ConfigSkin;
+
+/// A picture of a robot as it looks wearing a skin: its own parts, with the finish and the ornaments that the parts
+/// take for that skin. Pictures of one skin and one robot share a name.
 struct SkinPicture : Engine::Sprite {
-    static SkinPicture Named(std::string_view look);
+    static SkinPicture Worn(const ConfigSkin& skin, const RobotPartLevelsData& robot);
 };
 
 } // namespace QuorvexGames::Valdrune
