@@ -12,7 +12,7 @@ class ConfigRobotPart;
 
 class ConfigSkin final : public ConfigAsset {
 public:
-    std::string _skinId; ///< As it is saved.
+    std::string _skinId;          ///< As it is saved.
     std::string _skinDescription; ///< The translation key of its name.
     MaterialName _skinMaterial;
     SkinTypes _skinType = SkinTypes::Default;

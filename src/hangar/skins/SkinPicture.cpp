@@ -41,15 +41,19 @@ ModelPicture Assemble(const Dressed& bottom, const Dressed& top, const Dressed& 
 
 } // namespace
 
-SkinPicture SkinPicture::Worn(const ConfigSkin& skin, const RobotPartLevelsData& robot) {
+ModelPicture SkinPicture::Dressed(const ConfigSkin& skin, const RobotPartLevelsData& robot) {
     const ConfigBottom& bottom = *robot.Bottom.Config;
     const ConfigTop& top = *robot.Top.Config;
     const ConfigGun& gun = *robot.Gun.Config;
-    const std::string name = fmt::format("skin:{}:{}:{}:{}", skin._skinId, bottom._partBottomTemplate.Name,
-                                         top._partTopTemplate.Name, gun._partGunTemplate.Name);
-    const auto paint = [picture = Assemble({skin, bottom, bottom._partBottomTemplate.Name},
-                                           {skin, top, top._partTopTemplate.Name},
-                                           {skin, gun, gun._partGunTemplate.Name}, gun._gunsLayout)](IVec2 pixels) {
+    return Assemble({skin, bottom, bottom._partBottomTemplate.Name}, {skin, top, top._partTopTemplate.Name},
+                    {skin, gun, gun._partGunTemplate.Name}, gun._gunsLayout);
+}
+
+SkinPicture SkinPicture::Worn(const ConfigSkin& skin, const RobotPartLevelsData& robot) {
+    const std::string name =
+        fmt::format("skin:{}:{}:{}:{}", skin._skinId, robot.Bottom.Config->_partBottomTemplate.Name,
+                    robot.Top.Config->_partTopTemplate.Name, robot.Gun.Config->_partGunTemplate.Name);
+    const auto paint = [picture = Dressed(skin, robot)](IVec2 pixels) {
         ModelPicture sized = picture;
         sized.Size = pixels;
         return sized.Render();
