@@ -11,8 +11,9 @@ namespace {
 /// The tiles that the tallest screen shows beyond the map: to the west and north, and to the east and south.
 constexpr IVec2 MarginBefore{5, 15}, MarginAfter{5, 6};
 /// What the widest window shows besides to the west and the east. Its scenery is placed after the rest, so that the
-/// rest stays as it was.
+/// rest stays as it was; it is sparser and without litter, to keep a wide frame near its budget.
 constexpr int WideMargin = 14;
+constexpr float SidesDensity = 0.6f;
 constexpr float SquareSize = 40;
 constexpr float LampReach = 24, GroundGlowReach = 16;
 
@@ -36,17 +37,18 @@ ArenaScenery::ArenaScenery(const ArenaPlan& plan)
             PlaceProp(prop, area);
     PlacePads();
     PlaceFence();
-    const auto dress = [&](TileArea land) {
-        PlaceOutskirts(land);
-        StrewLitter(land);
+    const auto dress = [&](TileArea land, float density) {
+        PlaceOutskirts(land, density);
+        if (density == 1)
+            StrewLitter(land);
         for (const IVec2 tile : land.Tiles())
             if (const Color glow = plan.GroundAt(tile).Glow; glow.A > 0)
                 _ground.AddLamp(plan.Center(tile), glow, GroundGlowReach);
     };
-    dress(_land);
+    dress(_land, 1);
     _placedOnLand = _placed.size();
     for (const TileArea& side : _sides)
-        dress(side);
+        dress(side, SidesDensity);
 }
 
 const Model& ArenaScenery::Themed(std::string_view model, const std::string& body) {
@@ -115,7 +117,7 @@ void ArenaScenery::PlaceFence() {
     }
 }
 
-void ArenaScenery::PlaceOutskirts(TileArea land) {
+void ArenaScenery::PlaceOutskirts(TileArea land, float density) {
     // What stood right behind the southern fence would hide the robots in front of it.
     const TileArea clear{{}, _plan.Size() + IVec2(0, 1)};
     std::set<std::pair<int, int>>& taken = _taken;
@@ -126,7 +128,7 @@ void ArenaScenery::PlaceOutskirts(TileArea land) {
         };
         for (const ArenaProp& prop : ground.Scenery) {
             const TileArea area{first, first + prop.Size};
-            if (_chance.Value() > prop.Chance || !std::ranges::all_of(area.Tiles(), isFree))
+            if (_chance.Value() > prop.Chance * density || !std::ranges::all_of(area.Tiles(), isFree))
                 continue;
             for (const IVec2 tile : area.Tiles())
                 taken.emplace(tile.x, tile.y);
@@ -152,8 +154,10 @@ void ArenaScenery::AddTo(GameObject& parent) {
     _ground.Paint(builder, _land);
     for (const TileArea& side : _sides)
         _ground.Paint(builder, side);
-    for (const auto& [model, pose, tile] : _placed) {
-        if (!Moves(*model)) {
+    for (std::size_t index = 0; index < _placed.size(); ++index) {
+        const auto& [model, pose, tile] = _placed[index];
+        // Beside the land it stays at rest, as what moves costs a draw of its own.
+        if (index >= _placedOnLand || !Moves(*model)) {
             builder.Add(*model, pose);
             continue;
         }

@@ -33,7 +33,8 @@ private:
     void PlaceProp(const ArenaProp& prop, TileArea area, float jitter = 0);
     void PlacePads();
     void PlaceFence();
-    void PlaceOutskirts(TileArea land);
+    /// `density` scales each prop's chance.
+    void PlaceOutskirts(TileArea land, float density);
     void StrewLitter(TileArea land);
 
     const ArenaPlan& _plan;
