@@ -11,10 +11,12 @@ namespace {
 /// The tiles that the tallest screen shows beyond the map: to the west and north, and to the east and south.
 constexpr IVec2 MarginBefore{5, 15}, MarginAfter{5, 6};
 /// What the widest window shows besides to the west and the east. Its scenery is placed after the rest, so that the
-/// rest stays as it was; it is sparser and without litter, to keep a wide frame near its budget.
+/// rest stays as it was; it is sparser and without litter, to keep a wide frame within its budget.
 constexpr int WideMargin = 14;
 constexpr float SidesDensity = 0.6f;
-constexpr float SquareSize = 40;
+/// Of the merged scenery: smaller ones are culled more closely but cost more draws. A 16:9 battle keeps both within
+/// the budget with these; the pictures, which are one draw, keep the squares they were made with.
+constexpr float SquareSize = 44, PictureSquareSize = 40;
 constexpr float LampReach = 24, GroundGlowReach = 16;
 
 bool Moves(const Model& model) {
@@ -179,7 +181,7 @@ void ArenaScenery::AddBushesTo(GameObject& parent, TileArea patch) {
 }
 
 Model ArenaScenery::Still(TileArea area) {
-    SceneryBuilder builder(SquareSize);
+    SceneryBuilder builder(PictureSquareSize);
     _ground.Paint(builder, area);
     // The pictures keep to what a portrait screen sees.
     for (const auto& [model, pose, tile] : std::span(_placed).first(_placedOnLand))
