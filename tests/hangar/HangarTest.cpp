@@ -1,10 +1,16 @@
+#include "combat/parts/ConfigMergeSettings.h"
+#include "combat/parts/PartBottom.h"
+#include "combat/parts/PartGun.h"
 #include "combat/parts/PartTop.h"
 #include "core/bus/EventManager.h"
 #include "data/GameDataContainer.h"
+#include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
 #include "engine/canvas/controls/ScrollView.h"
 #include "engine/canvas/controls/TextField.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/model/Model.h"
+#include "engine/render/model/ModelPicture.h"
 #include "hangar/garage/HangarManager.h"
 #include "hangar/garage/HangarWindow.h"
 #include "hangar/robot/PlayerRobotView.h"
@@ -132,6 +138,36 @@ TEST_F(HangarTest, SavesFromOtherCataloguesStillGiveASkin) {
     EXPECT_EQ(SkinManager::Instance().UnlockedSkins(), (Ids{"default", "honey", "zaly"}));
     EXPECT_EQ(Look(), "zaly");
     EXPECT_EQ(Entry("honey").State(), SkinItemState::Equip);
+}
+
+// A card once showed a robot of other parts in other colours than the one that wore its skin.
+TEST_F(HangarTest, EveryCardPicturesTheRobotAsItLooksWearingThatSkin) {
+    Enter();
+    PlayerRobotView& robot = *Merge()._playerRobotView;
+    std::vector<const PartBase*> parts{&*robot.Bottom, &*robot.Top};
+    for (const auto& gun : robot.Guns)
+        parts.push_back(&*gun);
+    ASSERT_EQ(HangarManager::Instance().SkinItems().size(), ConfigSkinManager::Instance()._skinConfigs.size());
+    for (const Ref<SkinItem>& entry : HangarManager::Instance().SkinItems()) {
+        const ConfigSkin& skin = entry->Config();
+        robot.UpdateSkin(skin);
+        const ModelPicture card = SkinPicture::Dressed(skin, ConfigMergeSettings::Instance().GetPlayerRobotConfig());
+        ASSERT_EQ(card.Subjects.size(), parts.size()) << skin._skinId;
+        for (std::size_t index = 0; index < parts.size(); ++index) {
+            const ModelPicture::Subject& pictured = card.Subjects[index];
+            const auto& renderers = parts[index]->MeshRenderers();
+            EXPECT_TRUE(std::ranges::any_of(
+                renderers, [&](const auto& renderer) { return renderer->SharedMaterial == pictured.Finish; }))
+                << skin._skinId << ", part " << index;
+            for (const Model::Node& node : pictured.Shown->Nodes)
+                if (const GameObject* live = parts[index]->GetObject().FindChild(node.Name);
+                    live && node.Name.starts_with("skin_"))
+                    EXPECT_EQ(live->IsActiveInHierarchy(), std::ranges::count(pictured.Revealed, node.Name) == 1)
+                        << skin._skinId << ": " << node.Name;
+        }
+        const auto images = entry->GetObject().GetComponentsInChildren<Image>();
+        EXPECT_TRUE(std::ranges::any_of(images, [&](const Image* image) { return image->Sprite == skin.Icon(); }));
+    }
 }
 
 TEST_F(HangarTest, TheRobotTurnsWithADragAndThePlayerIsRenamed) {

@@ -64,7 +64,10 @@ std::vector<Vec2> PlacesOnTheDesk() {
 void Driver::Monkey(int count) {
     const auto chance = [this](float share) { return _monkey.Value() < share; };
     const auto pick = [this](const auto& list) { return list[_monkey.Range(0, int(std::size(list)))]; };
-    const auto anywhere = [this] { return Vec2(Display::ScreenSize()) * Vec2{_monkey.Value(), _monkey.Value()}; };
+    const auto anywhere = [this] {
+        const Rect stage = Display::Stage();
+        return stage.Min + stage.Size() * Vec2{_monkey.Value(), _monkey.Value()};
+    };
 
     for (int touch = 0; touch < count; ++touch) {
         auto controls = Canvases::Instance().Describe();

@@ -89,8 +89,10 @@ std::string Driver::Dump() const {
         const std::string padded = item.IsControl && glm::any(glm::greaterThan(touch, item.Area.Size() + 0.5f))
                                        ? fmt::format(" (touch {:.0f}x{:.0f})", touch.x, touch.y)
                                        : "";
-        lines += fmt::format("{} [{:.0f},{:.0f} {:.0f}x{:.0f}]{}{}{}{}\n", item.Object->Path(), item.Area.Min.x,
-                             float(Display::ScreenSize().y) - item.Area.Max.y, item.Area.Width(), item.Area.Height(),
+        const Vec2 corner = Display::Instance().ScreenToWindow({item.Area.Min.x, item.Area.Max.y});
+        lines += fmt::format("{} [{:.0f},{:.0f} {:.0f}x{:.0f}]{}{}{}{}
+", item.Object->Path(), corner.x, corner.y,
+                             item.Area.Width(), item.Area.Height(),
                              item.IsControl ? (item.IsPressable ? " (control)" : " (blocked control)") : "", padded,
                              label && label->Overflows() ? " (overflows)" : "", text.empty() ? "" : " \"" + text + '"');
     }

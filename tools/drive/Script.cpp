@@ -64,7 +64,7 @@ Vec2 Place(Driver& driver, Words& words) {
     if (!words.StartsWithNumber())
         return driver.Require(words.Word());
     const float x = words.Number();
-    return {x, float(Display::ScreenSize().y) - words.Number()};
+    return Display::Instance().WindowToScreen({x, words.Number()});
 }
 
 void RunStep(Driver& driver, Words& words, std::ostream& output) {

@@ -12,12 +12,10 @@
 namespace QuorvexGames::Valdrune {
 namespace {
 
-/// A model's nodes named "skin_Dragon" or "skin_Dragon_horns" are the ornaments of that skin.
 SkinEntitiesData FindOrnaments(const GameObject& root, const Model& model, SkinTypes type) {
-    const std::string name = "skin_" + EnumName(type);
     SkinEntitiesData ornaments{type};
     for (const Model::Node& node : model.Nodes)
-        if (node.Name == name || node.Name.starts_with(name + "_"))
+        if (ConfigSkin::IsOrnament(node.Name, type))
             ornaments._skinObjects.emplace_back(root.FindChild(node.Name));
     return ornaments;
 }
@@ -62,8 +60,7 @@ Transform& PartBase::Node(std::string_view name) const {
 
 void PartBase::SetSkin(const ConfigSkin& skin) {
     DeactivateBlinking();
-    const MaterialName& chosen = skin._skinType == SkinTypes::Default ? _config->_defaultMaterial : skin._skinMaterial;
-    const MaterialPtr material = chosen ? Material::Named(chosen) : nullptr;
+    const MaterialPtr material = skin.FinishOf(*_config);
     for (const Ref<MeshRenderer>& renderer : _skinnedRenderers)
         renderer->SharedMaterial = material;
     for (const SkinEntitiesData& ornaments : _skinsEntitiesData)

@@ -40,6 +40,7 @@ CameraManager& CameraManager::Build(GameObject& root) {
     main.Tag = Camera::MainTag;
     auto& camera = main.AddComponent<Camera>();
     camera.CullingMask = GameLayers::World;
+    camera.ReachesSides = true;
     camera.Near = 5;
     camera.ShadowDistance = 330;
 
@@ -59,8 +60,8 @@ std::array<FollowCamera*, 2> CameraManager::FollowCameras() const {
 }
 
 void CameraManager::OnUpdate() {
-    // A taller screen sees further ahead, and no less to the sides.
-    const float stretch = std::max(ReferenceAspect / _cameraMain->Aspect(), 1.0f);
+    // A taller screen sees further ahead, and no less to the sides; a wide window sees more of the sides alone.
+    const float stretch = std::max(ReferenceAspect / _cameraMain->ScreenAspect(), 1.0f);
     for (FollowCamera* camera : FollowCameras())
         camera->FieldOfView = 2 * glm::degrees(std::atan(std::tan(glm::radians(FieldOfView / 2)) * stretch));
 }

@@ -1,6 +1,7 @@
 #include "combat/player/CustomJoystick.h"
 
 #include "engine/canvas/Image.h"
+#include "engine/canvas/ReachSides.h"
 #include "match/GameManager.h"
 
 namespace QuorvexGames::Valdrune {
@@ -8,6 +9,7 @@ namespace QuorvexGames::Valdrune {
 CustomJoystick& CustomJoystick::Build(GameObject& root) {
     RectTransform& area = RectTransform::Of(root).Stretch();
     root.AddComponent<Image>(Sprite(), Color::Clear()).RaycastTarget = true;
+    root.AddComponent<ReachSides>(); // Drag anywhere to walk.
 
     auto& joystick = root.AddComponent<CustomJoystick>();
     joystick.Background = area.CreateChild("Background").PlaceCenter(Anchor::Bottom, {0, 380}, {260, 260});

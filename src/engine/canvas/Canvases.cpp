@@ -22,7 +22,7 @@ Rect Intersection(const Rect& a, const Rect& b) {
 }
 
 std::optional<Rect> OnScreen(const RectTransform& rect, const ShownGraphic& state) {
-    const Rect screen{{}, Display::ScreenSize()};
+    const Rect screen = state.Bounds();
     const Rect area = Intersection(rect.WorldRect(), Intersection(screen, state.Clip.value_or(screen)));
     return area.Width() > 0 && area.Height() > 0 && state.Alpha > Invisible ? std::optional(area) : std::nullopt;
 }
@@ -38,6 +38,7 @@ Rect TouchAreaOf(const Graphic& graphic) {
 bool IsHit(const ShownGraphic& shown, Vec2 screen) {
     const Graphic& graphic = *shown.Target;
     return graphic.RaycastTarget && shown.BlocksRaycasts && (!shown.Clip || shown.Clip->Contains(screen)) &&
+           (shown.Root->Space != CanvasSpace::Screen || shown.Bounds().Contains(screen)) &&
            graphic.IsHit(graphic.GetRect().ScreenToLocal(screen));
 }
 
@@ -57,13 +58,19 @@ GameObject* TargetOf(const Graphic* hit) {
 
 } // namespace
 
+Rect ShownGraphic::Bounds() const {
+    return ReachesSides ? Display::Stage() : Rect{{}, Display::ScreenSize()};
+}
+
 bool ShownGraphic::CoversScreen() const {
     if (!Target->IsOpaque || !Target->RaycastTarget || !BlocksRaycasts || Clip || Root->Space != CanvasSpace::Screen ||
         Alpha * Target->Color.A * Target->Tint().A < 1)
         return false;
-    const Vec2 last = Vec2(Display::ScreenSize()) - 0.5f;
-    return std::ranges::all_of(std::array{Vec2(0.5f), Vec2(0.5f, last.y), Vec2(last.x, 0.5f), last},
-                               [this](Vec2 pixel) { return Target->GetRect().ContainsScreenPoint(pixel); });
+    const Rect stage = Display::Stage();
+    const Vec2 first = stage.Min + 0.5f, last = stage.Max - 0.5f;
+    return std::ranges::all_of(
+        std::array{first, Vec2(first.x, last.y), Vec2(last.x, first.y), last},
+        [this](Vec2 pixel) { return Bounds().Contains(pixel) && Target->GetRect().ContainsScreenPoint(pixel); });
 }
 
 Mat4 ShownGraphic::ToCanvas(const Transform& transform) const {
@@ -252,6 +259,7 @@ bool Canvases::Inherit(const RectTransform& rect, ShownGraphic& state, bool asIf
         state.Alpha *= asIfShown ? 1 : Clamp01(group->Alpha);
         state.BlocksRaycasts &= group->BlocksRaycasts;
     }
+    state.ReachesSides |= rect.ReachesSides && state.Root->Space == CanvasSpace::Screen;
     if (rect.ClipsChildren) {
         const Mat4 toCanvas = state.ToCanvas(rect.GetTransform());
         const Vec2 a = toCanvas * Vec4(rect._local.Min, 0, 1), b = toCanvas * Vec4(rect._local.Max, 0, 1);

@@ -21,7 +21,11 @@ struct ShownGraphic {
     float Alpha = 1;
     std::optional<Rect> Clip; ///< In screen pixels; on a world canvas, in that canvas's units.
     bool BlocksRaycasts = true;
+    bool ReachesSides = false; ///< Beyond the screen's sides, on the stage.
 
+    /// Its bounds before any clip: the screen, or the stage.
+    Rect Bounds() const;
+    /// Whether nothing behind it shows: it covers the stage.
     bool CoversScreen() const;
     /// From the space of something on this canvas to that of `Clip`.
     Mat4 ToCanvas(const Transform& transform) const;

@@ -26,6 +26,9 @@ struct LayoutWatch {
 class RectTransform final : public Component {
 public:
     bool ClipsChildren = false; ///< What is inside neither shows nor takes touches beyond this rectangle.
+    /// On a screen canvas, it and what is inside show and take touches on the stage beyond the screen's sides, where
+    /// all else is cut off.
+    bool ReachesSides = false;
     Event<> Resized;
 
     /// The object's own, which is added (centred, 100 by 100) when it has none.

@@ -20,6 +20,12 @@ IVec2 PortraitWithin(IVec2 window) {
     return glm::max(IVec2(std::min(window.x, (window.y * 9 + 8) / 16), window.y), 1);
 }
 
+/// As much on either side of the screen, so that it stays in the middle to the pixel.
+IVec2 StageWithin(IVec2 window, IVec2 screen) {
+    const int widest = std::max(int(float(screen.y) * Display::WidestStage), screen.x);
+    return {screen.x + (std::min(window.x, widest) - screen.x) / 2 * 2, screen.y};
+}
+
 /// Left to itself SDL falls back on drivers that show nothing, and Wayland complains where it has no runtime folder.
 const char* VisibleDrivers() {
     return std::getenv("XDG_RUNTIME_DIR") ? "x11,wayland,kmsdrm" : "x11,kmsdrm";
@@ -41,7 +47,10 @@ void KeepDriverLoaded() {
 } // namespace
 
 Display::Display(IVec2 windowSize, bool headless)
-    : _headless(headless), _windowSize(windowSize), _screenSize(PortraitWithin(windowSize)) {
+    : _headless(headless),
+      _windowSize(windowSize),
+      _screenSize(PortraitWithin(windowSize)),
+      _stageSize(StageWithin(windowSize, _screenSize)) {
     if (!headless)
         EnsureContext();
 }
@@ -116,15 +125,28 @@ void Display::Close() {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+Rect Display::Stage() {
+    const Display& display = Instance();
+    const Vec2 screen = display._screenSize, side{float(display.Side()), 0};
+    return {-side, screen + side};
+}
+
 void Display::Resize(IVec2 windowSize) {
     _windowSize = windowSize;
-    const IVec2 screenSize = PortraitWithin(windowSize);
-    if (std::exchange(_screenSize, screenSize) != screenSize)
+    const IVec2 screenSize = PortraitWithin(windowSize), stageSize = StageWithin(windowSize, screenSize);
+    const bool isChanged = screenSize != _screenSize || stageSize != _stageSize;
+    _screenSize = screenSize;
+    _stageSize = stageSize;
+    if (isChanged)
         Resized.Raise();
 }
 
 Vec2 Display::WindowToScreen(Vec2 point) const {
-    return {point.x - float(Margin()), float(_windowSize.y) - point.y};
+    return {point.x - float(Margin() + Side()), float(_windowSize.y) - point.y};
+}
+
+Vec2 Display::ScreenToWindow(Vec2 point) const {
+    return {point.x + float(Margin() + Side()), float(_windowSize.y) - point.y};
 }
 
 void Display::SetTitle(const std::string& title) {
@@ -136,8 +158,8 @@ void Display::Render(bool inRealTime) {
     EnsureContext();
     Renderer& renderer = Renderer::Instance();
     const int samples = _isSoftware && inRealTime ? 1 : renderer.CurrentQuality().Samples;
-    if (!_screen || _screen->Size != _screenSize || _screen->Samples != samples)
-        _screen = std::make_unique<RenderTarget>(_screenSize, samples);
+    if (!_screen || _screen->Size != _stageSize || _screen->Samples != samples)
+        _screen = std::make_unique<RenderTarget>(_stageSize, samples);
     renderer.Draw(*_screen);
 }
 
@@ -145,7 +167,7 @@ void Display::Present() {
     if (_headless)
         return;
     Render(true);
-    if (_windowSize != _screenSize) {
+    if (_windowSize != _stageSize) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glDisable(GL_SCISSOR_TEST);
         glClearColor(Margins.R, Margins.G, Margins.B, 1);
@@ -163,9 +185,13 @@ void Display::DrawFrame() {
 
 Picture Display::Capture() {
     Render(false);
-    Picture picture = _screen->Read();
-    for (Rgba8& pixel : picture.Pixels)
+    Picture stage = _screen->Read();
+    for (Rgba8& pixel : stage.Pixels)
         pixel.A = 255;
+    if (_windowSize == _stageSize)
+        return stage;
+    Picture picture(_windowSize, Rgba8::From(Margins));
+    picture.Paste(stage, {Margin(), 0});
     return picture;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Profiler.h"
+#include "engine/render/Display.h"
 #include "engine/render/Renderable.h"
 #include "engine/render/camera/Camera.h"
 #include "engine/render/gpu/RenderTarget.h"
@@ -42,7 +43,13 @@ void Renderer::Draw(RenderTarget& screen) {
     PROFILE_SCOPE("Renderer.Draw");
     Stats = {};
     const std::vector<Camera*> cameras = IsCovered && IsCovered() ? std::vector<Camera*>() : Cameras();
-    if (cameras.empty() || !cameras[0]->Background || cameras[0]->Viewport != Rect{{0, 0}, {1, 1}}) {
+    // Cameras count in screen points, and the target begins at the stage's left edge.
+    const Vec2 stageCorner = Display::Stage().Min;
+    const auto inTarget = [stageCorner](const Camera& camera) {
+        const Rect pixels = camera.PixelRect();
+        return Rect{pixels.Min - stageCorner, pixels.Max - stageCorner};
+    };
+    if (cameras.empty() || !cameras[0]->Background || inTarget(*cameras[0]) != Rect{{0, 0}, Vec2(screen.Size)}) {
         screen.Bind();
         glDisable(GL_SCISSOR_TEST);
         glClearColor(0, 0, 0, 1);
@@ -50,7 +57,7 @@ void Renderer::Draw(RenderTarget& screen) {
     }
 
     for (const Camera* camera : cameras) {
-        const Rect pixels = camera->PixelRect();
+        const Rect pixels = inTarget(*camera);
         if (pixels.Width() < 1 || pixels.Height() < 1)
             continue;
         DrawList& list = _pass->Begin({.View = camera->View(),

@@ -38,6 +38,7 @@ MergeMenuView& MergeMenuView::Build(GameObject& root) {
     eye.Tag = Camera::MainTag;
     auto& camera = eye.AddComponent<Camera>();
     camera.CullingMask = GameLayers::World;
+    camera.ReachesSides = true;
     camera.Near = 10;
     camera.Far = 400;
     camera.ShadowDistance = 80;
@@ -67,13 +68,13 @@ void MergeMenuView::OnCreate() {
     FitView();
 }
 
-// The view reaches down to the desk, and is as wide on every screen.
+// The view reaches down to the desk, and is as wide on every screen; a wide window shows more to the sides.
 void MergeMenuView::FitView() {
     constexpr float CanvasWidth = 1080;
     const Vec2 screen = Display::ScreenSize();
     _camera->Viewport = {{0, MergeDeskView::CoveredHeight / CanvasWidth * screen.x / screen.y}, {1, 1}};
     _camera->FieldOfView = _virtualCamera->FieldOfView = _speedUpVirtualCamera->FieldOfView =
-        2 * glm::degrees(std::atan(HalfWidth / _camera->Aspect()));
+        2 * glm::degrees(std::atan(HalfWidth / _camera->ScreenAspect()));
 }
 
 void MergeMenuView::OnEnable() {

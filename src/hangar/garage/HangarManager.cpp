@@ -68,6 +68,8 @@ void HangarManager::HangarEnter() {
     const RegionsConfig& regions = *ConfigManager::Master()._mapsRotationConfig;
     _hangarView->SetupEnvironment(regions.GetRegion(LevelManager::Instance().CurrentMapLevel())._hangerEnvironment);
     _hangarViewRotator->Reset();
+    for (const Ref<SkinItem>& entry : _skinItems)
+        entry->ShowRobot(); // Its parts may have changed since the last visit.
 
     _window->TabsController->SetTab(0);
     _window->_skinsScrollRect->SetNormalizedPosition({1, 1});

@@ -38,6 +38,7 @@ HangarView& HangarView::Build(GameObject& root) {
     auto& camera = eye.AddComponent<Camera>();
     camera.CullingMask = GameLayers::MaskOf(GameLayers::Hangar);
     camera.Depth = 1;
+    camera.ReachesSides = true;
     camera.Near = 10;
     camera.Far = 200;
     camera.ShadowDistance = 58;

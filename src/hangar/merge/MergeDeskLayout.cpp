@@ -168,6 +168,7 @@ MergeDeskView& MergeDeskView::Build(GameObject& root) {
     auto& camera = eye.AddComponent<Camera>();
     camera.CullingMask = GameLayers::MaskOf(GameLayers::MergeGrid);
     camera.Depth = 2;
+    camera.ReachesSides = true;
     camera.Background.reset();
     camera.FieldOfView = 31.2f;
     camera.Near = 100;

@@ -1,16 +1,18 @@
 #pragma once
 
 #include "core/behaviours/SingletonAsset.h"
+#include "engine/render/Material.h"
 #include "engine/render/recipe/RecipeNames.h"
 #include "hangar/skins/SkinPicture.h"
 #include "hangar/skins/SkinTypes.h"
 
 namespace QuorvexGames::Valdrune {
 
+class ConfigRobotPart;
+
 class ConfigSkin final : public ConfigAsset {
 public:
-    std::string _skinId; ///< As it is saved.
-    SkinPicture _skinIcon;
+    std::string _skinId;          ///< As it is saved.
     std::string _skinDescription; ///< The translation key of its name.
     MaterialName _skinMaterial;
     SkinTypes _skinType = SkinTypes::Default;
@@ -20,8 +22,15 @@ public:
     bool _isInAppSkin = false; ///< Sold in the shop, and not listed until then.
 
     std::string SkinDescription() const;
+    /// What the parts take, for the robot and for its pictures alike: the skin's material, or with the default skin
+    /// the part's own (where it has none, its model keeps its colours).
+    MaterialPtr FinishOf(const ConfigRobotPart& part) const;
+    /// Whether a node of a part's model is an ornament of that look: "skin_Dragon" or "skin_Dragon_horns".
+    static bool IsOrnament(std::string_view node, SkinTypes type);
+    /// The list's icon: the player's robot, as it would look wearing the skin.
+    SkinPicture Icon() const;
 
-    RECORD(ConfigSkin, (), _skinId, _skinIcon, _skinDescription, _skinMaterial, _skinType, _isSkinForReward, _hashName,
+    RECORD(ConfigSkin, (), _skinId, _skinDescription, _skinMaterial, _skinType, _isSkinForReward, _hashName,
            _targetAdsAmount, _isInAppSkin)
 };
 

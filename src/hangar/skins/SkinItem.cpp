@@ -12,7 +12,13 @@ void SkinItem::Init(const ConfigSkin& config) {
     _configSkin = &config;
     GetObject().Name = config._skinId;
     _textName->SetText(config.SkinDescription());
-    _imageIcon->Sprite = config._skinIcon;
+    ShowRobot();
+}
+
+void SkinItem::ShowRobot() {
+    // A picture of the same name is the same picture, and is kept rather than painted again.
+    if (SkinPicture icon = _configSkin->Icon(); icon.Name != _imageIcon->Sprite.Name)
+        _imageIcon->Sprite = std::move(icon);
 }
 
 void SkinItem::SetState(SkinItemState state) {

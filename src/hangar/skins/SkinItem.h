@@ -27,6 +27,8 @@ public:
     static SkinItem& Build(GameObject& root);
 
     void Init(const ConfigSkin& config);
+    /// Pictures the player's robot as it is now, wearing this skin.
+    void ShowRobot();
     const ConfigSkin& Config() const { return *_configSkin; }
 
     SkinItemState State() const { return _state; }

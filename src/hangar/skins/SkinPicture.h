@@ -1,12 +1,22 @@
 #pragma once
 
+#include "combat/parts/RobotPartLevelsData.h"
 #include "engine/canvas/Sprite.h"
+
+namespace QuorvexGames::Engine {
+struct ModelPicture;
+}
 
 namespace QuorvexGames::Valdrune {
 
-/// A picture of a robot that wears a skin. In a file it is the name of one of the `SkinTypes`.
+class ConfigSkin;
+
+/// A picture of a robot as it looks wearing a skin: its own parts, with the finish and the ornaments that the parts
+/// take for that skin. Pictures of one skin and one robot share a name.
 struct SkinPicture : Engine::Sprite {
-    static SkinPicture Named(std::string_view look);
+    static SkinPicture Worn(const ConfigSkin& skin, const RobotPartLevelsData& robot);
+    /// What it shows: the bottom, the top and the guns, in the order the robot factory fits them.
+    static ModelPicture Dressed(const ConfigSkin& skin, const RobotPartLevelsData& robot);
 };
 
 } // namespace QuorvexGames::Valdrune

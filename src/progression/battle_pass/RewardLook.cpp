@@ -47,7 +47,7 @@ RewardLook RewardLook::Of(const Reward& reward) {
     switch (reward._rewardType) {
     case RewardType::Booster: return OfBooster(reward);
     case RewardType::Skin:
-        return {reward._skin->_skinIcon, Theme::Premium,
+        return {reward._skin->Icon(), Theme::Premium,
                 Localize("reward.skin", {Localize(reward._skin->_skinDescription)}), Localize("reward.skin.detail")};
     case RewardType::Currency: return OfCurrency(reward._currency);
     case RewardType::RobotPart: return Named(references._battlePassIconRobotPart, Theme::Ad, "reward.parts");

@@ -116,9 +116,9 @@ std::optional<Vec2> FeedbackAnchor::ClearOf(std::span<const Rect> areas, Vec2 pl
     text = {center - half, center + half};
     // First into the screen, where it fits: a number beside an edge moves in rather than be cut. One played beyond it
     // belongs to a robot out of sight, and stays there.
-    const Vec2 screen = Display::ScreenSize();
-    const bool isBounded = within.Min.x < within.Max.x && within.Min.y < within.Max.y && place.x >= 0 &&
-                           place.x <= screen.x && place.y >= 0 && place.y <= screen.y;
+    const Rect stage = Display::Stage();
+    const bool isBounded = within.Min.x < within.Max.x && within.Min.y < within.Max.y && place.x >= stage.Min.x &&
+                           place.x <= stage.Max.x && place.y >= stage.Min.y && place.y <= stage.Max.y;
     const auto into = [&](float low, float high, float min, float max) {
         return max - min > high - low - 2 * Margin
                    ? 0.0f

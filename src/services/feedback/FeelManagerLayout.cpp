@@ -28,6 +28,7 @@ struct FeedbacksFile {
 FeedbackPool& BuildPool(GameObject& parent, FeedbackSpace space, int sortingOrder) {
     GameObject& pool = parent.CreateChild("Effects");
     pool.AddComponent<Canvas>().SetSortingOrder(sortingOrder);
+    RectTransform::Of(pool).ReachesSides = space == FeedbackSpace::World; // Over robots beside the screen too.
     return pool.AddComponent<FeedbackPool>(space);
 }
 

@@ -21,7 +21,7 @@ Sprite IconOf(MoneyType currency) {
 Sprite IconOf(const Reward& reward) {
     switch (reward._rewardType) {
     case RewardType::Currency: return IconOf(reward._currency);
-    case RewardType::Skin: return reward._skin->_skinIcon;
+    case RewardType::Skin: return reward._skin->Icon();
     case RewardType::NoAds: return "no_ads";
     default: return "booster_random";
     }

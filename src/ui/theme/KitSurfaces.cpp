@@ -1,5 +1,7 @@
 #include "ui/theme/Kit.h"
 
+#include "engine/canvas/ReachSides.h"
+
 #include "core/text/LocalizationExtensions.h"
 
 namespace QuorvexGames::Valdrune::Ui {
@@ -107,11 +109,14 @@ Widget<Image> Card(Parent parent, Color color) {
 Widget<Image> Backdrop(Parent parent, Color color) {
     const auto backdrop = Shape(parent, Theme::BackdropShape(color)).Named("Backdrop").Solid();
     backdrop->IsOpaque = true;
+    backdrop.GetObject().AddComponent<ReachSides>();
     return backdrop;
 }
 
 Widget<Button> Dim(Parent parent) {
-    return Shape(parent, {}, Color::Hex(0x070B20, 0.78f)).Named("Dim").GetObject().AddComponent<Button>();
+    GameObject& dim = Shape(parent, {}, Color::Hex(0x070B20, 0.78f)).Named("Dim").GetObject();
+    dim.AddComponent<ReachSides>();
+    return dim.AddComponent<Button>();
 }
 
 Widget<Label> Text(Parent parent, Caption caption, const TextStyle& style) {

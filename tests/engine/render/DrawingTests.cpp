@@ -140,16 +140,38 @@ TEST_F(DrawingTest, APictureOfAModelIsPaintedInMidFrameAndOutlivesTheContext) {
     }
 }
 
-TEST_F(DrawingTest, AWideWindowShowsThePortraitScreenCentred) {
+TEST_F(DrawingTest, AWideWindowShowsThePortraitScreenCentredOnAStageThatCamerasMayReach) {
     Display& display = Display::Instance();
     int resizes = 0;
     display.Resized.Subscribe(&Owner, [&] { ++resizes; });
-    display.Resize({400, 160});
-    EXPECT_EQ(resizes, 0);
+    display.Resize({400, 160}); // The stage stops at 16:9: 284 pixels, from 58 to 342 in the window.
+    EXPECT_EQ(resizes, 1);
+    EXPECT_EQ(Display::ScreenSize(), IVec2(90, 160));
+    EXPECT_EQ(Display::Stage(), (Rect{{-97, 0}, {187, 160}}));
     EXPECT_EQ(display.WindowToScreen({200, 10}), Vec2(45, 150));
+    EXPECT_EQ(display.ScreenToWindow({45, 150}), Vec2(200, 10));
+
+    Camera& camera = AddTopCamera();
+    camera.Background = Color::White();
+    AddBox({}, {400, 1, 400}, "#00FF00 glow");
+    AddBox({0, 10, 60}, Vec3(6), "#0000FF glow");
+    const auto seen = [&](int x, int y) {
+        const Picture picture = display.Capture();
+        EXPECT_EQ(picture.Size, IVec2(400, 160));
+        const Rgba8 pixel = picture.At(x, y);
+        return std::uint32_t(pixel.R << 16 | pixel.G << 8 | pixel.B);
+    };
+    EXPECT_EQ(seen(200, 100), 0x00FF00u);
+    EXPECT_EQ(seen(100, 100), 0u); // The stage beside the screen is not the camera's.
+    EXPECT_EQ(seen(200, 20), 0x0000FFu);
+    camera.ReachesSides = true;
+    EXPECT_EQ(seen(100, 100), 0x00FF00u);
+    EXPECT_EQ(seen(200, 20), 0x0000FFu); // As high up the screen as before.
+    EXPECT_EQ(seen(20, 100), 0x0B1020u); // Beyond the stage.
+    EXPECT_EQ(camera.ScreenAspect(), 90.0f / 160);
 
     display.Resize({90, 210});
-    EXPECT_EQ(resizes, 1);
+    EXPECT_EQ(resizes, 2);
     EXPECT_EQ(display.Capture().Size, IVec2(90, 210));
     EXPECT_THROW(display.SaveScreenshot(Folder.Path / "missing/shot.png"), std::runtime_error);
 }

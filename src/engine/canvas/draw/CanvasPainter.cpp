@@ -62,7 +62,7 @@ void CanvasPainter::Paint(const ShownGraphic& shown, const Mat4& canvasToWorld) 
     _isDepthTested = !isOnScreen && !shown.Root->DrawsOnTop;
     _snaps =
         isOnScreen && SqrLength(_axes[0] - Vec2(_resolution, 0)) + SqrLength(_axes[1] - Vec2(0, _resolution)) < 1e-9f;
-    _clip = shown.Clip.value_or(isOnScreen ? Rect{{}, Display::ScreenSize()} : Rect{Vec2(-1e9f), Vec2(1e9f)});
+    _clip = shown.Clip.value_or(isOnScreen ? shown.Bounds() : Rect{Vec2(-1e9f), Vec2(1e9f)});
     SetInk(graphic.Color.WithAlpha(1));
     graphic.Paint(*this);
 }

@@ -58,8 +58,8 @@ void CanvasRenderer::DrawScreen() {
         _aheadDone = 0;
     for (const ShownGraphic& item : Canvases::Instance().Shown(false))
         _painter.Paint(item, Mat4(1));
-    const Vec2 screen = Display::ScreenSize();
-    Flush(glm::ortho(0.0f, screen.x, 0.0f, screen.y));
+    const Rect stage = Display::Stage();
+    Flush(glm::ortho(stage.Min.x, stage.Max.x, stage.Min.y, stage.Max.y));
     if (std::exchange(_painter.NewPictures, 0) == 0 && _aheadDone < _ahead.size())
         Rehearse();
 }

@@ -25,14 +25,36 @@ void Camera::OnDisable() {
     std::erase(Renderer::Instance()._cameras, this);
 }
 
-Rect Camera::PixelRect() const {
+namespace {
+
+Rect OnScreen(const Rect& viewport) {
     const Vec2 screen = Display::ScreenSize();
-    return {glm::round(Viewport.Min * screen), glm::round(Viewport.Max * screen)};
+    return {glm::round(viewport.Min * screen), glm::round(viewport.Max * screen)};
+}
+
+float AspectOf(const Rect& pixels) {
+    const Vec2 size = glm::max(pixels.Size(), 1.0f);
+    return size.x / size.y;
+}
+
+} // namespace
+
+Rect Camera::PixelRect() const {
+    Rect pixels = OnScreen(Viewport);
+    if (ReachesSides) {
+        const Rect stage = Display::Stage();
+        pixels.Min.x = Viewport.Min.x <= 0 ? stage.Min.x : pixels.Min.x;
+        pixels.Max.x = Viewport.Max.x >= 1 ? stage.Max.x : pixels.Max.x;
+    }
+    return pixels;
 }
 
 float Camera::Aspect() const {
-    const Vec2 size = glm::max(PixelRect().Size(), 1.0f);
-    return size.x / size.y;
+    return AspectOf(PixelRect());
+}
+
+float Camera::ScreenAspect() const {
+    return AspectOf(OnScreen(Viewport));
 }
 
 Vec3 Camera::Eye() const {

@@ -19,6 +19,9 @@ public:
     LayerMask CullingMask = Layers::All;
     int Depth = 0;                 ///< A camera is drawn over those of lower depth.
     Rect Viewport{{0, 0}, {1, 1}}; ///< Its share of the screen.
+    /// A viewport's edge at the screen's side moves out to the stage's: in a wide window it sees more to the sides at
+    /// the same height of view, with the screen's part where it was.
+    bool ReachesSides = false;
     /// Fills the viewport first. Without one, what the cameras below drew shows through.
     std::optional<Color> Background = Color::Hex(0x141B34);
 
@@ -33,8 +36,11 @@ public:
     /// The first running camera whose object has `MainTag`, or null.
     static Camera* Main();
 
+    /// In screen points, which lie beyond the screen where it reaches the sides.
     Rect PixelRect() const;
     float Aspect() const;
+    /// That of its part of the screen alone, without the sides.
+    float ScreenAspect() const;
     Mat4 View() const;
     Mat4 Projection() const;
     Mat4 ViewProjection() const { return Projection() * View(); }

@@ -4,15 +4,19 @@
 #include "engine/render/model/MeshBuilder.h"
 #include "engine/scene/GameObject.h"
 
-#include <set>
-
 namespace QuorvexGames::Valdrune {
 
 namespace {
 
 /// The tiles that the tallest screen shows beyond the map: to the west and north, and to the east and south.
 constexpr IVec2 MarginBefore{5, 15}, MarginAfter{5, 6};
-constexpr float SquareSize = 40;
+/// What the widest window shows besides to the west and the east. Its scenery is placed after the rest, so that the
+/// rest stays as it was; it is sparser and without litter, to keep a wide frame within its budget.
+constexpr int WideMargin = 14;
+constexpr float SidesDensity = 0.6f;
+/// Of the merged scenery: smaller ones are culled more closely but cost more draws. A 16:9 battle keeps both within
+/// the budget with these; the pictures, which are one draw, keep the squares they were made with.
+constexpr float SquareSize = 44, PictureSquareSize = 40;
 constexpr float LampReach = 24, GroundGlowReach = 16;
 
 bool Moves(const Model& model) {
@@ -22,7 +26,11 @@ bool Moves(const Model& model) {
 } // namespace
 
 ArenaScenery::ArenaScenery(const ArenaPlan& plan)
-    : _plan(plan), _land{-MarginBefore, plan.Size() + MarginAfter}, _ground(plan) {
+    : _plan(plan),
+      _land{-MarginBefore, plan.Size() + MarginAfter},
+      _sides{TileArea{{_land.Min.x - WideMargin, _land.Min.y}, {_land.Min.x, _land.Max.y}},
+             TileArea{{_land.Max.x, _land.Min.y}, {_land.Max.x + WideMargin, _land.Max.y}}},
+      _ground(plan) {
     for (const auto& [name, text] : plan.Theme.Palette)
         _palette[name] = Swatch::Parse(text, _palette);
 
@@ -31,11 +39,18 @@ ArenaScenery::ArenaScenery(const ArenaPlan& plan)
             PlaceProp(prop, area);
     PlacePads();
     PlaceFence();
-    PlaceOutskirts();
-    StrewLitter();
-    for (const IVec2 tile : _land.Tiles())
-        if (const Color glow = plan.GroundAt(tile).Glow; glow.A > 0)
-            _ground.AddLamp(plan.Center(tile), glow, GroundGlowReach);
+    const auto dress = [&](TileArea land, float density) {
+        PlaceOutskirts(land, density);
+        if (density == 1)
+            StrewLitter(land);
+        for (const IVec2 tile : land.Tiles())
+            if (const Color glow = plan.GroundAt(tile).Glow; glow.A > 0)
+                _ground.AddLamp(plan.Center(tile), glow, GroundGlowReach);
+    };
+    dress(_land, 1);
+    _placedOnLand = _placed.size();
+    for (const TileArea& side : _sides)
+        dress(side, SidesDensity);
 }
 
 const Model& ArenaScenery::Themed(std::string_view model, const std::string& body) {
@@ -104,18 +119,18 @@ void ArenaScenery::PlaceFence() {
     }
 }
 
-void ArenaScenery::PlaceOutskirts() {
+void ArenaScenery::PlaceOutskirts(TileArea land, float density) {
     // What stood right behind the southern fence would hide the robots in front of it.
     const TileArea clear{{}, _plan.Size() + IVec2(0, 1)};
-    std::set<std::pair<int, int>> taken;
-    for (const IVec2 first : _land.Tiles()) {
+    std::set<std::pair<int, int>>& taken = _taken;
+    for (const IVec2 first : land.Tiles()) {
         const ArenaGround& ground = _plan.GroundAt(first);
         const auto isFree = [&](IVec2 tile) {
             return !clear.Contains(tile) && !taken.contains({tile.x, tile.y}) && &_plan.GroundAt(tile) == &ground;
         };
         for (const ArenaProp& prop : ground.Scenery) {
             const TileArea area{first, first + prop.Size};
-            if (_chance.Value() > prop.Chance || !std::ranges::all_of(area.Tiles(), isFree))
+            if (_chance.Value() > prop.Chance * density || !std::ranges::all_of(area.Tiles(), isFree))
                 continue;
             for (const IVec2 tile : area.Tiles())
                 taken.emplace(tile.x, tile.y);
@@ -124,8 +139,8 @@ void ArenaScenery::PlaceOutskirts() {
     }
 }
 
-void ArenaScenery::StrewLitter() {
-    for (const IVec2 tile : _land.Tiles()) {
+void ArenaScenery::StrewLitter(TileArea land) {
+    for (const IVec2 tile : land.Tiles()) {
         if (_plan.ThingAt(tile) != Marks::Nothing && _plan.ThingAt(tile) != Marks::Wall)
             continue;
         const auto& litter = _plan.GroundAt(tile).Litter;
@@ -139,8 +154,12 @@ void ArenaScenery::StrewLitter() {
 void ArenaScenery::AddTo(GameObject& parent) {
     SceneryBuilder builder(SquareSize);
     _ground.Paint(builder, _land);
-    for (const auto& [model, pose, tile] : _placed) {
-        if (!Moves(*model)) {
+    for (const TileArea& side : _sides)
+        _ground.Paint(builder, side);
+    for (std::size_t index = 0; index < _placed.size(); ++index) {
+        const auto& [model, pose, tile] = _placed[index];
+        // Beside the land it stays at rest, as what moves costs a draw of its own.
+        if (index >= _placedOnLand || !Moves(*model)) {
             builder.Add(*model, pose);
             continue;
         }
@@ -162,9 +181,10 @@ void ArenaScenery::AddBushesTo(GameObject& parent, TileArea patch) {
 }
 
 Model ArenaScenery::Still(TileArea area) {
-    SceneryBuilder builder(SquareSize);
+    SceneryBuilder builder(PictureSquareSize);
     _ground.Paint(builder, area);
-    for (const auto& [model, pose, tile] : _placed)
+    // The pictures keep to what a portrait screen sees.
+    for (const auto& [model, pose, tile] : std::span(_placed).first(_placedOnLand))
         if (area.Contains(tile))
             builder.Add(*model, pose);
     for (const auto& [thing, model] : {std::pair<char, std::string_view>{Marks::Wall, _plan.Theme.Wall},

@@ -3,6 +3,8 @@
 #include "engine/render/model/Model.h"
 #include "match/arenas/building/GroundPainter.h"
 
+#include <set>
+
 namespace QuorvexGames::Valdrune {
 
 /// The look of an arena: its ground, its props, its fence and the land beyond as far as any camera sees. It is the
@@ -31,16 +33,20 @@ private:
     void PlaceProp(const ArenaProp& prop, TileArea area, float jitter = 0);
     void PlacePads();
     void PlaceFence();
-    void PlaceOutskirts();
-    void StrewLitter();
+    /// `density` scales each prop's chance.
+    void PlaceOutskirts(TileArea land, float density);
+    void StrewLitter(TileArea land);
 
     const ArenaPlan& _plan;
-    TileArea _land; ///< The map and its surroundings.
+    TileArea _land;                       ///< The map and its surroundings.
+    std::array<TileArea, 2> _sides;       ///< Beyond those to the west and the east, for wide windows.
+    std::set<std::pair<int, int>> _taken; ///< Tiles of the land under props.
     Palette _palette;
     RandomGenerator _chance;
     GroundPainter _ground;
     std::map<std::pair<std::string, std::string>, Model> _models; ///< By name and colour.
     std::vector<Placed> _placed;
+    std::size_t _placedOnLand = 0; ///< The first of `_placed`, before the sides.
 };
 
 } // namespace QuorvexGames::Valdrune
