@@ -90,8 +90,7 @@ std::string Driver::Dump() const {
                                        ? fmt::format(" (touch {:.0f}x{:.0f})", touch.x, touch.y)
                                        : "";
         const Vec2 corner = Display::Instance().ScreenToWindow({item.Area.Min.x, item.Area.Max.y});
-        lines += fmt::format("{} [{:.0f},{:.0f} {:.0f}x{:.0f}]{}{}{}{}
-", item.Object->Path(), corner.x, corner.y,
+        lines += fmt::format("{} [{:.0f},{:.0f} {:.0f}x{:.0f}]{}{}{}{}\n", item.Object->Path(), corner.x, corner.y,
                              item.Area.Width(), item.Area.Height(),
                              item.IsControl ? (item.IsPressable ? " (control)" : " (blocked control)") : "", padded,
                              label && label->Overflows() ? " (overflows)" : "", text.empty() ? "" : " \"" + text + '"');
