@@ -70,10 +70,10 @@ NavigationView& NavigationView::Build(GameObject& root) {
     const auto bar = Ui::Shape(root, "ui/tab_bar").Height(Theme::TabBarHeight).DockBottom().Solid().Named("Bar");
     const auto row = Ui::Row(bar, 6).Even().Filling().Stretch({6, 24, 6, 0});
 
-    const auto add = [&](const char* name, const char* caption, WindowType window, Message message,
+    const auto add = [&](const char* name, const char* caption, WindowType window, Message message, RewardType unlock,
                          NavigationItemsData::Opener opener) {
         auto& tab = NavigationItemView::Build(Ui::Space(row, 160).Named(name).GetObject(), caption);
-        view.Items.push_back({window, message, opener, tab});
+        view.Items.push_back({window, message, unlock, opener, tab});
     };
     const auto currency = [](const Reward& reward) { return reward._rewardType == RewardType::Currency; };
     const auto booster = [](const Reward& reward) { return reward._rewardType == RewardType::Booster; };
@@ -81,12 +81,12 @@ NavigationView& NavigationView::Build(GameObject& root) {
     const auto hangar = [](const Reward& reward) {
         return reward._rewardType == RewardType::Skin || reward.OpensTalents();
     };
-    add("ShopTab", "tabs.shop", WindowType::Shop, Message::Shop, currency);
-    add("BoostersTab", "tabs.boosters", WindowType::BoostersShop, Message::BoostersShop, booster);
-    add("MergeTab", "tabs.battle", WindowType::MergeScreen, Message::Home, nullptr);
-    add("HangarTab", "tabs.hangar", WindowType::Hangar, Message::HangarEnter, hangar);
-    add("BattlePassTab", "tabs.pass", WindowType::BattlePass, Message::BattlePass, currency);
-    add("LeaderboardTab", "tabs.leagues", WindowType::LeaderBoard, Message::LeaderBoard, nullptr);
+    add("ShopTab", "tabs.shop", WindowType::Shop, Message::Shop, RewardType::Currency, currency);
+    add("BoostersTab", "tabs.boosters", WindowType::BoostersShop, Message::BoostersShop, RewardType::Booster, booster);
+    add("MergeTab", "tabs.battle", WindowType::MergeScreen, Message::Home, RewardType::None, nullptr);
+    add("HangarTab", "tabs.hangar", WindowType::Hangar, Message::HangarEnter, RewardType::Skin, hangar);
+    add("BattlePassTab", "tabs.pass", WindowType::BattlePass, Message::BattlePass, RewardType::Currency, currency);
+    add("LeaderboardTab", "tabs.leagues", WindowType::LeaderBoard, Message::LeaderBoard, RewardType::None, nullptr);
     return view;
 }
 

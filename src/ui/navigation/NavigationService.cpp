@@ -84,7 +84,7 @@ void NavigationService::OpenNavigationWindow(const NavigationItemsData& tab) {
 
 void NavigationService::ShowLockedFeedback(const NavigationItemsData& tab) {
     std::optional<std::string> hint;
-    if (DescribeUnlock && tab.OpensWith)
+    if (DescribeUnlock && tab.BattlePassRewardType != RewardType::None)
         hint = DescribeUnlock(Localize(_config._tempLockedFeedbackText), tab.OpensWith);
     FeelManager::Instance().Play(FeelEvent::TabLocked, tab.View->LockedFeedbackAnchor->Position(),
                                  hint.value_or(Localize(_config._fullLockedFeedbackText)));
@@ -134,7 +134,7 @@ void NavigationService::UnlockTabByWindowType(WindowType windowType) {
 
 void NavigationService::UpdateNavigationTabsStatus(std::span<const Reward> rewards) {
     for (const NavigationItemsData& tab : _viewModel.Tabs())
-        if (tab.OpensWith && std::ranges::any_of(rewards, tab.OpensWith))
+        if (tab.BattlePassRewardType != RewardType::None && std::ranges::any_of(rewards, tab.OpensWith))
             _model.Add(tab.Window);
 }
 

@@ -45,8 +45,10 @@ struct NavigationItemsData {
     using Opener = bool (*)(const Reward& reward);
 
     WindowType Window = WindowType::None;
-    Message MessageType = Message::None; ///< Posted when the tab opens its window.
-    Opener OpensWith = nullptr;          ///< None for a tab that no reward unlocks.
+    Message MessageType = Message::None;                ///< Posted when the tab opens its window.
+    RewardType BattlePassRewardType = RewardType::None; ///< The kind of reward that unlocks the tab, or none.
+    /// Which rewards of that kind, or of another feature that the tab's window holds, unlock it; null with none.
+    Opener OpensWith = nullptr;
     Ref<NavigationItemView> View;
 };
 
