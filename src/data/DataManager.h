@@ -39,7 +39,8 @@ public:
     /// A fresh copy of the file's value. None when the file is missing, or is broken and has been moved aside.
     template <class T>
     std::optional<T> Read(ModuleFile<T> file) const;
-    /// Writes at once, or throws and leaves the file as it was.
+    /// Stages the file for the data folder's next commit, which lands it with all else the frame changed, or keeps
+    /// it pending until it can. Never throws.
     template <class T>
     void Write(ModuleFile<T> file, const std::type_identity_t<T>& value);
 

@@ -19,7 +19,10 @@ T& DataManager::Register(std::string_view key) {
 template <class T>
 std::optional<T> DataManager::Read(ModuleFile<T> file) const {
     T value{};
-    if (!SaveFiles::Load(file.Name, SlotOf(value)))
+    if (!SaveFiles::Load(file.Name, [&value] {
+            value = T{};
+            return SlotOf(value);
+        }))
         return std::nullopt;
     return value;
 }

@@ -87,7 +87,8 @@ void Runtime::Frame(float realSeconds) {
 
     s.Jobs.Resume(ResumePhase::EndOfFrame);
     s.World.EndFrame();
-    s.Prefs.EndFrame();
+    // All that the frame changed is one batch.
+    s.Files.Commit();
 }
 
 void Runtime::SetFocus(bool hasFocus) {
@@ -113,7 +114,7 @@ void Runtime::Shutdown() {
 
 void Runtime::Suspend() {
     Guarded([this] { Suspending.Raise(); });
-    Preferences::Flush();
+    _systems->Files.Commit();
 }
 
 } // namespace QuorvexGames::Engine

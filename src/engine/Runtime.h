@@ -26,13 +26,13 @@ public:
     RandomGenerator Generator;
     int TargetFrameRate = 60;
 
-    /// Raised after the focus, pause and quit hooks have run: the moment to write whatever is pending.
+    /// Raised after the focus, pause and quit hooks have run, just before the data folder commits what is pending.
     Event<> Suspending;
 
     explicit Runtime(RuntimeOptions options);
     ~Runtime();
 
-    /// Runs one frame that is `realSeconds` long.
+    /// Runs one frame that is `realSeconds` long, and commits what it changed to the data folder.
     void Frame(float realSeconds);
 
     bool HasFocus() const { return _hasFocus; }

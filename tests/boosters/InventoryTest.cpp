@@ -98,6 +98,7 @@ TEST_F(BoosterInventoryTest, SavesThatDisagreeGiveNoFreeBoosters) {
     EXPECT_EQ(Equipped(), (std::vector{None, AuxiliaryDrone, None}));
 
     Game.Quit();
+    std::filesystem::remove_all(Folder.Path / "backup"); // Else the last good slots come back.
     WriteFile("booster_slots.json", R"({"_unlockedSlots": 0, "_slots": []})");
     Launch();
     EXPECT_EQ(Equipped(), (std::vector{None, None}));

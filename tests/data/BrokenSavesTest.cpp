@@ -9,7 +9,7 @@ namespace QuorvexGames::Testing {
 using BrokenSavesTest = GameTest;
 
 // It takes whatever files a run leaves behind, so records that are added later are covered too.
-TEST_F(BrokenSavesTest, TheGameStartsSaysSoAndLeavesTheOtherFilesAlone) {
+TEST_F(BrokenSavesTest, TheGameStartsSaysSoReadsTheLastGoodCopyAndLeavesTheOtherFilesAlone) {
     Launch();
     DataManager::Instance().GetTreasury().Add(MoneyType::TalentPoints, 77);
     DataManager::Instance().BaseTutorialState = 1;
@@ -38,8 +38,7 @@ TEST_F(BrokenSavesTest, TheGameStartsSaysSoAndLeavesTheOtherFilesAlone) {
 
             Launch();
             EXPECT_GT(Logged.Count(name), 0);
-            EXPECT_EQ(DataManager::Instance().GetTreasury().Get(MoneyType::TalentPoints),
-                      name == "player_currency.json" ? 0 : 77);
+            EXPECT_EQ(DataManager::Instance().GetTreasury().Get(MoneyType::TalentPoints), 77);
             Game.Quit();
             EXPECT_EQ(ReadFile(name + ".unreadable"), broken);
             if (name != witness)

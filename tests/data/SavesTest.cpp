@@ -5,6 +5,9 @@
 #include "engine/storage/Preferences.h"
 #include "support/engine/EngineTest.h"
 
+#include <fstream>
+#include <sstream>
+
 namespace QuorvexGames::Testing {
 
 using namespace Valdrune;
@@ -17,24 +20,41 @@ class SavesTest : public EngineTest {
 protected:
     SavesTest() { Reopen(); }
 
-    void Reopen() {
+    /// Quits and starts again; `whileClosed` runs between the two.
+    void Reopen(const std::function<void()>& whileClosed = [] {}) {
         TheRuntime->Shutdown();
         Data.reset();
+        TheRuntime.reset();
+        whileClosed();
         Start();
-        Files().System.Create = [this, create = Files().System.Create](const char* path) {
+        // Counts the writes of saves, not those of the journal and the copies that come with them.
+        Files().System.Create = [this, create = Files().System.Create](int at, const char* name) {
             errno = ENOSPC;
-            return IsDiskFull ? -1 : (++Writes, create(path));
+            if (IsDiskFull)
+                return -1;
+            const std::string_view written(name);
+            Writes += written.ends_with(".json.tmp") && !written.starts_with("backup/");
+            return create(at, name);
         };
         Data.emplace();
     }
 
+    /// Gives the file this content while the game is closed, as another program would.
     void ReopenWith(std::string_view name, std::string_view content) {
-        Files().Replace(name, content);
-        Reopen();
+        Reopen([&] { PutFile(name, content); });
+    }
+
+    void PutFile(std::string_view name, std::string_view content) const {
+        std::ofstream(Folder.Path / name) << content;
     }
 
     static DataFolder& Files() { return DataFolder::Instance(); }
+    /// What the game reads back, which is what it wrote whether or not it is on the disk yet.
     static std::string File(std::string_view name) { return Files().Read(name).value_or("(none)"); }
+    std::string OnDisk(std::string_view name) const {
+        std::ifstream file(Folder.Path / name);
+        return file ? (std::ostringstream() << file.rdbuf()).str() : "(none)";
+    }
     Treasury& Money() { return Data->GetTreasury(); }
 
     int Writes = 0;
@@ -88,21 +108,25 @@ TEST_F(SavesTest, WhatIsPendingIsWrittenWhenTheFocusGoesAndAtQuit) {
     EXPECT_EQ(File("UnlockedGameModesSave.json"), R"({"Data":[0,20]})");
 }
 
-TEST_F(SavesTest, AFullDiskLosesNothingSavedAndTheNextChangeWritesEverything) {
+TEST_F(SavesTest, AFullDiskLosesNothingAndTheFrameAfterSpaceIsFreedWritesEverything) {
     Money().Add(Cash, 5);
     Step();
-    const std::string saved = File("player_currency.json");
+    const std::string saved = OnDisk("player_currency.json");
     IsDiskFull = true;
     Money().Add(Cash, 1);
+    Data->Write(NewSkinsSave, {{"camo"}});
     Step(5);
-    EXPECT_EQ(Logged.Count("Couldn't Save data at _path="), 1);
-    EXPECT_EQ(File("player_currency.json"), saved);
-    EXPECT_THROW(Data->Write(NewSkinsSave, {}), std::system_error);
+    EXPECT_EQ(Files().Health(), SaveHealth::DiskFull);
+    EXPECT_EQ(OnDisk("player_currency.json"), saved);
+    EXPECT_EQ(OnDisk("NewSkinsSave.json"), "(none)");
+    EXPECT_EQ(Data->Read(NewSkinsSave).value().Data, std::vector<std::string>{"camo"});
+    EXPECT_EQ(Money().Get(Cash), 6);
 
     IsDiskFull = false;
-    Money().Add(Gems, 2);
     Step();
-    EXPECT_THAT(File("player_currency.json"), testing::AllOf(HasSubstr(R"("6")"), HasSubstr(R"("2")")));
+    EXPECT_EQ(Files().Health(), SaveHealth::Works);
+    EXPECT_THAT(OnDisk("player_currency.json"), HasSubstr(R"("6")"));
+    EXPECT_EQ(OnDisk("NewSkinsSave.json"), R"({"Data":["camo"]})");
 }
 
 TEST_F(SavesTest, OldAndOddBalancesAreRead) {
@@ -127,9 +151,18 @@ TEST_F(SavesTest, ABrokenRecordStartsAnewAndItsFileIsKeptAside) {
     Step();
     EXPECT_EQ(File("gameplay_data.json.unreadable"), broken);
 
-    ReopenWith("gameplay_data.json", "");
-    EXPECT_EQ(Logged.Count("Couldn't load data"), 1);
-    EXPECT_EQ(Data->Get<GameDataContainer>()->PlayedMatches(), 1u);
+    // Cut or deleted after that, it is read from its last good copy.
+    for (const bool isCut : {true, false}) {
+        Reopen([&] {
+            if (isCut)
+                PutFile("gameplay_data.json", R"({"_playedMatches":1,"_lev)");
+            else
+                std::filesystem::remove(Folder.Path / "gameplay_data.json");
+        });
+        EXPECT_EQ(Data->Get<GameDataContainer>()->Skin(), 1);
+        Step();
+        EXPECT_EQ(OnDisk("gameplay_data.json"), OnDisk("backup/gameplay_data.json"));
+    }
 }
 
 /// Drops an entry from inside the entry's own setter.
@@ -165,7 +198,7 @@ TEST_F(SavesTest, ModuleFilesAreReadAndWrittenWholeAndABrokenOneCountsAsMissing)
     Data->Write(UnlockedSkinsSave, {{"a"}});
     EXPECT_EQ(File("UnlockedSkinsSave.json"), R"({"Data":["a"]})");
 
-    Files().Replace("NewSkinsSave.json", "[");
+    PutFile("NewSkinsSave.json", "[");
     EXPECT_FALSE(Data->Read(NewSkinsSave));
     EXPECT_EQ(File("NewSkinsSave.json.unreadable"), "[");
     EXPECT_THAT([&] { Data->GetLastMatchData(); },

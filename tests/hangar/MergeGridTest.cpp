@@ -19,6 +19,7 @@ TEST_F(MergeGridTest, ANewGridIsWrittenAtItsFirstChange) {
     EXPECT_EQ(ReadFile("MergeGridStateData.json"), "");
 
     Merge().SpawnPart(*Merge().GetFreeCell(), RobotPartType::Top, 3);
+    Play("wait 0.02");
     EXPECT_THAT(ReadFile("MergeGridStateData.json"),
                 testing::StartsWith(R"({"Data":[{"_state":0,"_purchasePrice":0,"_partType":20,"_level":3},)"));
 }

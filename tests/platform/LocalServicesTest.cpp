@@ -25,6 +25,7 @@ TEST_F(LocalServicesTest, LocaleNamesGiveLanguageAndCountry) {
 TEST_F(LocalServicesTest, TheIdIsKeptAndABrokenOneIsReplaced) {
     const std::string id = LocalIdentityProvider().Id();
     EXPECT_EQ(LocalIdentityProvider().Id(), id);
+    Step();
     std::ofstream(Folder.Path / "installation_id.txt") << "";
     EXPECT_THAT(LocalIdentityProvider().Id(), testing::AllOf(testing::SizeIs(36), testing::Ne(id)));
 }

@@ -27,6 +27,7 @@ protected:
         Game.Quit();
         WriteFile("league_data.json", leagueData);
         std::filesystem::remove(Folder.Path / "leaderboard_data.json");
+        std::filesystem::remove(Folder.Path / "backup/leaderboard_data.json");
         Launch();
     }
 

@@ -1,8 +1,10 @@
-#include "engine/storage/DataFolder.h"
 #include "engine/storage/Serialize.h"
 #include "nicknames/NicknamesLoader.h"
 
 #include <fmt/core.h>
+
+#include <fstream>
+#include <sstream>
 
 int main(int argc, char** argv) try {
     using namespace QuorvexGames;
@@ -14,13 +16,15 @@ int main(int argc, char** argv) try {
     }
     const std::filesystem::path file = std::filesystem::absolute(argv[2]);
     const std::string name = file.filename();
-    DataFolder folder(file.parent_path());
 
     Valdrune::ConfigRobotNicknames config;
-    FromJson(config, folder.Read(name).value_or(""), name, Reading::Config);
+    FromJson(config, (std::ostringstream() << std::ifstream(file).rdbuf()).str(), name, Reading::Config);
     if (!Valdrune::NicknamesLoader(config, argv[1]).DownloadData())
         return 1;
-    folder.Replace(name, ToJson(config, JsonForm::Indented) + '\n');
+    const std::filesystem::path temporary = file.string() + ".tmp";
+    if (!(std::ofstream(temporary) << ToJson(config, JsonForm::Indented) << '\n' << std::flush))
+        throw std::runtime_error("cannot write " + temporary.string());
+    std::filesystem::rename(temporary, file);
     fmt::print("{} nicknames\n", config._nicknamesFromDoc.size());
     return 0;
 } catch (const std::exception& error) {

@@ -8,11 +8,14 @@
 #include "drive/Driver.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/TempFolder.h"
+
 #include "match/GameManager.h"
 #include "stress/Child.h"
 #include "stress/FileCalls.h"
 #include "stress/Progress.h"
 #include "stress/Saves.h"
+#include <fcntl.h>
+#include <stdio.h>
 
 #include <nlohmann/json.hpp>
 #include <sys/mman.h>
@@ -80,10 +83,10 @@ void Play(const std::filesystem::path& folder, std::uint64_t seed, Diary& diary)
         diary.Note();
         ++diary.Frames;
         // Anew after each frame, since the monkey may have restarted the game.
-        DataFolder::Instance().System.Rename = [&](const char* from, const char* to) {
+        DataFolder::Instance().System.Rename = [&](int at, const char* from, const char* to) {
             if (DataManager::TryInstance())
                 diary.Note();
-            return std::rename(from, to);
+            return renameat(at, from, at, to);
         };
     };
     game.Start();

@@ -1,17 +1,17 @@
 #pragma once
 
 #include "data/saves/Provider.h"
-#include "engine/Runtime.h"
+#include "engine/storage/DataFolder.h"
 
 namespace QuorvexGames::Valdrune {
 
-/// Saves a changed record once, on the next frame, or sooner when the game is suspended or ends. A failed write is
-/// tried again after the next change, and at those two moments.
+/// Saves a changed record at the data folder's next commit, which ends the frame, so that all one frame changed lands
+/// together; also when the game is suspended or ends, and when it is destroyed.
 template <class T>
 class Autosave final : public ProviderDecorator<T> {
 public:
     explicit Autosave(std::unique_ptr<IProvider<T>> origin) : ProviderDecorator<T>(std::move(origin)) {
-        Runtime::Instance().Suspending.Subscribe(this, &Autosave::SaveIfBehind);
+        DataFolder::Instance().Staging.Subscribe(this, &Autosave::SaveIfBehind);
     }
     ~Autosave() override { SaveIfBehind(); }
 
@@ -24,9 +24,6 @@ private:
     void OnChanged() override {
         ProviderDecorator<T>::OnChanged();
         _isBehind = true;
-        // A waiting save is left alone: put off at each change, it could be put off for ever.
-        if (!_pendingSave.IsRunning())
-            _pendingSave = this->Run(After(NextFrame(), [this] { SaveIfBehind(); }));
     }
 
     void SaveIfBehind() {
@@ -34,7 +31,6 @@ private:
             Save();
     }
 
-    TaskHandle _pendingSave;
     bool _isBehind = false;
 };
 

@@ -6,32 +6,25 @@
 
 namespace QuorvexGames::Valdrune {
 
-bool SaveFiles::Load(const std::string& name, Archive::Slot record) {
+bool SaveFiles::Load(const std::string& name, const std::function<Archive::Slot()>& fresh) {
     PROFILE_SCOPE("SaveFile.Load");
-    bool isRead = false;
     try {
-        DataFolder::Instance().Load(name, [&](std::string_view text) {
+        return DataFolder::Instance().Load(name, [&](std::string_view text) {
+            // The game never writes an empty record: this one was cut, and its last good copy is wanted.
             if (text.empty())
-                return Log::Info("{} is empty", name);
-            Archive::Read(text, name, Reading::Save, record);
-            isRead = true;
+                Fail("{} is empty", name);
+            Archive::Read(text, name, Reading::Save, fresh());
         });
     } catch (const std::exception& error) {
         Log::Info("Couldn't load data:\n{}", error.what());
+        return false;
     }
-    return isRead;
 }
 
 bool SaveFiles::Save(const std::string& name, Archive::Slot record) {
     PROFILE_SCOPE("SaveFile.Save");
-    DataFolder& folder = DataFolder::Instance();
-    try {
-        folder.Replace(name, Archive::Write(JsonForm::Compact, record));
-        return true;
-    } catch (const std::exception& error) {
-        Log::Info("Couldn't Save data at _path={}:\n{}", folder.PathOf(name).string(), error.what());
-        return false;
-    }
+    DataFolder::Instance().Replace(name, Archive::Write(JsonForm::Compact, record));
+    return true;
 }
 
 void SaveFiles::LogUnchanged(const std::string& name) {

@@ -8,8 +8,10 @@ namespace QuorvexGames::Valdrune {
 /// The part of `SaveFile` that does not depend on the record's class. Failures are logged and go no further.
 namespace SaveFiles {
 
-/// False when there is nothing usable, in which case `record` may be half read and a broken file has been moved aside.
-bool Load(const std::string& name, Archive::Slot record);
+/// Reads into the record that `fresh` makes anew for each try (the file, then its last good copy). False when there is
+/// nothing usable, in which case the record may be half read and a broken file has been moved aside.
+bool Load(const std::string& name, const std::function<Archive::Slot()>& fresh);
+/// Stages the record for the data folder's next commit, which keeps it until it lands: it always answers true.
 bool Save(const std::string& name, Archive::Slot record);
 void LogUnchanged(const std::string& name);
 
@@ -25,9 +27,12 @@ public:
 
     T& Data() override {
         if (!_data) {
-            _data = std::make_unique<T>();
-            if (!SaveFiles::Load(_path, SlotOf(*_data)))
+            const auto fresh = [this] {
                 _data = std::make_unique<T>();
+                return SlotOf(*_data);
+            };
+            if (!SaveFiles::Load(_path, fresh))
+                fresh();
             _data->ISaveData::Changed.Subscribe(this, [this] {
                 _isDirty = true;
                 this->Changed.Raise();

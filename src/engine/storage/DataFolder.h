@@ -1,9 +1,13 @@
 #pragma once
 
+#include "engine/base/Event.h"
 #include "engine/base/Single.h"
+
+#include <sys/types.h>
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -18,46 +22,100 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// Whether what the game writes reaches the disk.
+enum class SaveHealth {
+    Works,
+    DiskFull,   ///< No space or no quota left.
+    FolderGone, ///< The folder was replaced or deleted at its path: nothing is written for the rest of the run.
+    Fails,      ///< Any other failure; `FailureReason` says which.
+};
+
 /// The folder that holds the player's files, locked against other processes for as long as this lives. Names are
-/// relative to it.
+/// relative to it, and every file operation is made relative to the locked folder, never through its path.
+///
+/// `Replace` only stages: the content is pending, and `Read` answers it from then on. `Commit` writes everything
+/// pending as one batch that lands whole or not at all: a journal of the batch first, then each file and its copy
+/// in backup/, then the journal is removed. A journal found at start is applied again. A batch that fails stays
+/// pending and is tried again at the next commit.
 class DataFolder final : public Single<DataFolder> {
 public:
-    /// The system calls that change files. Tests put failing ones in their place.
+    /// The system calls that change files, all relative to the folder's descriptor `at`. Tests put failing ones in
+    /// their place; each answers as the call it stands for, with `errno` set on failure.
     struct SystemCalls {
-        std::function<int(const char* path)> Create;
+        std::function<int(int at, const char* name)> Create; ///< Opens for writing, made empty.
         std::function<long(int file, const void* bytes, std::size_t size)> Write;
         std::function<int(int file)> Close;
-        std::function<int(const char* from, const char* to)> Rename;
+        std::function<int(int at, const char* from, const char* to)> Rename;
+        std::function<int(int at, const char* name)> Remove;
+        std::function<int(int at, const char* name)> MakeFolder;
+        std::function<int(int at, const char* name)> Open; ///< Opens for reading.
     };
+
+    static constexpr std::string_view JournalName = "saves.journal";
+    static constexpr std::string_view BackupFolder = "backup";
 
     SystemCalls System;
 
-    /// Makes the folder if need be. Throws `DataFolderError` when it cannot be written or another process has it.
+    /// Raised at the start of each commit: the moment to `Replace` whatever is not staged yet.
+    Event<> Staging;
+    /// Raised when `Health` changes.
+    Event<> HealthChanged;
+
+    /// Makes the folder if need be, and applies a journal left by a commit that was cut short. Throws
+    /// `DataFolderError` when it cannot be written or another process has it.
     explicit DataFolder(std::filesystem::path root);
-    /// Waits until everything written is on the disk.
+    /// Commits what is pending, then waits until everything written is on the disk.
     ~DataFolder();
 
     std::filesystem::path PathOf(std::string_view name) const { return _root / name; }
+    /// The locked folder, for calls relative to it.
+    int Descriptor() const { return _folder; }
 
-    /// The file's bytes, or none when there is no such file. Throws when it cannot be read.
+    /// The pending content, else the file's bytes, or none when there is neither. Throws when it cannot be read.
     std::optional<std::string> Read(std::string_view name) const;
 
-    /// Hands the file's bytes to `parse` and answers true, or false when there is no file. When reading or `parse`
-    /// throws, the file is moved aside, to its name with ".unreadable" added, and the exception goes on.
+    /// Hands the content to `parse` and answers true, or false when there is none. When reading or `parse` throws,
+    /// the file is moved aside, to its name with ".unreadable" added, and its copy in backup/ is tried instead; the
+    /// copy is also used when the file is missing. Content taken from the copy is written back at the next commit.
+    /// Throws what reading or `parse` threw when there is no usable copy.
     bool Load(std::string_view name, const std::function<void(std::string_view)>& parse);
 
-    /// Gives the file this content, or throws and leaves it as it was. Another thread then syncs it to the disk.
+    /// Makes the content pending for the next commit, in place of any pending before. Never throws.
     void Replace(std::string_view name, std::string_view content);
+
+    /// Raises `Staging`, then writes the batch. Answers whether nothing is left pending. Never throws.
+    bool Commit();
+
+    SaveHealth Health() const { return _health; }
+    /// The system's words for the last failure, when there is one.
+    const std::string& FailureReason() const { return _failureReason; }
+    bool HasPending() const { return !_pending.empty(); }
+
+    /// Appends a line to a file that is not a save, such as a service's journal, making its subfolder if need be.
+    /// When the file would reach `maxBytes`, it first becomes `older`, in place of the one before. Writes nothing
+    /// once the folder is gone. Throws when it cannot write.
+    void Append(std::string_view name, std::string_view line, std::uintmax_t maxBytes, std::string_view older);
 
 private:
     class Syncer;
 
-    void WriteWhole(const std::filesystem::path& path, std::string_view content) const;
+    /// Answers 0, or the `errno` of the call that failed.
+    int WriteWhole(const std::string& name, std::string_view content) const;
+    int WriteBatch();
+    bool IsStillAtItsPath();
+    void SetHealth(SaveHealth health, int error);
     bool MoveAside(std::string_view name) const;
+    std::optional<std::string> ReadFile(const std::string& name) const;
+    void ApplyJournal();
 
     std::filesystem::path _root;
-    int _lock = -1;
+    int _folder = -1; ///< Locked.
+    dev_t _device = 0;
+    ino_t _inode = 0;
+    std::map<std::string, std::string, std::less<>> _pending;
     std::set<std::string, std::less<>> _unreadable; ///< Could not be moved aside yet, and so must not be replaced.
+    SaveHealth _health = SaveHealth::Works;
+    std::string _failureReason;
     std::unique_ptr<Syncer> _syncer;
 };
 

@@ -6,13 +6,47 @@
 
 namespace QuorvexGames::Engine {
 
+namespace {
+
+/// A value as the file holds it: one that `Preferences` cannot hold is left out, and so reads as missing.
+struct StoredPreference {
+    std::optional<std::variant<int, std::string>> Value;
+
+    void Serialize(Archive& archive) {
+        if (archive.Peek() == Archive::Kind::Text) {
+            Engine::Serialize(archive, Value.emplace().emplace<std::string>());
+        } else if (archive.Peek() == Archive::Kind::Integer) {
+            try {
+                int number = 0;
+                Engine::Serialize(archive, number);
+                Value = number;
+            } catch (const RecordError& error) {
+                Log::Warning("A preference is passed over: {}", error.what());
+            }
+        } else {
+            Log::Warning("A preference is passed over: {}: not a whole number or a text", archive.Location());
+        }
+    }
+};
+
+} // namespace
+
 Preferences::Preferences() {
+    DataFolder& folder = DataFolder::Instance();
     try {
-        DataFolder::Instance().Load(FileName, [this](std::string_view text) { FromJson(_values, text, FileName); });
+        folder.Load(FileName, [this](std::string_view text) {
+            std::map<std::string, StoredPreference> stored;
+            FromJson(stored, text, FileName);
+            _values.clear();
+            for (auto& [key, value] : stored)
+                if (value.Value)
+                    _values.emplace(key, std::move(*value.Value));
+        });
     } catch (const std::exception& error) {
         _values.clear();
         Log::Warning("Couldn't load the preferences: {}", error.what());
     }
+    folder.Staging.Subscribe(this, [] { Flush(); });
 }
 
 template <class T>
@@ -40,35 +74,23 @@ void Preferences::Set(std::string_view key, Value value) {
     if (!isNew && entry->second == value)
         return;
     entry->second = std::move(value);
-    _state = State::Changed;
+    _isBehind = true;
 }
 
 void Preferences::Delete(std::string_view key) {
     if (Instance()._values.erase(std::string(key)) > 0)
-        Instance()._state = State::Changed;
+        Instance()._isBehind = true;
 }
 
 void Preferences::DeleteAll() {
     Instance()._values.clear();
-    Instance()._state = State::Changed;
+    Instance()._isBehind = true;
 }
 
 void Preferences::Flush() {
     Preferences& self = Instance();
-    if (self._state == State::Written)
-        return;
-    try {
+    if (std::exchange(self._isBehind, false))
         DataFolder::Instance().Replace(FileName, ToJson(self._values, JsonForm::Indented));
-        self._state = State::Written;
-    } catch (const std::exception& error) {
-        self._state = State::WriteFailed;
-        Log::Warning("Couldn't save the preferences: {}", error.what());
-    }
-}
-
-void Preferences::EndFrame() {
-    if (_state == State::Changed)
-        Flush();
 }
 
 } // namespace QuorvexGames::Engine

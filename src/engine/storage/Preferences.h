@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Object.h"
 #include "engine/base/Single.h"
 
 #include <map>
@@ -10,14 +11,14 @@
 namespace QuorvexGames::Engine {
 
 /// Small values by key, each a whole number or a text; a key that holds the other kind reads as missing. They live in
-/// one file of the data folder, which is written at the end of a frame that changed one, and when the game is
-/// suspended.
-class Preferences final : public Single<Preferences> {
+/// one file of the data folder, which is staged with each commit of the folder that follows a change. In the file, a
+/// value of any other kind, or a number that does not fit, reads as missing for its key alone.
+class Preferences final : public Object, public Single<Preferences> {
 public:
     static constexpr std::string_view FileName = "preferences.json";
 
     Preferences();
-    ~Preferences() { Flush(); }
+    ~Preferences() override { Flush(); }
 
     static bool Has(std::string_view key);
     static int GetInt(std::string_view key, int fallback = 0);
@@ -27,22 +28,18 @@ public:
     static void Delete(std::string_view key);
     static void DeleteAll();
 
-    /// Writes the file if it is behind. A failure is logged, and tried again here or after the next change.
+    /// Stages the file for the folder's next commit if it is behind.
     static void Flush();
 
 private:
-    friend class Runtime;
     using Value = std::variant<int, std::string>;
 
     void Set(std::string_view key, Value value);
     template <class T>
     const T* Find(std::string_view key) const;
-    void EndFrame();
-
-    enum class State { Written, Changed, WriteFailed };
 
     std::map<std::string, Value, std::less<>> _values;
-    State _state = State::Written;
+    bool _isBehind = false; ///< Changed since it was last staged.
 };
 
 } // namespace QuorvexGames::Engine

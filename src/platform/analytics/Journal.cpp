@@ -6,12 +6,14 @@
 
 #include <fmt/chrono.h>
 
-#include <fstream>
-
 namespace QuorvexGames::Platform {
 
 std::filesystem::path Journal::Path() const {
-    return DataFolder::Instance().PathOf("analytics") / (_service + ".jsonl");
+    return DataFolder::Instance().PathOf(Name());
+}
+
+std::string Journal::Name() const {
+    return "analytics/" + _service + ".jsonl";
 }
 
 std::string Journal::Line(const std::string& eventName, const std::string& json) {
@@ -22,12 +24,9 @@ std::string Journal::Line(const std::string& eventName, const std::string& json)
 void Journal::Append(const std::string& line) const {
     if (!IsAllowed)
         return;
-    const std::filesystem::path path = Path();
-    std::filesystem::create_directory(path.parent_path());
-    if (std::filesystem::exists(path) && std::filesystem::file_size(path) + line.size() >= MaxBytes)
-        std::filesystem::rename(path, std::filesystem::path(path).replace_extension(".old.jsonl"));
-    if (Fails || !(std::ofstream(path, std::ios::app) << line << '\n' << std::flush))
-        Fail("cannot write {}", path.string());
+    if (Fails)
+        Fail("cannot write {}", Path().string());
+    DataFolder::Instance().Append(Name(), line, MaxBytes, "analytics/" + _service + ".old.jsonl");
 }
 
 void Journal::Write(const std::string& eventName, const EventParameters& parameters) const {

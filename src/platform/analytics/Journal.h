@@ -17,9 +17,11 @@ public:
     explicit Journal(std::string service) : _service(std::move(service)) {}
 
     std::filesystem::path Path() const;
+    /// Within the data folder, through which it is written.
+    std::string Name() const;
     /// The line for an event that happens now.
     static std::string Line(const std::string& eventName, const std::string& json);
-    /// Throws when the file cannot be written.
+    /// Throws when the file cannot be written; writes nothing once the data folder is gone from its path.
     void Append(const std::string& line) const;
     void Write(const std::string& eventName, const EventParameters& parameters = {}) const;
     /// For the service's own events, whose loss is no concern of a caller: a failure is a warning.

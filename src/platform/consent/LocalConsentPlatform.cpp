@@ -60,11 +60,7 @@ void LocalConsentPlatform::Record(ConsentInteraction interaction, std::vector<Se
     if (interaction != ConsentInteraction::Chosen)
         for (ServiceConsent& consent : _consents)
             consent.IsGranted = interaction == ConsentInteraction::AcceptAll;
-    try {
-        DataFolder::Instance().Replace(RecordFile, ToJson(_consents));
-    } catch (const std::runtime_error& error) {
-        Log::Warning("The consent record is not kept: {}", error.what());
-    }
+    DataFolder::Instance().Replace(RecordFile, ToJson(_consents));
 }
 
 } // namespace QuorvexGames::Platform

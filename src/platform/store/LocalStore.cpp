@@ -60,13 +60,7 @@ Task<std::optional<PurchaseFailureReason>> LocalStore::Sell(std::string id) {
 
     if (product->Type != ProductType::Consumable) {
         _owned.push_back(id);
-        try {
-            DataFolder::Instance().Replace(LedgerFile, ToJson(_owned));
-        } catch (const std::exception& error) {
-            _owned.pop_back();
-            Log::Warning("The store's ledger cannot be written: {}", error.what());
-            co_return PurchasingUnavailable;
-        }
+        DataFolder::Instance().Replace(LedgerFile, ToJson(_owned));
     }
     co_return std::nullopt;
 }

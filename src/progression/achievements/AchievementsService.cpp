@@ -47,11 +47,7 @@ void AchievementsService::HandleApplicationFocusChange(bool hasFocus) {
 
 void AchievementsService::SaveAchievementsData() {
     _dataManager.AchievementNotifications = _availableAchievementsCount;
-    try {
-        Ledger.Save();
-    } catch (const std::runtime_error& error) {
-        Log::Error("The achievements could not be saved: {}", error.what());
-    }
+    Ledger.Save();
 }
 
 void AchievementsService::RaiseTo(AchievementsTypes type, int amount) {

@@ -1,97 +1,348 @@
 #include "engine/storage/DataFolder.h"
 
 #include "engine/storage/Preferences.h"
+#include "engine/storage/Serialize.h"
 #include "support/engine/EngineTest.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+
 namespace QuorvexGames::Testing {
+
+namespace fs = std::filesystem;
 
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
-class DataFolderTest : public EngineTest {
+namespace {
+
+int Refuse(int error = ENOSPC) {
+    errno = error;
+    return -1;
+}
+
+std::optional<std::string> OnDisk(const fs::path& path) {
+    std::ifstream file(path);
+    if (!file)
+        return std::nullopt;
+    return (std::ostringstream() << file.rdbuf()).str();
+}
+
+void Put(const fs::path& path, std::string_view content) {
+    std::ofstream(path) << content;
+}
+
+/// Refuses the text that is not `{"v":...}`, as a record's reader would.
+std::string ValueOf(DataFolder& folder, std::string_view name) {
+    std::string value = "(none)";
+    folder.Load(name, [&](std::string_view text) {
+        if (!text.starts_with(R"({"v":)") || !text.ends_with('}'))
+            Fail("not a record: {}", text);
+        value = text.substr(5, text.size() - 6);
+    });
+    return value;
+}
+
+std::string Record(std::string_view value) {
+    return fmt::format(R"({{"v":{}}})", value);
+}
+
+/// A data folder on its own, without an engine around it.
+class DataFolderTest : public testing::Test {
 protected:
-    static DataFolder& Files() { return DataFolder::Instance(); }
-
-    static int Refuse() {
-        errno = ENOSPC;
-        return -1;
+    DataFolder& Open() {
+        Files.reset();
+        return Files.emplace(Folder.Path);
     }
 
-    static void LoadAndRefuse(std::string_view name) {
-        EXPECT_THROW(Files().Load(name, [](std::string_view) { Fail("no good"); }), std::runtime_error);
+    /// Makes every system call fail from the `failing`-th on, until `Lift`; answers the count of calls made.
+    std::shared_ptr<int> FailFrom(int failing, int error = ENOSPC) {
+        auto calls = std::make_shared<int>(0);
+        const DataFolder::SystemCalls real = Files->System;
+        const auto fails = [calls, failing] { return (*calls)++ >= failing; };
+        Files->System = {
+            .Create = [=](int at, const char* name) { return fails() ? Refuse(error) : real.Create(at, name); },
+            .Write = [=](int file, const void* bytes,
+                         std::size_t size) { return fails() ? Refuse(error) : real.Write(file, bytes, size); },
+            .Close = [=](int file) { return real.Close(file) != 0 || fails() ? Refuse(error) : 0; },
+            .Rename = [=](int at, const char* from,
+                          const char* to) { return fails() ? Refuse(error) : real.Rename(at, from, to); },
+            .Remove = [=](int at, const char* name) { return fails() ? Refuse(error) : real.Remove(at, name); },
+            .MakeFolder = [=](int at, const char* name) { return fails() ? Refuse(error) : real.MakeFolder(at, name); },
+            .Open = real.Open,
+        };
+        _real = real;
+        return calls;
     }
+
+    void Lift() { Files->System = _real; }
+
+    TempFolder Folder;
+    LogCapture Logged;
+    std::optional<DataFolder> Files;
+
+private:
+    DataFolder::SystemCalls _real;
 };
 
-TEST_F(DataFolderTest, FailingEachCallOfASaveInTurnLeavesTheOldContent) {
-    Files().Replace("save.json", "old content");
-    const DataFolder::SystemCalls real = Files().System;
-    int callsLeft = 0;
-    const auto fails = [&] { return callsLeft-- == 0; };
-    Files().System = {
-        [&](const char* path) { return fails() ? Refuse() : real.Create(path); },
-        [&](int file, const void* bytes, std::size_t size) {
-            return fails() ? Refuse() : real.Write(file, bytes, std::min<std::size_t>(size, 4));
-        },
-        [&](int file) { return real.Close(file) != 0 || fails() ? Refuse() : 0; },
-        [&](const char* from, const char* to) { return fails() ? Refuse() : real.Rename(from, to); },
-    };
+constexpr std::array BatchFiles{"a.json", "b.json", "c.json"};
 
-    constexpr int calls = 6; // Create, three short writes, close and rename.
-    for (int failing = 0; failing < calls; ++failing) {
-        callsLeft = failing;
-        EXPECT_THROW(Files().Replace("save.json", "new content"), std::system_error) << failing;
-        EXPECT_EQ(Files().Read("save.json"), "old content");
-        EXPECT_FALSE(Files().Read("save.json.tmp"));
+} // namespace
+
+TEST_F(DataFolderTest, ACommitThatFailsAtAnyCallLeavesTheBatchWholeBeforeOrAfterAndLandsOnceItCan) {
+    DataFolder& files = Open();
+    const auto stage = [&](std::string_view value) {
+        for (const char* name : BatchFiles)
+            files.Replace(name, Record(value));
+    };
+    stage("1");
+    ASSERT_TRUE(files.Commit());
+    stage("2");
+    const std::shared_ptr<int> counted = FailFrom(INT_MAX);
+    ASSERT_TRUE(files.Commit());
+    const int callsOfACommit = *counted;
+    EXPECT_GE(callsOfACommit, 20);
+
+    for (int failing = 0; failing < callsOfACommit; ++failing) {
+        SCOPED_TRACE(failing);
+        const std::string before = std::to_string(failing + 10);
+        const std::string after = std::to_string(failing + 1000);
+        stage(before);
+        ASSERT_TRUE(Open().Commit());
+        for (const char* name : BatchFiles)
+            Files->Replace(name, Record(after));
+        FailFrom(failing);
+        EXPECT_FALSE(Files->Commit());
+        EXPECT_EQ(Files->Health(), SaveHealth::DiskFull);
+        EXPECT_EQ(ValueOf(*Files, "b.json"), after) << "the game reads what it wrote";
+
+        // What a kill at this moment would leave, as the next start sees it.
+        const TempFolder killed;
+        fs::copy(Folder.Path, killed.Path, fs::copy_options::recursive);
+        {
+            DataFolder next(killed.Path);
+            const std::string first = ValueOf(next, BatchFiles[0]);
+            EXPECT_THAT(first, testing::AnyOf(before, after));
+            for (const char* name : BatchFiles)
+                EXPECT_EQ(ValueOf(next, name), first) << name;
+        }
+
+        Lift();
+        EXPECT_TRUE(Files->Commit());
+        EXPECT_EQ(Files->Health(), SaveHealth::Works);
+        for (const char* name : BatchFiles) {
+            EXPECT_EQ(OnDisk(Folder.Path / name), Record(after)) << name;
+            EXPECT_EQ(OnDisk(Folder.Path / "backup" / name), Record(after)) << name;
+        }
+        EXPECT_FALSE(fs::exists(Folder.Path / DataFolder::JournalName));
+        EXPECT_FALSE(fs::exists(Folder.Path / "b.json.tmp"));
     }
-    callsLeft = calls;
-    Files().Replace("save.json", "new content");
-    EXPECT_EQ(Files().Read("save.json"), "new content");
+    EXPECT_EQ(Logged.Count("Progress cannot be saved"), callsOfACommit);
+}
+
+TEST_F(DataFolderTest, AFailingDiskKeepsEverythingPendingAndSaysSoOnce) {
+    DataFolder& files = Open();
+    int changes = 0;
+    Object owner;
+    files.HealthChanged.Subscribe(&owner, [&] { ++changes; });
+    FailFrom(0, EIO);
+    for (int frame = 0; frame < 5; ++frame) {
+        files.Replace("a.json", Record(std::to_string(frame)));
+        files.Replace(fmt::format("{}.json", frame), Record("0"));
+        EXPECT_FALSE(files.Commit());
+    }
+    EXPECT_EQ(files.Health(), SaveHealth::Fails);
+    EXPECT_THAT(files.FailureReason(), HasSubstr("Input/output"));
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(Logged.Count("Progress cannot be saved"), 1);
+
+    Lift();
+    EXPECT_TRUE(files.Commit());
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(OnDisk(Folder.Path / "a.json"), Record("4"));
+    EXPECT_EQ(OnDisk(Folder.Path / "3.json"), Record("0"));
+    EXPECT_FALSE(files.HasPending());
+    EXPECT_EQ(Logged.Count("Progress is saved again"), 1);
+}
+
+TEST_F(DataFolderTest, AJournalLeftByACutCommitIsAppliedAtStartAndABrokenOneIsSetAside) {
+    Put(Folder.Path / "a.json", Record("1"));
+    Put(Folder.Path / DataFolder::JournalName,
+        ToJson(std::map<std::string, std::string>{{"a.json", Record("2")}, {"b.json", Record("2")}}));
+    Open();
+    EXPECT_EQ(OnDisk(Folder.Path / "a.json"), Record("2"));
+    EXPECT_EQ(OnDisk(Folder.Path / "b.json"), Record("2"));
+    EXPECT_EQ(OnDisk(Folder.Path / "backup/b.json"), Record("2"));
+    EXPECT_FALSE(fs::exists(Folder.Path / DataFolder::JournalName));
+
+    for (const std::string_view journal : {R"({"a.json": "{\"v\":3}", "b.js)", R"({"../a.json": "{}"})"}) {
+        Files.reset();
+        Put(Folder.Path / DataFolder::JournalName, journal);
+        Open();
+        EXPECT_EQ(OnDisk(Folder.Path / "a.json"), Record("2"));
+        EXPECT_FALSE(fs::exists(Folder.Path / DataFolder::JournalName));
+        EXPECT_FALSE(fs::exists(Folder.Path.parent_path() / "a.json"));
+    }
+    EXPECT_TRUE(fs::exists(Folder.Path / "saves.journal.unreadable"));
+    EXPECT_TRUE(fs::exists(Folder.Path / "saves.journal.unreadable-2"));
+}
+
+TEST_F(DataFolderTest, ACutDeletedOrUnreadableFileIsReadFromItsLastGoodCopy) {
+    DataFolder& files = Open();
+    files.Replace("a.json", Record("1"));
+    files.Replace("a.json", Record("7"));
+    ASSERT_TRUE(files.Commit());
+
+    const std::function<void()> damages[] = {
+        [&] { Put(Folder.Path / "a.json", R"({"v":)"); },
+        [&] { Put(Folder.Path / "a.json", ""); },
+        [&] { fs::remove(Folder.Path / "a.json"); },
+        [&] {
+            Files->System.Open = [](int at, const char* name) {
+                return std::string_view(name) == "a.json" ? Refuse(EACCES) : openat(at, name, O_RDONLY);
+            };
+        },
+    };
+    for (std::size_t damage = 0; damage < std::size(damages); ++damage) {
+        SCOPED_TRACE(damage);
+        Open();
+        damages[damage]();
+        EXPECT_EQ(ValueOf(*Files, "a.json"), "7");
+        EXPECT_TRUE(Files->HasPending()) << "the copy is written back";
+        EXPECT_TRUE(Files->Commit());
+        Files->System.Open = [](int at, const char* name) { return openat(at, name, O_RDONLY); };
+        EXPECT_EQ(OnDisk(Folder.Path / "a.json"), Record("7"));
+    }
+    EXPECT_EQ(OnDisk(Folder.Path / "a.json.unreadable"), R"({"v":)");
+    EXPECT_EQ(OnDisk(Folder.Path / "a.json.unreadable-2"), "");
+
+    // Without a usable copy, the reader's failure goes on as before, and the file is still set aside.
+    Put(Folder.Path / "backup/a.json", "[");
+    Put(Folder.Path / "a.json", "]");
+    EXPECT_THROW(ValueOf(Open(), "a.json"), std::runtime_error);
+    EXPECT_TRUE(fs::exists(Folder.Path / "a.json.unreadable-4"));
 }
 
 TEST_F(DataFolderTest, AnUnreadableFileIsNeverOverwritten) {
-    Files().Replace("save.json", "first");
-    LoadAndRefuse("save.json");
-    EXPECT_FALSE(Files().Read("save.json"));
+    DataFolder& files = Open();
+    const auto loadAndRefuse = [&] {
+        EXPECT_THROW(files.Load("save.json", [](std::string_view) { Fail("no good"); }), std::runtime_error);
+    };
+    files.Replace("save.json", "first");
+    files.Commit();
+    fs::remove(Folder.Path / "backup/save.json");
+    loadAndRefuse();
+    EXPECT_FALSE(fs::exists(Folder.Path / "save.json"));
 
-    Files().Replace("save.json", "second");
-    const auto rename = std::exchange(Files().System.Rename, [](auto...) { return Refuse(); });
-    LoadAndRefuse("save.json");
-    Files().System.Rename = rename;
-    Files().Replace("save.json", "third");
+    files.Replace("save.json", "second");
+    files.Commit();
+    fs::remove(Folder.Path / "backup/save.json");
+    const auto rename = std::exchange(files.System.Rename, [](auto...) { return Refuse(); });
+    loadAndRefuse();
+    files.Replace("save.json", "third");
+    EXPECT_FALSE(files.Commit());
+    files.System.Rename = rename;
+    EXPECT_TRUE(files.Commit());
 
-    EXPECT_EQ(Files().Read("save.json.unreadable"), "first");
-    EXPECT_EQ(Files().Read("save.json.unreadable-2"), "second");
-    EXPECT_EQ(Files().Read("save.json"), "third");
+    EXPECT_EQ(OnDisk(Folder.Path / "save.json.unreadable"), "first");
+    EXPECT_EQ(OnDisk(Folder.Path / "save.json.unreadable-2"), "second");
+    EXPECT_EQ(OnDisk(Folder.Path / "save.json"), "third");
+}
+
+TEST_F(DataFolderTest, AFolderReplacedOrDeletedUnderTheGameIsNeverWrittenInto) {
+    for (const bool isReplaced : {true, false}) {
+        SCOPED_TRACE(isReplaced);
+        const TempFolder moved;
+        fs::remove(moved.Path);
+        DataFolder& files = Open();
+        files.Replace("a.json", Record("1"));
+        ASSERT_TRUE(files.Commit());
+
+        fs::rename(Folder.Path, moved.Path);
+        if (isReplaced)
+            fs::create_directory(Folder.Path);
+        files.Replace("a.json", Record("2"));
+        EXPECT_FALSE(files.Commit());
+        EXPECT_EQ(files.Health(), SaveHealth::FolderGone);
+        files.Append("analytics/events.jsonl", "{}", 1000, "analytics/events.old.jsonl");
+        EXPECT_EQ(ValueOf(files, "a.json"), "2");
+
+        EXPECT_EQ(OnDisk(moved.Path / "a.json"), Record("1"));
+        EXPECT_FALSE(fs::exists(moved.Path / "analytics"));
+        EXPECT_EQ(fs::exists(Folder.Path), isReplaced);
+        if (isReplaced)
+            EXPECT_TRUE(fs::is_empty(Folder.Path));
+        Files.reset();
+        EXPECT_EQ(OnDisk(moved.Path / "a.json"), Record("1")) << "nor at the end";
+        fs::remove_all(Folder.Path);
+        fs::rename(moved.Path, Folder.Path);
+    }
+    EXPECT_EQ(Logged.Count("was moved or deleted"), 2);
 }
 
 TEST_F(DataFolderTest, RefusesAFolderThatIsTakenOrCannotBeMade) {
-    Files().Replace("file", "");
+    Open().Replace("file", "");
+    Files->Commit();
     EXPECT_THAT([&] { DataFolder{Folder.Path}; }, ThrowsMessage<DataFolderError>(HasSubstr("already running")));
     EXPECT_THAT([&] { DataFolder{Folder.Path / "file/saves"}; },
                 ThrowsMessage<DataFolderError>(HasSubstr("cannot write")));
 }
 
-TEST_F(DataFolderTest, PreferencesAreWrittenAfterTheFrameAndRetriedAtQuit) {
+class PreferencesTest : public EngineTest {
+protected:
+    static DataFolder& Files() { return DataFolder::Instance(); }
+};
+
+TEST_F(PreferencesTest, AreCommittedAtTheEndOfTheFrameAndKeptPendingWhileTheDiskFails) {
     Preferences::SetInt("level", 3);
     Step();
-    EXPECT_THAT(Files().Read(Preferences::FileName).value(), HasSubstr("\"level\": 3"));
+    EXPECT_THAT(OnDisk(Folder.Path / Preferences::FileName).value(), HasSubstr("\"level\": 3"));
 
-    const auto create = std::exchange(Files().System.Create, [](auto) { return Refuse(); });
+    Files().System.Create = [](auto...) { return Refuse(); };
     Preferences::SetString("name", "Zoë");
     Step(5);
-    EXPECT_EQ(Logged.Count("Couldn't save the preferences"), 1);
-    Files().System.Create = create;
+    EXPECT_EQ(Files().Health(), SaveHealth::DiskFull);
+    EXPECT_THAT(OnDisk(Folder.Path / Preferences::FileName).value(), testing::Not(HasSubstr("Zoë")));
+    Files().System.Create = [](int at, const char* name) {
+        return openat(at, name, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    };
     Start();
     EXPECT_EQ(Preferences::GetInt("level"), 3);
     EXPECT_EQ(Preferences::GetString("name"), "Zoë");
     EXPECT_EQ(Preferences::GetInt("name", -1), -1);
 }
 
-TEST_F(DataFolderTest, BrokenPreferencesAreMovedAside) {
-    Files().Replace(Preferences::FileName, R"({"a": 1, "b": 1e99})");
+TEST_F(PreferencesTest, AValueOfAKindTheyDoNotHoldIsMissingForItsKeyAlone) {
+    TheRuntime.reset();
+    Put(Folder.Path / Preferences::FileName,
+        R"({"a": 1, "b": 0.5, "c": 2147483648, "d": {"x": 1}, "e": [1], "f": null, "g": true, "h": "text",
+            "i": -2147483648, "j": 18446744073709551615, "k": 1e99})");
     Start();
-    EXPECT_FALSE(Preferences::Has("a"));
-    EXPECT_TRUE(Files().Read("preferences.json.unreadable"));
+    EXPECT_EQ(Preferences::GetInt("a"), 1);
+    EXPECT_EQ(Preferences::GetString("h"), "text");
+    EXPECT_EQ(Preferences::GetInt("i"), INT_MIN);
+    for (const char* key : {"b", "c", "d", "e", "f", "g", "j", "k"})
+        EXPECT_FALSE(Preferences::Has(key)) << key;
+    EXPECT_FALSE(fs::exists(Folder.Path / "preferences.json.unreadable"));
+}
+
+TEST_F(PreferencesTest, AFileThatIsNoObjectIsSetAsideAndItsLastGoodCopyRead) {
+    Preferences::SetInt("level", 4);
+    Step();
+    TheRuntime.reset();
+    Put(Folder.Path / Preferences::FileName, R"({"level": 4, "name)");
+    Start();
+    EXPECT_EQ(Preferences::GetInt("level"), 4);
+
+    TheRuntime.reset();
+    fs::remove_all(Folder.Path / "backup");
+    Put(Folder.Path / Preferences::FileName, "[1, 2]");
+    Start();
+    EXPECT_FALSE(Preferences::Has("level"));
+    EXPECT_EQ(OnDisk(Folder.Path / "preferences.json.unreadable-2"), "[1, 2]");
 }
 
 } // namespace QuorvexGames::Testing
