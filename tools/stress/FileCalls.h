@@ -11,7 +11,7 @@ namespace QuorvexGames::Stress {
 /// and can make it fail as on a full disk.
 class FileCalls {
 public:
-    /// Given the call's name ("write"); answering false fails it with ENOSPC.
+    /// Given the call's name ("write"; "open" is the one that only reads); answering false fails it with ENOSPC.
     std::function<bool(std::string_view call)> Allow;
 
     /// Into the data folder that is open now, unless it is there already: anew once the game has started again.
@@ -21,6 +21,9 @@ public:
         Wrap(system.Write, "write");
         Wrap(system.Close, "close");
         Wrap(system.Rename, "rename");
+        Wrap(system.Remove, "remove");
+        Wrap(system.MakeFolder, "make folder");
+        Wrap(system.Open, "open");
     }
 
 private:

@@ -8,14 +8,11 @@
 #include "drive/Driver.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/TempFolder.h"
-
 #include "match/GameManager.h"
 #include "stress/Child.h"
 #include "stress/FileCalls.h"
 #include "stress/Progress.h"
 #include "stress/Saves.h"
-#include <fcntl.h>
-#include <stdio.h>
 
 #include <nlohmann/json.hpp>
 #include <sys/mman.h>
@@ -79,15 +76,16 @@ struct Diary {
 
 void Play(const std::filesystem::path& folder, std::uint64_t seed, Diary& diary) {
     Drive::Driver game({.DataFolder = folder, .Seed = seed});
+    FileCalls calls;
+    calls.Allow = [&](std::string_view call) {
+        if (call == "rename" && DataManager::TryInstance())
+            diary.Note();
+        return true;
+    };
     game.AfterFrame = [&] {
         diary.Note();
         ++diary.Frames;
-        // Anew after each frame, since the monkey may have restarted the game.
-        DataFolder::Instance().System.Rename = [&](int at, const char* from, const char* to) {
-            if (DataManager::TryInstance())
-                diary.Note();
-            return renameat(at, from, at, to);
-        };
+        calls.Install(); // Anew after each frame, since the monkey may have restarted the game.
     };
     game.Start();
     for (;;) {
@@ -132,6 +130,8 @@ struct Action {
     const char* Name;
     void (*Prepare)(Drive::Driver& game);
     void (*Act)(Drive::Driver& game);
+    /// The facts that a random draw sets, which may come out otherwise when the action is finished after a restart.
+    std::initializer_list<const char*> Drawn = {};
 };
 
 /// From an advanced save whose battle pass has items to claim, boosters and skins among them.
@@ -162,7 +162,9 @@ constexpr Action Actions[] = {
      [](Drive::Driver& game) {
          game.Tap("ConfirmPurchase");
          game.Wait(2);
-     }},
+     },
+     // The store hands an unfinished purchase back at the next start, and the pack's boosters are drawn anew.
+     {"booster types"}},
 };
 
 /// Between the two processes of one kill.
@@ -177,8 +179,8 @@ void PlayTheAction(const std::filesystem::path& folder, const Action& action, Ca
     Drive::Driver game({.DataFolder = folder});
     FileCalls calls;
     bool isCounting = false;
-    calls.Allow = [&](std::string_view) {
-        if (isCounting && ++count.Calls >= count.KillBefore)
+    calls.Allow = [&](std::string_view call) {
+        if (isCounting && call != "open" && ++count.Calls >= count.KillBefore)
             raise(SIGKILL);
         return true;
     };
@@ -203,6 +205,10 @@ std::pair<int, int> KillAtEachCall(const Action& action, const std::filesystem::
     const int calls = count.Calls;
     const Stress::Progress after = Stress::ProgressAfterRestart(finished.Path, action.Name);
 
+    const std::set<std::string> drawn(action.Drawn.begin(), action.Drawn.end());
+    const auto isLike = [&](const Stress::Progress& one, const Stress::Progress& other) {
+        return Stress::Differences(one, other, drawn).empty();
+    };
     Stress::Progress before;
     std::vector<int> torn;
     for (int call = 1; call <= calls; ++call) {
@@ -213,9 +219,9 @@ std::pair<int, int> KillAtEachCall(const Action& action, const std::filesystem::
             Fail("{} made only {} of its {} calls the second time", action.Name, count.Calls.load(), calls);
         const std::string what = fmt::format("a kill before call {} of {} of {}", call, calls, action.Name);
         const Stress::Progress seen = Stress::ProgressAfterRestart(folder.Path, what);
-        if (call == 1 && (before = seen, Stress::Differences(before, after).empty()))
+        if (call == 1 && (before = seen, isLike(before, after)))
             Fail("{} changed nothing that a player would see", action.Name);
-        if (seen == before || seen == after)
+        if (isLike(seen, before) || isLike(seen, after))
             continue;
         if (torn.empty())
             fmt::print(stderr,

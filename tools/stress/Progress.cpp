@@ -55,22 +55,23 @@ Progress CurrentProgress() {
     Progress progress;
     for (const MoneyType currency : {MoneyType::Cash, MoneyType::Gems, MoneyType::TalentPoints})
         progress["balance of " + EnumName(currency)] = data.GetTreasury().Get(currency).ToString();
-    const auto number = [&](const char* name, int value) { progress[name] = std::to_string(value); };
-    number("experience", data.Experience);
-    number("parts bought", data.BuyPartLevel);
-    number("income level", data.IncomeLevel);
-    number("cells bought", data.BuyGridCellLevel);
-    number("gun", data.PlayerGun);
-    number("top", data.PlayerTop);
-    number("bottom", data.PlayerBottom);
-    number("parts owed to the grid", data.ExtraRobotPartsAmount);
-    number("first-run tutorial", data.BaseTutorialState);
-    number("battle pass tutorial", data.BattlePassTutorialState);
-    number("boosters tutorial", int(BoostersTutorialStep(data.BoostersTutorialState)));
-    number("skins tutorial", data.SkinsTutorialState);
-    number("hangar tutorial", data.HangarIntroduceState);
+    // Named by their keys in the preference store.
+    const auto number = [&](const char* key, int value) { progress[key] = std::to_string(value); };
+    number("Experience", data.Experience);
+    number("BuyPartLevel", data.BuyPartLevel);
+    number("IncomeLevel", data.IncomeLevel);
+    number("BuyGridCellLevel", data.BuyGridCellLevel);
+    number("PlayerGun", data.PlayerGun);
+    number("PlayerTop", data.PlayerTop);
+    number("PlayerBottom", data.PlayerBottom);
+    number("ExtraRobotPartsAmount", data.ExtraRobotPartsAmount);
+    number("TutorialCompleted", data.BaseTutorialState);
+    number("BattlePassTutorialState", data.BattlePassTutorialState);
+    number("BoostersTutorialState", int(BoostersTutorialStep(data.BoostersTutorialState)));
+    number("SkinsTutorialState", data.SkinsTutorialState);
+    number("HangarIntroduceState", data.HangarIntroduceState);
+    progress["CurrentSkinID"] = data.CurrentSkinID;
     number("matches", int(data.Get<GameDataContainer>()->PlayedMatches()));
-    progress["skin worn"] = data.CurrentSkinID;
     progress["skins"] = Skins(data);
     progress["grid"] = Grid(data);
     if (const BattlePassState* pass = data.Get<BattlePassState>()) {
@@ -80,11 +81,15 @@ Progress CurrentProgress() {
         progress["battle pass"] = fmt::format("{}", fmt::join(states, " "));
     }
     std::vector<std::string> boosters;
+    std::uint64_t boostersInAll = 0;
     auto& cache = *data.Get<BoostersCache>();
     for (const Enumerator& type : Enumerators<BoosterType>())
-        if (cache.IsUnlocked(BoosterType(type.Value)))
+        if (cache.IsUnlocked(BoosterType(type.Value))) {
             boosters.push_back(fmt::format("{} {}", type.Name, cache.GetAmount(BoosterType(type.Value))));
-    progress["boosters"] = fmt::format("{}", fmt::join(boosters, ", "));
+            boostersInAll += cache.GetAmount(BoosterType(type.Value));
+        }
+    progress["boosters"] = std::to_string(boostersInAll);
+    progress["booster types"] = fmt::format("{}", fmt::join(boosters, ", "));
     return progress;
 }
 
@@ -93,11 +98,14 @@ void StopTheIncomeByItself() {
     const_cast<ConfigMergeSettings&>(ConfigMergeSettings::Instance())._autoclickDelay = 1e9f;
 }
 
-Progress ProgressAfterRestart(const std::filesystem::path& folder, std::string_view what) {
+Progress ProgressAfterRestart(const std::filesystem::path& folder, std::string_view what, bool mayRefuseFiles,
+                               const std::function<void(const std::filesystem::path& copy)>& before) {
     const TempFolder copy, results;
     std::filesystem::copy(folder, copy.Path, std::filesystem::copy_options::recursive);
     const auto file = results.Path / "progress";
     const auto look = [&] {
+        if (before)
+            before(copy.Path);
         Drive::Driver game({.DataFolder = copy.Path});
         game.Start();
         StopTheIncomeByItself();
@@ -107,7 +115,7 @@ Progress ProgressAfterRestart(const std::filesystem::path& folder, std::string_v
             lines << name << '\t' << value << '\n';
         game.Quit();
         for (const auto& entry : std::filesystem::directory_iterator(copy.Path))
-            if (entry.path().string().find(".unreadable") != std::string::npos)
+            if (!mayRefuseFiles && entry.path().string().find(".unreadable") != std::string::npos)
                 Fail("the game refused {}", entry.path().filename().string());
     };
     if (!Child(look).Succeeded())
