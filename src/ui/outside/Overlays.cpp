@@ -4,6 +4,7 @@
 #include "engine/storage/EnumNames.h"
 #include "platform/LocalServices.h"
 #include "ui/outside/HouseAdView.h"
+#include "ui/outside/SaveWarning.h"
 #include "ui/theme/Kit.h"
 
 namespace QuorvexGames::Valdrune::Overlays {
@@ -116,6 +117,7 @@ void Present(GameObject& root, Order order, Transform& frame) {
 
 void Attach(Platform::LocalServices& services) {
     services.Ads.SetView(Template<HouseAdView>{"HouseAds", HouseAdView::Build}.Instantiate());
+    Template<SaveWarning>{"SaveWarning", SaveWarning::Build}.Instantiate();
     services.Consent.ShowLayer = [](const Platform::ConsentQuestion& question) {
         Instantiate("ConsentLayer", [&](GameObject& root) { BuildConsentLayer(root, question); });
     };

@@ -10,9 +10,9 @@ struct LocalServices;
 namespace QuorvexGames::Valdrune::Overlays {
 
 /// Sorting orders.
-enum Order { BannerOrder = 950, AdOrder = 1000, ConsentOrder = 1010, PageOrder = 1020 };
+enum Order { BannerOrder = 950, AdOrder = 1000, ConsentOrder = 1010, PageOrder = 1020, SaveWarningOrder = 1030 };
 
-/// Gives the services their house ads, consent layer and pages.
+/// Gives the services their house ads, consent layer and pages, and puts up the line that says when saving fails.
 void Attach(Platform::LocalServices& services);
 
 /// Makes `root` a screen canvas, on which `frame` pops in.
