@@ -59,12 +59,12 @@ void AddKeptDamages(const std::string& file, const std::string& content, std::ve
     damages.push_back({file, "not readable", content, Damage::Kind::Unreadable, true});
     const Json document = Json::parse(content);
     for (const auto& [key, sound] : document.items())
-        for (const Json& value : {Json(0.5), Json(2147483648), Json::object({{"a", 1}}), Json::array({1}), Json(),
-                                  Json(true)}) {
+        for (const Json& value :
+             {Json(0.5), Json(2147483648), Json::object({{"a", 1}}), Json::array({1}), Json(), Json(true)}) {
             Json damaged = document;
             damaged[key] = value;
-            damages.push_back({file, fmt::format("{} = {}", key, value.dump()), damaged.dump(), Damage::Kind::Content,
-                               true, {key}});
+            damages.push_back(
+                {file, fmt::format("{} = {}", key, value.dump()), damaged.dump(), Damage::Kind::Content, true, {key}});
         }
 }
 

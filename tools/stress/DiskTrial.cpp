@@ -28,7 +28,11 @@ wait 0.5
 tap BuyPart
 wait 0.5
 tap BuyPart
+wait 0.5
+tap BuyPart
 wait 1
+merge
+wait 0.5
 monkey 20
 home
 away 30
@@ -51,7 +55,15 @@ away 600
 tap BuyPart
 wait 0.5
 tap BuyPart
+wait 0.5
+tap BuyPart
+wait 0.5
+tap BuyPart
 wait 1
+merge
+wait 0.5
+merge
+wait 0.5
 monkey 20
 home
 tap LowerButtons/Battle
@@ -81,6 +93,7 @@ struct Course {
     std::atomic<int> Frames = 0;
     std::atomic<bool> Halted = false;
     std::atomic<int> Refused = 0;
+    int Merges = 0;
 };
 
 std::vector<std::string> ScriptLines() {
@@ -121,7 +134,10 @@ void Play(const std::filesystem::path& folder, std::uint64_t seed, Course& cours
     for (line = 0; line < int(lines.size()); ++line) {
         course.LineFrames[line] = course.Frames;
         std::istringstream step(std::string(line, '\n') + lines[line]); // So that a failure names its line.
-        Drive::RunScript(game, step, ignored);
+        if (lines[line] == "merge")
+            course.Merges += game.Merge(); // Counted, to show that the script merges.
+        else
+            Drive::RunScript(game, step, ignored);
     }
     course.LineFrames[line] = course.Frames;
     for (;;)
@@ -197,6 +213,7 @@ void RunDisk(std::uint64_t firstSeed, int seeds) {
         Course& course = *new (shared) Course{.KillLine = random.Range(fullUntil, lines + 1),
                                               .KillOffset = random.Range(LeastFramesToCatchUp, MostFramesAfter)};
         RunUntilKilled(plain.Path, seed, course, "run with a sound disk");
+        const int merges = course.Merges;
         const Course first = {.FullFrom = course.LineFrames[fullFrom],
                               .FullUntil = course.LineFrames[fullUntil],
                               .KillFrame = course.KillFrame};
@@ -214,8 +231,8 @@ void RunDisk(std::uint64_t firstSeed, int seeds) {
         const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         fmt::print(
             "seed {}: the disk full from frame {} to {} (lines {} to {}), {} writes refused, both killed in frame "
-            "{}; the folders are the same ({} files), {:.1f} s\n",
-            seed, first.FullFrom, first.FullUntil, fullFrom + 1, fullUntil + 1, refused, first.KillFrame,
+            "{} after {} merges; the folders are the same ({} files), {:.1f} s\n",
+            seed, first.FullFrom, first.FullUntil, fullFrom + 1, fullUntil + 1, refused, first.KillFrame, merges,
             Contents(full.Path).size(), seconds);
     }
     munmap(shared, sizeof(Course));

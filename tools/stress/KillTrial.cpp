@@ -175,8 +175,8 @@ struct CallCount {
 
 /// Plays up to the action and through it, counting the calls that change files from its first step on. It dies by
 /// SIGKILL just before the call that the count names.
-void PlayTheAction(const std::filesystem::path& folder, const Action& action, CallCount& count) {
-    Drive::Driver game({.DataFolder = folder});
+void PlayTheAction(const std::filesystem::path& folder, std::uint64_t seed, const Action& action, CallCount& count) {
+    Drive::Driver game({.DataFolder = folder, .Seed = seed});
     FileCalls calls;
     bool isCounting = false;
     calls.Allow = [&](std::string_view call) {
@@ -197,10 +197,11 @@ void PlayTheAction(const std::filesystem::path& folder, const Action& action, Ca
 
 /// Kills the action once at each of its calls, and restarts after each: the progress must be all from before the
 /// action or all from after it. Answers the number of kills and prints the first that it was not.
-std::pair<int, int> KillAtEachCall(const Action& action, const std::filesystem::path& source, CallCount& count) {
+std::pair<int, int> KillAtEachCall(const Action& action, const std::filesystem::path& source, std::uint64_t seed,
+                                   CallCount& count) {
     const TempFolder finished;
     std::filesystem::copy(source, finished.Path, std::filesystem::copy_options::recursive);
-    if (!Child([&] { PlayTheAction(finished.Path, action, *new (&count) CallCount); }).Succeeded())
+    if (!Child([&] { PlayTheAction(finished.Path, seed, action, *new (&count) CallCount); }).Succeeded())
         Fail("{} could not be played", action.Name);
     const int calls = count.Calls;
     const Stress::Progress after = Stress::ProgressAfterRestart(finished.Path, action.Name);
@@ -215,7 +216,7 @@ std::pair<int, int> KillAtEachCall(const Action& action, const std::filesystem::
         const TempFolder folder;
         std::filesystem::copy(source, folder.Path, std::filesystem::copy_options::recursive);
         new (&count) CallCount{.KillBefore = call};
-        if (Child([&] { PlayTheAction(folder.Path, action, count); }).Succeeded())
+        if (Child([&] { PlayTheAction(folder.Path, seed, action, count); }).Succeeded())
             Fail("{} made only {} of its {} calls the second time", action.Name, count.Calls.load(), calls);
         const std::string what = fmt::format("a kill before call {} of {} of {}", call, calls, action.Name);
         const Stress::Progress seen = Stress::ProgressAfterRestart(folder.Path, what);
@@ -249,7 +250,7 @@ void KillAtTheCallsOfActions(std::uint64_t seed, std::string_view filter) {
     int kills = 0, torn = 0, actions = 0;
     for (const Action& action : Actions)
         if (std::string_view(action.Name).find(filter) != std::string_view::npos) {
-            const auto [calls, torns] = KillAtEachCall(action, source.Path, *static_cast<CallCount*>(shared));
+            const auto [calls, torns] = KillAtEachCall(action, source.Path, seed, *static_cast<CallCount*>(shared));
             kills += calls, torn += torns, ++actions;
         }
     munmap(shared, sizeof(CallCount));

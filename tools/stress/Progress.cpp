@@ -99,7 +99,7 @@ void StopTheIncomeByItself() {
 }
 
 Progress ProgressAfterRestart(const std::filesystem::path& folder, std::string_view what, bool mayRefuseFiles,
-                               const std::function<void(const std::filesystem::path& copy)>& before) {
+                              const std::function<void(const std::filesystem::path& copy)>& before) {
     const TempFolder copy, results;
     std::filesystem::copy(folder, copy.Path, std::filesystem::copy_options::recursive);
     const auto file = results.Path / "progress";

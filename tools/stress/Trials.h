@@ -25,8 +25,10 @@ void RunKills(std::uint64_t seed, int kills, std::string_view actions);
 void RunDisk(std::uint64_t seed, int seeds);
 
 /// Damages every file that an advanced player has, as a whole and field by field; the game must start, open each tab
-/// and play a match. Of the cases whose name holds `filter`, it takes one in `stride`, from the one that the seed
-/// gives.
+/// and play a match. Besides, it cuts or deletes the files that hold the most progress, makes the preferences
+/// unreadable, and gives each preference a value of a kind the store does not hold, in a copy of the whole folder:
+/// a restart must then show what an undamaged one shows, but for the damaged preference itself. Of the cases whose name
+/// holds `filter`, it takes one in `stride`, from the one that the seed gives.
 void RunDamage(std::uint64_t seed, int stride, std::string_view filter);
 
 } // namespace QuorvexGames::Stress

@@ -16,7 +16,8 @@ Treats the game roughly, without a window and in folders of its own, and fails w
                    checks that a restart shows all of each or nothing
   disk SEEDS       plays one script twice, once with a disk full for a while, kills both in the same frame and
                    compares their folders byte for byte; for SEEDS seeds from N on
-  damage STRIDE    plays from damaged saves: every STRIDEth case, from case N on; only those named with TEXT)";
+  damage STRIDE    plays from damaged saves: every STRIDEth case, from case N on; only those named with TEXT;
+                   a case named "progress kept" must show the progress of an undamaged restart)";
 
 void Run(const Valdrune::CommandLine& line) {
     if (line.Operands.size() < 2 || line.Operands.size() > 3)
