@@ -194,6 +194,8 @@ void CompareFolders(const std::filesystem::path& plain, const std::filesystem::p
 void RunDisk(std::uint64_t firstSeed, int seeds) {
     setenv("LC_ALL", "en_US.UTF-8", 1);
     const int lines = int(ScriptLines().size());
+    if (lines >= MostLines)
+        Fail("the script is longer than {} lines", MostLines - 1);
     void* shared = mmap(nullptr, sizeof(Course), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     if (shared == MAP_FAILED)
         Fail("cannot share memory");
