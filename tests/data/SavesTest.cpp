@@ -19,6 +19,11 @@ using testing::HasSubstr;
 class SavesTest : public EngineTest {
 protected:
     SavesTest() { Reopen(); }
+    /// The last commit, at quit, still counts the writes here.
+    ~SavesTest() override {
+        Data.reset();
+        TheRuntime.reset();
+    }
 
     /// Quits and starts again; `whileClosed` runs between the two.
     void Reopen(const std::function<void()>& whileClosed = [] {}) {

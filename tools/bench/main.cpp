@@ -112,10 +112,18 @@ std::ptrdiff_t SceneObjects() {
 
 void TimeMergeScreen(Drive::Driver& game) {
     std::vector<double> frames;
+    // The profiler, whose scopes cost some microseconds a frame, times the commits of the data folder among them.
+    Profiler::Reset();
+    Profiler::Enabled = true;
     for (int frame = 0; frame < TimedMergeFrames; ++frame)
         frames.push_back(Measure([&] { game.Step(), Draw(); }).Wall);
+    Profiler::Enabled = false;
     fmt::print("merge_frame_ms_p50 {:.2f}\nmerge_frame_ms_p99 {:.2f}\n", Percentile(frames, 50),
                Percentile(frames, 99));
+    const Profiler::Total& commits = Profiler::Marker("DataFolder.WriteBatch");
+    fmt::print("merge_commits {}\nmerge_commit_ms_mean {:.3f}\n", commits.Calls,
+               commits.Calls ? commits.Milliseconds / double(commits.Calls) : 0.0);
+    Profiler::Reset();
 }
 
 /// The slowest frame of the mode window's opening, the first time and the next, after a match. The tap's frames count

@@ -14,7 +14,9 @@
 #include "stress/Progress.h"
 #include "stress/Saves.h"
 
+#include <fcntl.h>
 #include <nlohmann/json.hpp>
+#include <stdio.h>
 #include <sys/mman.h>
 
 #include <atomic>

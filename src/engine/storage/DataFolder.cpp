@@ -254,6 +254,7 @@ bool DataFolder::Commit() {
 }
 
 int DataFolder::WriteBatch() {
+    PROFILE_SCOPE("DataFolder.WriteBatch");
     for (auto name = _unreadable.begin(); name != _unreadable.end(); name = _unreadable.erase(name))
         if (!MoveAside(*name))
             return errno;
