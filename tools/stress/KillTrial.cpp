@@ -14,9 +14,7 @@
 #include "stress/Progress.h"
 #include "stress/Saves.h"
 
-#include <fcntl.h>
 #include <nlohmann/json.hpp>
-#include <stdio.h>
 #include <sys/mman.h>
 
 #include <atomic>
