@@ -57,6 +57,8 @@ public:
     void Tap(Vec2 point);
     void Drag(std::string_view from, std::string_view to) { Drag(Require(from), Require(to)); }
     void Drag(Vec2 from, Vec2 to, int frames = 12);
+    /// Drags a part of the merge grid onto its twin, if the grid holds two alike.
+    bool Merge();
     /// Types into the focused field and presses Enter.
     void Type(std::string_view text);
 

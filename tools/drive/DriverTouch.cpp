@@ -5,6 +5,9 @@
 #include "engine/input/Input.h"
 #include "engine/render/Display.h"
 #include "engine/scene/Scene.h"
+#include "hangar/merge/MergeDeskView.h"
+#include "hangar/merge/MergeGridCell.h"
+#include "hangar/merge/MergeManager.h"
 
 namespace QuorvexGames::Drive {
 
@@ -20,6 +23,20 @@ void Driver::Tap(Vec2 point) {
     Step(2);
     Input::Queue(TouchInput{TouchPhase::Ended, point});
     Step(2);
+}
+
+bool Driver::Merge() {
+    using Valdrune::MergeManager;
+    const MergeManager* merge = MergeManager::TryInstance();
+    if (!merge || !merge->MergeInProgress)
+        throw StepFailed("the merge screen is not open");
+    for (const auto& one : merge->Cells())
+        for (const auto& other : merge->Cells())
+            if (one != other && one->Item() && other->HoldsTwinOf(*one->Item())) {
+                Drag(merge->Desk->ToScreen(one->GetTransform()), merge->Desk->ToScreen(other->GetTransform()));
+                return true;
+            }
+    return false;
 }
 
 void Driver::Drag(Vec2 from, Vec2 to, int frames) {

@@ -79,6 +79,8 @@ void RunStep(Driver& driver, Words& words, std::ostream& output) {
     } else if (step == "drag") {
         const Vec2 from = Place(driver, words);
         driver.Drag(from, Place(driver, words));
+    } else if (step == "merge") {
+        driver.Merge();
     } else if (step == "type") {
         driver.Type(words.Rest());
     } else if (step == "steer") {

@@ -16,6 +16,7 @@ Plays the game without a window, from an empty data folder unless one is given. 
   steer DEGREES SECONDS  monkey COUNT            away SECONDS          restart [SECONDS]   resize WxH
   dump                   shot FILE               inspect OBJECT        consent (accepts what a first start asks)
   fight [SECONDS] (plays the current battle)
+  merge (drags a part on the merge grid onto its twin, if there are two alike)
   play MINUTES [FOLDER] (plays the whole game as a plain player, who also takes breaks; prints a time line, and saves pictures in FOLDER)
   home (finds the way back to the merge screen)
 NAME is an object's name, the end of its path or a "visible text"; PLACE is a NAME, or X Y as in a screenshot.)";

@@ -8,10 +8,15 @@
 #include "hangar/skins/SkinManager.h"
 #include "shop/PurchaseRestoration.h"
 #include "stress/Child.h"
+#include "stress/Progress.h"
 #include "stress/Saves.h"
 
+#include <fcntl.h>
+#include <linux/capability.h>
 #include <nlohmann/json.hpp>
 #include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <ranges>
 
@@ -26,10 +31,84 @@ using Json = nlohmann::ordered_json;
 constexpr rlim_t HangSeconds = 120; ///< Of the processor's time.
 
 struct Damage {
-    std::string File, What, Content;
+    enum class Kind { Content, Deleted, Unreadable };
 
-    std::string Name() const { return File + ": " + What; }
+    std::string File, What, Content;
+    Kind Harm = Kind::Content;
+    /// Whether a restart must show the progress of an undamaged one, but for the facts named in `Lost`; else it
+    /// must only start and play, from the saves alone.
+    bool KeepsProgress = false;
+    std::set<std::string> Lost;
+
+    std::string Name() const { return File + ": " + What + (KeepsProgress ? ", progress kept" : ""); }
 };
+
+/// The files whose progress outlives being cut or deleted, since the folder keeps a copy of each.
+constexpr const char* Kept[] = {"preferences.json", "BattlePassSave.json", "MergeGridStateData.json",
+                                "player_currency.json"};
+
+/// A value of a kind that the store does not hold reads as missing for its key alone: the rest of the progress stays.
+void AddKeptDamages(const std::string& file, const std::string& content, std::vector<Damage>& damages) {
+    if (std::ranges::find(Kept, file) == std::end(Kept))
+        return;
+    damages.push_back({file, "cut", content.substr(0, content.size() / 2), Damage::Kind::Content, true});
+    if (file != "preferences.json") {
+        damages.push_back({file, "deleted", "", Damage::Kind::Deleted, true});
+        return;
+    }
+    damages.push_back({file, "not readable", content, Damage::Kind::Unreadable, true});
+    const Json document = Json::parse(content);
+    for (const auto& [key, sound] : document.items())
+        for (const Json& value :
+             {Json(0.5), Json(2147483648), Json::object({{"a", 1}}), Json::array({1}), Json(), Json(true)}) {
+            Json damaged = document;
+            damaged[key] = value;
+            damages.push_back(
+                {file, fmt::format("{} = {}", key, value.dump()), damaged.dump(), Damage::Kind::Content, true, {key}});
+        }
+}
+
+/// Whether this process can be kept from reading a file it may not read: root must first give up reading any file.
+bool CanBeRefused(const std::filesystem::path& file) {
+    if (geteuid() == 0) {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3] = {};
+        if (syscall(SYS_capget, &header, data) == 0) {
+            data[0].effective &= ~((1U << CAP_DAC_OVERRIDE) | (1U << CAP_DAC_READ_SEARCH));
+            syscall(SYS_capset, &header, data);
+        }
+    }
+    const int opened = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (opened >= 0)
+        close(opened);
+    return opened < 0;
+}
+
+/// Applies it to a copy of the whole folder, its copies of the saves too.
+void Harm(const Damage& damage, const std::filesystem::path& folder) {
+    const auto file = folder / damage.File;
+    if (damage.Harm == Damage::Kind::Deleted)
+        std::filesystem::remove(file);
+    else
+        WriteSaves(folder, {{damage.File, damage.Content}});
+    if (damage.Harm == Damage::Kind::Unreadable) {
+        std::filesystem::permissions(file, std::filesystem::perms::none);
+        if (!CanBeRefused(file))
+            Fail("this process reads any file");
+    }
+}
+
+/// In a process of its own, which gives up what it must for that.
+bool CanRefuseFiles() {
+    return Child([] {
+               const TempFolder folder;
+               WriteSaves(folder.Path, {{"secret", "text"}});
+               std::filesystem::permissions(folder.Path / "secret", std::filesystem::perms::none);
+               if (!CanBeRefused(folder.Path / "secret"))
+                   std::exit(1);
+           })
+        .Succeeded();
+}
 
 /// The values that a field of that kind may hold and the game never writes.
 std::vector<Json> OutOfRange(const Json& value) {
@@ -140,11 +219,37 @@ void RunDamage(std::uint64_t seed, int stride, std::string_view filter) {
     std::vector<Damage> damages;
     for (const auto& [file, content] : sound)
         AddDamages(file, content, damages);
+    for (const auto& [file, content] : sound)
+        AddKeptDamages(file, content, damages);
     std::erase_if(damages, [&](const Damage& damage) { return damage.Name().find(filter) == std::string::npos; });
 
-    int tried = 0, failed = 0;
+    std::optional<Progress> undamaged;
+    const bool canRefuse = CanRefuseFiles();
+    int tried = 0, failed = 0, kept = 0, skipped = 0;
     for (std::size_t index = seed % stride; index < damages.size(); index += stride, ++tried) {
         const Damage& damage = damages[index];
+        if (damage.Harm == Damage::Kind::Unreadable && !canRefuse) {
+            ++skipped;
+            continue;
+        }
+        if (damage.KeepsProgress) {
+            if (!undamaged)
+                undamaged = ProgressAfterRestart(source.Path, "no damage");
+            ++kept;
+            try {
+                const Progress seen = ProgressAfterRestart(source.Path, damage.Name(), true,
+                                                           [&](const auto& copy) { Harm(damage, copy); });
+                if (const std::string lost = Differences(*undamaged, seen, damage.Lost); !lost.empty()) {
+                    fmt::print(stderr, "FAILED {}: the progress differs from that of an undamaged restart:\n{}",
+                               damage.Name(), lost);
+                    ++failed;
+                }
+            } catch (const std::exception& error) {
+                fmt::print(stderr, "FAILED {}: {}\n", damage.Name(), error.what());
+                ++failed;
+            }
+            continue;
+        }
         const TempFolder folder;
         Saves saves = sound;
         saves[damage.File] = damage.Content;
@@ -160,6 +265,8 @@ void RunDamage(std::uint64_t seed, int stride, std::string_view filter) {
     }
     fmt::print("{} of {} damages to {} files: {}\n", tried, damages.size(), sound.size(),
                fmt::join(std::views::keys(sound), " "));
+    fmt::print("{} of them had to keep the progress of an undamaged restart{}\n", kept,
+               skipped ? fmt::format("; {} skipped, since this process reads any file", skipped) : "");
     if (failed > 0)
         Fail("the game did not stand {} of them", failed);
 }

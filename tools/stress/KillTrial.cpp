@@ -10,14 +10,17 @@
 #include "engine/storage/TempFolder.h"
 #include "match/GameManager.h"
 #include "stress/Child.h"
+#include "stress/FileCalls.h"
+#include "stress/Progress.h"
 #include "stress/Saves.h"
 
-#include <fcntl.h>
 #include <nlohmann/json.hpp>
-#include <stdio.h>
 #include <sys/mman.h>
 
 #include <atomic>
+#include <csignal>
+#include <fstream>
+#include <sstream>
 #include <thread>
 
 namespace QuorvexGames::Stress {
@@ -31,11 +34,11 @@ constexpr int LongestLife = 2500; ///< Frames.
 constexpr int FramesAtRisk = 1;   ///< A record is written on the frame after its change.
 
 /// What a player would miss, from four files. A number is its own hash.
-using Progress = std::array<std::size_t, 11>;
-constexpr const char* ProgressNames[] = {"cash", "gems", "talent points", "experience", "parts bought", "income",
+using Snapshot = std::array<std::size_t, 11>;
+constexpr const char* SnapshotNames[] = {"cash", "gems", "talent points", "experience", "parts bought", "income",
                                          "gun",  "top",  "bottom",        "matches",    "boosters"};
 
-Progress CurrentProgress() {
+Snapshot TakeSnapshot() {
     DataManager& data = DataManager::Instance();
     const auto balance = [&](MoneyType currency) {
         return std::hash<std::string>()(data.GetTreasury().Get(currency).ToString());
@@ -61,27 +64,28 @@ Progress CurrentProgress() {
 struct Diary {
     struct Entry {
         int Frame = INT_MIN;
-        Progress State;
+        Snapshot State;
     };
 
     std::array<Entry, 256> Recent;
     std::size_t Count = 0;
     std::atomic<int> Frames = 0; ///< That have ended.
 
-    void Note() { Recent[Count++ % Recent.size()] = {Frames, CurrentProgress()}; }
+    void Note() { Recent[Count++ % Recent.size()] = {Frames, TakeSnapshot()}; }
 };
 
 void Play(const std::filesystem::path& folder, std::uint64_t seed, Diary& diary) {
     Drive::Driver game({.DataFolder = folder, .Seed = seed});
+    FileCalls calls;
+    calls.Allow = [&](std::string_view call) {
+        if (call == "rename" && DataManager::TryInstance())
+            diary.Note();
+        return true;
+    };
     game.AfterFrame = [&] {
         diary.Note();
         ++diary.Frames;
-        // Anew after each frame, since the monkey may have restarted the game.
-        DataFolder::Instance().System.Rename = [&](int at, const char* from, const char* to) {
-            if (DataManager::TryInstance())
-                diary.Note();
-            return renameat(at, from, at, to);
-        };
+        calls.Install(); // Anew after each frame, since the monkey may have restarted the game.
     };
     game.Start();
     for (;;) {
@@ -99,13 +103,13 @@ void CheckFiles(const std::filesystem::path& folder, const Diary& diary) {
     const Runtime runtime({.DataFolder = folder});
     DataManager data;
     RegisterSaveRecords(data);
-    const Progress saved = CurrentProgress();
+    const Snapshot saved = TakeSnapshot();
     for (std::size_t fact = 0; fact < saved.size(); ++fact) {
         const auto holdsIt = [&](const Diary::Entry& entry) {
             return entry.Frame >= diary.Frames - 1 - FramesAtRisk && entry.State[fact] == saved[fact];
         };
         if (std::ranges::none_of(diary.Recent, holdsIt))
-            Fail("the saved {} is not that of the last frames", ProgressNames[fact]);
+            Fail("the saved {} is not that of the last frames", SnapshotNames[fact]);
     }
 }
 
@@ -121,9 +125,144 @@ void StartAgain(const std::filesystem::path& folder) {
             Fail("the game refused {}", entry.path().stem().string());
 }
 
+/// An action of the player that changes several files: the steps that lead to it, and its own.
+struct Action {
+    const char* Name;
+    void (*Prepare)(Drive::Driver& game);
+    void (*Act)(Drive::Driver& game);
+    /// The facts that a random draw sets, which may come out otherwise when the action is finished after a restart.
+    std::initializer_list<const char*> Drawn = {};
+};
+
+/// From an advanced save whose battle pass has items to claim, boosters and skins among them.
+constexpr Action Actions[] = {
+    {"Claim All",
+     [](Drive::Driver& game) {
+         game.Tap("OpenBattlePass");
+         game.Until("ClaimAll", 60);
+         game.Wait(1);
+     },
+     [](Drive::Driver& game) {
+         game.Tap("ClaimAll");
+         game.Wait(2);
+     }},
+    {"a part bought", [](Drive::Driver& game) { game.Wait(1); },
+     [](Drive::Driver& game) {
+         game.Tap("BuyPart");
+         game.Wait(1);
+     }},
+    {"a shop purchase",
+     [](Drive::Driver& game) {
+         ClaimTheBattlePass(game); // Which opens the shop.
+         game.Tap("ShopTab/Open");
+         game.Wait(1);
+         game.Tap("starterpack/Buy");
+         game.Until("ConfirmPurchase");
+     },
+     [](Drive::Driver& game) {
+         game.Tap("ConfirmPurchase");
+         game.Wait(2);
+     },
+     // The store hands an unfinished purchase back at the next start, and the pack's boosters are drawn anew.
+     {"booster types"}},
+};
+
+/// Between the two processes of one kill.
+struct CallCount {
+    int KillBefore = INT_MAX; ///< Of the action's calls, counted from 1.
+    std::atomic<int> Calls = 0;
+};
+
+/// Plays up to the action and through it, counting the calls that change files from its first step on. It dies by
+/// SIGKILL just before the call that the count names.
+void PlayTheAction(const std::filesystem::path& folder, std::uint64_t seed, const Action& action, CallCount& count) {
+    Drive::Driver game({.DataFolder = folder, .Seed = seed});
+    FileCalls calls;
+    bool isCounting = false;
+    calls.Allow = [&](std::string_view call) {
+        if (isCounting && call != "open" && ++count.Calls >= count.KillBefore)
+            raise(SIGKILL);
+        return true;
+    };
+    game.AfterFrame = [&] { calls.Install(); };
+    game.Start();
+    calls.Install();
+    Stress::StopTheIncomeByItself();
+    game.GoHome();
+    action.Prepare(game);
+    isCounting = true;
+    action.Act(game);
+    game.Quit();
+}
+
+/// Kills the action once at each of its calls, and restarts after each: the progress must be all from before the
+/// action or all from after it. Answers the number of kills and prints the first that it was not.
+std::pair<int, int> KillAtEachCall(const Action& action, const std::filesystem::path& source, std::uint64_t seed,
+                                   CallCount& count) {
+    const TempFolder finished;
+    std::filesystem::copy(source, finished.Path, std::filesystem::copy_options::recursive);
+    if (!Child([&] { PlayTheAction(finished.Path, seed, action, *new (&count) CallCount); }).Succeeded())
+        Fail("{} could not be played", action.Name);
+    const int calls = count.Calls;
+    const Stress::Progress after = Stress::ProgressAfterRestart(finished.Path, action.Name);
+
+    const std::set<std::string> drawn(action.Drawn.begin(), action.Drawn.end());
+    const auto isLike = [&](const Stress::Progress& one, const Stress::Progress& other) {
+        return Stress::Differences(one, other, drawn).empty();
+    };
+    Stress::Progress before;
+    std::vector<int> torn;
+    for (int call = 1; call <= calls; ++call) {
+        const TempFolder folder;
+        std::filesystem::copy(source, folder.Path, std::filesystem::copy_options::recursive);
+        new (&count) CallCount{.KillBefore = call};
+        if (Child([&] { PlayTheAction(folder.Path, seed, action, count); }).Succeeded())
+            Fail("{} made only {} of its {} calls the second time", action.Name, count.Calls.load(), calls);
+        const std::string what = fmt::format("a kill before call {} of {} of {}", call, calls, action.Name);
+        const Stress::Progress seen = Stress::ProgressAfterRestart(folder.Path, what);
+        if (call == 1 && (before = seen, isLike(before, after)))
+            Fail("{} changed nothing that a player would see", action.Name);
+        if (isLike(seen, before) || isLike(seen, after))
+            continue;
+        if (torn.empty())
+            fmt::print(stderr,
+                       "After {}, the progress is neither that from before nor that from after it:\n"
+                       "from before\n{}from after\n{}",
+                       what, Stress::Differences(before, seen), Stress::Differences(after, seen));
+        torn.push_back(call);
+    }
+    fmt::print("{}: {} kills, one before each call that changes a file; what it changes:\n{}", action.Name, calls,
+               Stress::Differences(before, after));
+    if (!torn.empty())
+        fmt::print(stderr, "{}: {} of its kills left it half done, before calls {}\n", action.Name, torn.size(),
+                   fmt::join(torn, " "));
+    return {calls, int(torn.size())};
+}
+
+void KillAtTheCallsOfActions(std::uint64_t seed, std::string_view filter) {
+    void* shared = mmap(nullptr, sizeof(CallCount), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (shared == MAP_FAILED)
+        Fail("cannot share memory");
+    const TempFolder source;
+    // Of the advanced players, those with cash to spend.
+    constexpr std::uint64_t Players[] = {0, 4, 6};
+    WriteSaves(source.Path, AdvancedSaves(Players[seed % std::size(Players)]));
+    int kills = 0, torn = 0, actions = 0;
+    for (const Action& action : Actions)
+        if (std::string_view(action.Name).find(filter) != std::string_view::npos) {
+            const auto [calls, torns] = KillAtEachCall(action, source.Path, seed, *static_cast<CallCount*>(shared));
+            kills += calls, torn += torns, ++actions;
+        }
+    munmap(shared, sizeof(CallCount));
+    fmt::print("seed {}: {} kills at the calls of {} actions\n", seed, kills, actions);
+    std::fflush(stdout);
+    if (torn > 0)
+        Fail("{} of those kills left an action half done", torn);
+}
+
 } // namespace
 
-void RunKills(std::uint64_t seed, int kills) {
+void RunKills(std::uint64_t seed, int kills, std::string_view actions) {
     using namespace std::chrono_literals;
     setenv("LC_ALL", "en_US.UTF-8", 1);
     void* shared = mmap(nullptr, sizeof(Diary), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
@@ -168,6 +307,7 @@ void RunKills(std::uint64_t seed, int kills) {
     }
     munmap(shared, sizeof(Diary));
     fmt::print("seed {}: {} kills in {} frames, {} of them during a write\n", seed, kills, frames, duringWrites);
+    KillAtTheCallsOfActions(seed, actions);
 }
 
 } // namespace QuorvexGames::Stress

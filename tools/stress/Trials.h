@@ -13,12 +13,22 @@ namespace QuorvexGames::Stress {
 void RunMonkey(std::uint64_t seed, int touches);
 
 /// Kills a playing process that many times. Each time the files must be whole and hold the state of one of the last
-/// frames, and the game must start from them.
-void RunKills(std::uint64_t seed, int kills);
+/// frames, and the game must start from them. Then it plays a Claim All of the battle pass, a part bought and a shop
+/// purchase (those whose name holds `actions`) from an advanced save, killed once at each system call that changes a
+/// file, from the first to the last: after each kill, a restart must show all of the progress from before the action
+/// or all of that from after it.
+void RunKills(std::uint64_t seed, int kills, std::string_view actions);
+
+/// For that many seeds from this one: plays one script twice from an advanced save, killing both runs in the same
+/// frame, the second with a disk that is full for a stretch of lines in the middle and freed before the kill. The two
+/// folders must be the same byte for byte, analytics aside.
+void RunDisk(std::uint64_t seed, int seeds);
 
 /// Damages every file that an advanced player has, as a whole and field by field; the game must start, open each tab
-/// and play a match. Of the cases whose name holds `filter`, it takes one in `stride`, from the one that the seed
-/// gives.
+/// and play a match. Besides, it cuts or deletes the files that hold the most progress, makes the preferences
+/// unreadable, and gives each preference a value of a kind the store does not hold, in a copy of the whole folder:
+/// a restart must then show what an undamaged one shows, but for the damaged preference itself. Of the cases whose name
+/// holds `filter`, it takes one in `stride`, from the one that the seed gives.
 void RunDamage(std::uint64_t seed, int stride, std::string_view filter);
 
 } // namespace QuorvexGames::Stress

@@ -11,8 +11,13 @@ namespace {
 constexpr std::string_view Usage = R"([--seed N] TRIAL NUMBER [TEXT]
 Treats the game roughly, without a window and in folders of its own, and fails when the game does not stand it:
   monkey TOUCHES   random touches, focus changes, resizes and restarts; an even seed starts from an advanced save
-  kills COUNT      kills a playing process, checks its files and starts again from them
-  damage STRIDE    plays from damaged saves: every STRIDEth case, from case N on; only those named with TEXT)";
+  kills COUNT      kills a playing process, checks its files and starts again from them; then kills a Claim All,
+                   a part bought and a shop purchase at each of their writes (only those named with TEXT), and
+                   checks that a restart shows all of each or nothing
+  disk SEEDS       plays one script twice, once with a disk full for a while, kills both in the same frame and
+                   compares their folders byte for byte; for SEEDS seeds from N on
+  damage STRIDE    plays from damaged saves: every STRIDEth case, from case N on; only those named with TEXT;
+                   a case named "progress kept" must show the progress of an undamaged restart)";
 
 void Run(const Valdrune::CommandLine& line) {
     if (line.Operands.size() < 2 || line.Operands.size() > 3)
@@ -26,7 +31,9 @@ void Run(const Valdrune::CommandLine& line) {
     if (trial == "monkey")
         Stress::RunMonkey(seed, number);
     else if (trial == "kills")
-        Stress::RunKills(seed, number);
+        Stress::RunKills(seed, number, line.Operands.size() == 3 ? line.Operands[2] : "");
+    else if (trial == "disk")
+        Stress::RunDisk(seed, number);
     else if (trial == "damage")
         Stress::RunDamage(seed, number, line.Operands.size() == 3 ? line.Operands[2] : "");
     else

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/storage/DataFolder.h"
+
+#include <cerrno>
+#include <string_view>
+
+namespace QuorvexGames::Stress {
+
+/// Stands between the data folder and the system calls with which it changes files: sees each call before it is made,
+/// and can make it fail as on a full disk.
+class FileCalls {
+public:
+    /// Given the call's name ("write"; "open" is the one that only reads); answering false fails it with ENOSPC.
+    std::function<bool(std::string_view call)> Allow;
+
+    /// Into the data folder that is open now, unless it is there already: anew once the game has started again.
+    void Install() {
+        auto& system = Engine::DataFolder::Instance().System;
+        Wrap(system.Create, "create");
+        Wrap(system.Write, "write");
+        Wrap(system.Close, "close");
+        Wrap(system.Rename, "rename");
+        Wrap(system.Remove, "remove");
+        Wrap(system.MakeFolder, "make folder");
+        Wrap(system.Open, "open");
+    }
+
+private:
+    template <class Result, class... Arguments>
+    struct Watched {
+        std::function<Result(Arguments...)> Real;
+        const FileCalls* Owner;
+        std::string_view Name;
+
+        Result operator()(Arguments... arguments) const {
+            if (Owner->Allow && !Owner->Allow(Name)) {
+                errno = ENOSPC;
+                return Result(-1);
+            }
+            return Real(arguments...);
+        }
+    };
+
+    template <class Result, class... Arguments>
+    void Wrap(std::function<Result(Arguments...)>& call, std::string_view name) const {
+        if (!call.template target<Watched<Result, Arguments...>>())
+            call = Watched<Result, Arguments...>{std::move(call), this, name};
+    }
+};
+
+} // namespace QuorvexGames::Stress
