@@ -28,10 +28,6 @@ bool IsPlainName(std::string_view name) {
            name.find('\0') == std::string_view::npos;
 }
 
-std::string BackupOf(std::string_view name) {
-    return fmt::format("{}/{}", DataFolder::BackupFolder, name);
-}
-
 [[noreturn]] void ThrowSystemError(int error, const fs::path& path) {
     throw std::system_error(error, std::generic_category(), path.string());
 }
@@ -158,6 +154,10 @@ void DataFolder::ApplyJournal() {
         System.Remove(_folder, JournalName.data());
     _pending = std::move(batch);
     Commit();
+}
+
+std::string DataFolder::BackupOf(std::string_view name) {
+    return fmt::format("{}/{}", BackupFolder, name);
 }
 
 std::optional<std::string> DataFolder::ReadFile(const std::string& name) const {

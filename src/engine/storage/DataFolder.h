@@ -73,6 +73,8 @@ public:
 
     /// The pending content, else the file's bytes, or none when there is neither. Throws when it cannot be read.
     std::optional<std::string> Read(std::string_view name) const;
+    /// The copy in backup/ of what the last commit wrote to the file, or none. Throws when it cannot be read.
+    std::optional<std::string> ReadLastGood(std::string_view name) const { return ReadFile(BackupOf(name)); }
 
     /// Hands the content to `parse` and answers true, or false when there is none. When reading or `parse` throws,
     /// the file is moved aside, to its name with ".unreadable" added, and its copy in backup/ is tried instead; the
@@ -106,6 +108,7 @@ private:
     void SetHealth(SaveHealth health, int error);
     bool MoveAside(std::string_view name) const;
     std::optional<std::string> ReadFile(const std::string& name) const;
+    static std::string BackupOf(std::string_view name);
     void ApplyJournal();
 
     std::filesystem::path _root;

@@ -29,24 +29,56 @@ struct StoredPreference {
     }
 };
 
+/// The values of the file that `Preferences` can hold, with the keys of those it cannot.
+struct PreferencesFile {
+    std::map<std::string, std::variant<int, std::string>, std::less<>> Values;
+    std::vector<std::string> PassedOver;
+
+    explicit PreferencesFile(std::string_view text, std::string_view source) {
+        std::map<std::string, StoredPreference> stored;
+        FromJson(stored, text, source);
+        for (auto& [key, value] : stored)
+            if (value.Value)
+                Values.emplace(key, std::move(*value.Value));
+            else
+                PassedOver.push_back(key);
+    }
+};
+
 } // namespace
 
 Preferences::Preferences() {
     DataFolder& folder = DataFolder::Instance();
     try {
         folder.Load(FileName, [this](std::string_view text) {
-            std::map<std::string, StoredPreference> stored;
-            FromJson(stored, text, FileName);
-            _values.clear();
-            for (auto& [key, value] : stored)
-                if (value.Value)
-                    _values.emplace(key, std::move(*value.Value));
+            PreferencesFile file(text, FileName);
+            _values = std::move(file.Values);
+            if (!file.PassedOver.empty())
+                TakeLastGood(file.PassedOver);
         });
     } catch (const std::exception& error) {
         _values.clear();
         Log::Warning("Couldn't load the preferences: {}", error.what());
     }
     folder.Staging.Subscribe(this, [] { Flush(); });
+}
+
+void Preferences::TakeLastGood(std::span<const std::string> keys) {
+    std::optional<PreferencesFile> lastGood;
+    try {
+        if (const std::optional<std::string> text = DataFolder::Instance().ReadLastGood(FileName))
+            lastGood.emplace(*text, FileName);
+    } catch (const std::exception& error) {
+        Log::Warning("The last good copy of the preferences cannot be used: {}", error.what());
+    }
+    if (!lastGood)
+        return;
+    for (const std::string& key : keys)
+        if (const auto found = lastGood->Values.find(key); found != lastGood->Values.end()) {
+            _values.insert_or_assign(key, found->second);
+            _isBehind = true;
+            Log::Warning("The preference {} is taken from the last good copy", key);
+        }
 }
 
 template <class T>

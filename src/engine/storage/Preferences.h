@@ -4,6 +4,7 @@
 #include "engine/base/Single.h"
 
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -35,6 +36,8 @@ private:
     using Value = std::variant<int, std::string>;
 
     void Set(std::string_view key, Value value);
+    /// Gives the keys that the file held with values of another kind their values in its last good copy, if any.
+    void TakeLastGood(std::span<const std::string> keys);
     template <class T>
     const T* Find(std::string_view key) const;
 

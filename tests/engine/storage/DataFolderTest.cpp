@@ -327,6 +327,15 @@ TEST_F(PreferencesTest, AValueOfAKindTheyDoNotHoldIsMissingForItsKeyAlone) {
     for (const char* key : {"b", "c", "d", "e", "f", "g", "j", "k"})
         EXPECT_FALSE(Preferences::Has(key)) << key;
     EXPECT_FALSE(fs::exists(Folder.Path / "preferences.json.unreadable"));
+
+    // Where the last good copy holds a value for such a key, that is the one read.
+    Preferences::SetInt("b", 7);
+    Step();
+    TheRuntime.reset();
+    Put(Folder.Path / Preferences::FileName, R"({"a": 2, "b": null})");
+    Start();
+    EXPECT_EQ(Preferences::GetInt("a"), 2);
+    EXPECT_EQ(Preferences::GetInt("b"), 7);
 }
 
 TEST_F(PreferencesTest, AFileThatIsNoObjectIsSetAsideAndItsLastGoodCopyRead) {
