@@ -218,7 +218,8 @@ std::pair<int, int> KillAtEachCall(const Action& action, const std::filesystem::
         new (&count) CallCount{.KillBefore = call};
         if (Child([&] { PlayTheAction(folder.Path, seed, action, count); }).Succeeded())
             Fail("{} made only {} of its {} calls the second time", action.Name, count.Calls.load(), calls);
-        const std::string what = fmt::format("a kill before call {} of {} of {}", call, calls, action.Name);
+        const std::string what =
+            fmt::format("a kill before call {} of {} of {} (seed {})", call, calls, action.Name, seed);
         const Stress::Progress seen = Stress::ProgressAfterRestart(folder.Path, what);
         if (call == 1 && (before = seen, isLike(before, after)))
             Fail("{} changed nothing that a player would see", action.Name);
@@ -228,14 +229,14 @@ std::pair<int, int> KillAtEachCall(const Action& action, const std::filesystem::
             fmt::print(stderr,
                        "After {}, the progress is neither that from before nor that from after it:\n"
                        "from before\n{}from after\n{}",
-                       what, Stress::Differences(before, seen), Stress::Differences(after, seen));
+                       what, Stress::Differences(before, seen, drawn), Stress::Differences(after, seen, drawn));
         torn.push_back(call);
     }
-    fmt::print("{}: {} kills, one before each call that changes a file; what it changes:\n{}", action.Name, calls,
-               Stress::Differences(before, after));
+    fmt::print("seed {}, {}: {} kills, one before each call that changes a file; what it changes:\n{}", seed,
+               action.Name, calls, Stress::Differences(before, after));
     if (!torn.empty())
-        fmt::print(stderr, "{}: {} of its kills left it half done, before calls {}\n", action.Name, torn.size(),
-                   fmt::join(torn, " "));
+        fmt::print(stderr, "seed {}, {}: {} of its kills left it half done, before calls {}\n", seed, action.Name,
+                   torn.size(), fmt::join(torn, " "));
     return {calls, int(torn.size())};
 }
 
