@@ -13,10 +13,10 @@ constexpr IVec2 MarginBefore{5, 15}, MarginAfter{5, 6};
 /// What the widest window shows besides to the west and the east. Its scenery is placed after the rest, so that the
 /// rest stays as it was; it is sparser and without litter, to keep a wide frame within its budget.
 constexpr int WideMargin = 14;
-constexpr float SidesDensity = 0.6f;
+constexpr float SidesDensity = 0.45f;
 /// Of the merged scenery: smaller ones are culled more closely but cost more draws. A 16:9 battle keeps both within
 /// the budget with these; the pictures, which are one draw, keep the squares they were made with.
-constexpr float SquareSize = 44, PictureSquareSize = 40;
+constexpr float SquareSize = 46, PictureSquareSize = 40;
 constexpr float LampReach = 24, GroundGlowReach = 16;
 
 bool Moves(const Model& model) {
