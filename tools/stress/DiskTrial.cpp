@@ -21,9 +21,8 @@ using namespace Valdrune;
 
 namespace {
 
-/// Real play from the merge screen: merges and purchases, a shop purchase, the battle pass, a match, focus changes.
-constexpr std::string_view Script = R"(home
-tap BuyPart
+/// Four parts bought and two of them merged.
+constexpr std::string_view BuyAndMerge = R"(tap BuyPart
 wait 0.5
 tap BuyPart
 wait 0.5
@@ -33,7 +32,12 @@ tap BuyPart
 wait 1
 merge
 wait 0.5
-monkey 20
+)";
+
+/// Real play from the merge screen: merges and purchases, a shop purchase, the battle pass, a match, focus changes.
+constexpr std::array<std::string_view, 5> Script = {R"(home
+)",
+                                                    BuyAndMerge, R"(monkey 20
 home
 away 30
 tap OpenBattlePass
@@ -52,17 +56,8 @@ tap ConfirmPurchase
 wait 2
 home
 away 600
-tap BuyPart
-wait 0.5
-tap BuyPart
-wait 0.5
-tap BuyPart
-wait 0.5
-tap BuyPart
-wait 1
-merge
-wait 0.5
-merge
+)",
+                                                    BuyAndMerge, R"(merge
 wait 0.5
 monkey 20
 home
@@ -75,7 +70,7 @@ fight
 home
 tap BuyPart
 wait 1
-)";
+)"};
 
 constexpr int MostLines = 128;
 constexpr int LeastFullLines = 4, MostFullLines = 16;
@@ -98,7 +93,10 @@ struct Course {
 
 std::vector<std::string> ScriptLines() {
     std::vector<std::string> lines;
-    std::istringstream script{std::string(Script)};
+    std::string whole;
+    for (const std::string_view piece : Script)
+        whole += piece;
+    std::istringstream script{whole};
     for (std::string line; std::getline(script, line);)
         lines.push_back(line);
     return lines;
