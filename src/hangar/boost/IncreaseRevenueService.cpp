@@ -67,7 +67,8 @@ void IncreaseRevenueService::LoadIncreaseRevenueData() {
     if (_data.CurrentIndex < 0 || _data.CurrentIndex >= StepCount() || secondsAway >= _data.CurrentTimer)
         return ResetLadder();
     _currentProgressIndex = _data.CurrentIndex;
-    _currentTimer = _data.CurrentTimer - secondsAway;
+    // No longer than a step lasts, whatever the clock did when it was saved.
+    _currentTimer = std::min(_data.CurrentTimer - secondsAway, float(_config.GetTimerInSeconds()));
     StartCountdown();
     ShowLadder();
 }
