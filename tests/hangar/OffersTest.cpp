@@ -156,6 +156,9 @@ TEST_F(OffersTest, AStepBoughtJustAfterTheLadderRanOutGetsItsWholeTime) {
     Play("tap ForGems\nwait 3");
     Game.Away(29 * Minute);
     EXPECT_EQ(Boosted(), 125);
+    Game.Away(-10 * Minute);
+    Game.Away(10 * Minute);
+    EXPECT_EQ(Boosted(), 125) << "a clock set back and right again ends no step early";
 
     Game.Away(-600 * Minute);
     Game.Away(2 * Minute);
