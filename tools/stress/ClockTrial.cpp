@@ -4,6 +4,7 @@
 #include "data/DataManager.h"
 #include "drive/Driver.h"
 #include "engine/base/DateTime.h"
+#include "engine/storage/EnumNames.h"
 #include "engine/storage/Resources.h"
 #include "engine/storage/TempFolder.h"
 #include "hangar/boost/IncreaseRevenueService.h"
@@ -42,10 +43,10 @@ constexpr const char* Research = "hp_3";
 constexpr const char* FreeGems = "free_gems_Free";
 constexpr double FreeGemsCooldown = 14'400; ///< Seconds, as the shop's configuration has it.
 constexpr int FreeGemsReward = 15;          ///< Gems, the same.
+constexpr double ResearchLeft = 2'000, CooldownLeft = 9'000, BoostLeft = 1'500; ///< Seconds.
 
 /// In the process that plays.
 int freeGemsTaken = 0;
-constexpr double ResearchLeft = 2'000, CooldownLeft = 9'000, BoostLeft = 1'500; ///< Seconds.
 
 DateTime DateTimeOf(WallTime moment) {
     using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, TimeSpan::TicksPerSecond>>;
@@ -89,6 +90,12 @@ Progress Facts() {
     facts["offline minutes"] =
         std::to_string(ServicesProcessor::Instance().Get<OfflineIncomeService>().CountedMinutes());
     facts["free gems taken"] = std::to_string(freeGemsTaken);
+    facts["research"] =
+        EnumName(DataManager::Instance().Get<Talents::TalentsDataContainer>()->Get(Research).ResearchStatus());
+    float longest = 0;
+    for (const auto* talent : Resources::FindAll<Talents::BaseTalentConfig>())
+        longest = std::max(longest, talent->_researchParameters.GetResearchTimeInSeconds());
+    facts["longest research"] = fmt::format("{:.0f}", longest);
     facts["offline minutes at most"] =
         std::to_string(Resources::Load<ConfigOfflineIncome>("ConfigOfflineIncome").MaxTime);
     return facts;
@@ -258,11 +265,13 @@ void RunClock(std::uint64_t seed, int cases) {
         if (jump.Seconds < 0) {
             // The correction is a step forward, and counts as time that has passed for a wait that is shorter than
             // the jump, since that wait had to be cut to its length while the clock was wrong: the offline income
-            // pays for that absence, at most once, and the free gems may be taken once more.
+            // pays for that absence, at most once, the free gems may be taken once more, and the research end.
             const int maxTime = std::stoi(actual.at("offline minutes at most"));
             std::set<std::string> ignored;
             if (-jump.Seconds > maxTime * 60.0 && std::stoi(actual.at("offline minutes")) <= maxTime)
                 ignored.insert({"offline minutes", "balance of Cash"});
+            if (-jump.Seconds > std::stod(actual.at("longest research")))
+                ignored.insert("research");
             const int moreFreeGems =
                 std::stoi(actual.at("free gems taken")) - std::stoi(expected.at("free gems taken"));
             if (-jump.Seconds > FreeGemsCooldown && moreFreeGems == 1 &&
