@@ -29,15 +29,19 @@ public:
     bool _isUnlock = false;
     std::uint32_t _returnTalentsAmount = 0; ///< Resets so far.
 
-    /// Every write is stamped, so that the times left in the file are always those of its stamp.
+    /// How far ahead of the clock a stamp may lie and be kept: the longest research.
+    TimeSpan _stampLead;
+
+    /// Every write is stamped, so that the times left in the file are always those of its stamp. The stamp never
+    /// moves backwards, so a clock set back and right again takes no research time off twice.
     void SaveData() {
-        _timestamp = DateTime::Now().Ticks();
+        _timestamp = LaterStamp(DateTime::FromTicks(_timestamp), _stampLead).Ticks();
         Changed.Raise();
     }
 
-    /// Negative when the clock has been set back.
+    /// 0 when the clock has been set back.
     float SecondsSinceSave() const {
-        return _timestamp == 0 ? 0 : float((DateTime::Now() - DateTime::FromTicks(_timestamp)).TotalSeconds());
+        return _timestamp == 0 ? 0 : float(TimeSince(DateTime::FromTicks(_timestamp)).TotalSeconds());
     }
 
 private:

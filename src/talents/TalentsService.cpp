@@ -38,11 +38,16 @@ void TalentsService::Initialize() {
         if (!_configs.GetConfigById(data->Id()))
             Log::Warning("The saved talent \"{}\" is unknown", data->Id());
 
+    for (const auto& talent : _configs._talentConfigs)
+        _record._stampLead =
+            std::max(_record._stampLead, TimeSpan::FromSeconds(talent->_researchParameters.GetResearchTimeInSeconds()));
     const float offlineSeconds = _record.SecondsSinceSave();
     for (const auto& talent : _configs._talentConfigs) {
         TalentData& data = DataOf(*talent);
         if (data.ResearchStatus() == ResearchInProgress) {
-            data._timeLeft -= offlineSeconds;
+            // Never longer than the research itself, whatever the clock did while the stamp was taken.
+            data._timeLeft =
+                std::min(data._timeLeft - offlineSeconds, talent->_researchParameters.GetResearchTimeInSeconds());
             _timer.AddTalent(data);
         } else if (data.ResearchStatus() != Active) {
             data._timeLeft = talent->_researchParameters.GetResearchTimeInSeconds();

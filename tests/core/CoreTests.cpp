@@ -200,6 +200,10 @@ TEST_F(CoreTest, AWaitWithATimeoutTellsWhyItEnded) {
     EXPECT_EQ(Finish(WaitWhileOrTimeout([] { return false; }, 1s)), WaitOutcome{});
     Owner.Run(After(Frames(2), [&] { source.Cancel(); }));
     EXPECT_EQ(Finish(WaitWhileOrTimeout(always, 1s, source.Token())), WaitOutcome{.IsCancelled = true});
+
+    // A clock set back a day while it waits: it still waits no longer than its timeout.
+    Owner.Run(After(Frames(2), [&] { WallNow -= 24h; }));
+    EXPECT_EQ(Finish(WaitWhileOrTimeout(always, 100ms)), WaitOutcome{.IsTimeout = true});
 }
 
 TEST(Formatting, AmountsAreCutOffAndNeverRounded) {

@@ -82,7 +82,7 @@ TEST_F(OffersTest, OfflineIncomePaysOnce) {
     EXPECT_FALSE(Game.IsOnScreen("Collect")) << "during a tutorial";
 }
 
-TEST_F(OffersTest, OfflineIncomePaysAnAbsenceOnceHoweverTheClockIsSetBackAndForth) {
+TEST_F(OffersTest, OfflineIncomePaysAnAbsenceOnceWhenTheClockIsSetBackAndIsNeverHeldBackBeyondItsCap) {
     Launch();
     const BigInteger perMinute = Merge().GetCurrentPartPrice() * 12 / 180;
     const auto collected = [&](double away) {
@@ -91,14 +91,21 @@ TEST_F(OffersTest, OfflineIncomePaysAnAbsenceOnceHoweverTheClockIsSetBackAndFort
         Game.Wait(0.5f);
         if (Game.IsOnScreen("Collect"))
             Play("tap Collect\nwait 2");
-        return Cash() - before;
+        return (Cash() - before) / perMinute;
     };
-    constexpr double Day = 24 * 60 * Minute;
-    EXPECT_EQ(collected(Day), perMinute * 180);
-    EXPECT_EQ(collected(-Day), 0);
-    EXPECT_EQ(collected(Day), 0) << "the same day again";
-    EXPECT_EQ(collected(-Day), 0);
-    EXPECT_EQ(collected(Day + 100 * Minute), perMinute * 100) << "what passed since the clock last stood furthest";
+    constexpr double Year = 365 * 24 * 60 * Minute;
+    EXPECT_EQ(collected(100 * Minute), 100);
+    EXPECT_EQ(collected(-60 * Minute), 0);
+    EXPECT_EQ(collected(60 * Minute), 0) << "the same hour again";
+    EXPECT_EQ(collected(30 * Minute), 30) << "what passed since the clock last stood furthest";
+
+    // A stamp from a clock that stood a year ahead would hold the income back for a year.
+    EXPECT_EQ(collected(Year), 180);
+    EXPECT_EQ(collected(-Year), 0);
+    EXPECT_EQ(collected(20 * Minute), 20);
+    EXPECT_EQ(collected(-24 * 60 * Minute), 0);
+    EXPECT_EQ(collected(20 * Minute), 20) << "a stamp further ahead than the cap is taken as now";
+    EXPECT_EQ(collected(24 * 60 * Minute), 180) << "a step forward counts as an absence";
 }
 
 TEST_F(OffersTest, OfflineIncomeIsBoostedAndTripledByAWatchedAd) {
@@ -149,6 +156,9 @@ TEST_F(OffersTest, AStepBoughtJustAfterTheLadderRanOutGetsItsWholeTime) {
     Play("tap ForGems\nwait 3");
     Game.Away(29 * Minute);
     EXPECT_EQ(Boosted(), 125);
+    Game.Away(-10 * Minute);
+    Game.Away(10 * Minute);
+    EXPECT_EQ(Boosted(), 125) << "a clock set back and right again ends no step early";
 
     Game.Away(-600 * Minute);
     Game.Away(2 * Minute);

@@ -1,6 +1,7 @@
 #include "boosters/inventory/BoostersCache.h"
 #include "data/DataManager.h"
 #include "data/currencies/Treasury.h"
+#include "engine/base/DateTime.h"
 #include "engine/canvas/controls/ScrollView.h"
 #include "engine/storage/Serialize.h"
 #include "hangar/merge/MergeManager.h"
@@ -156,6 +157,35 @@ TEST_F(ShopTest, FreeGemsCoolDownAcrossARestartAndCostAnAdMeanwhile) {
     EXPECT_EQ(Balance(Gems), 35);
 }
 
+TEST_F(ShopTest, FreeGemsNeverWaitLongerThanTheirCooldownWhateverTheClockDid) {
+    const auto waits = [] {
+        return (Data().Get<Shops::ProductHistoryContainer>()->Get("free_gems_Free").Timestamp() - DateTime::Now())
+            .TotalSeconds();
+    };
+    OpenShop();
+    Buy("free_gems");
+    Settle();
+    Launch(-86400);
+    OpenShop();
+    EXPECT_LE(waits(), 4 * 3600);
+    EXPECT_GT(waits(), 4 * 3600 - 10);
+
+    // Taken while the clock stood a year ahead.
+    Launch(365 * 86400.0);
+    OpenShop();
+    Buy("free_gems");
+    Settle();
+    Launch(-365 * 86400.0);
+    OpenShop();
+    EXPECT_LE(waits(), 4 * 3600);
+    Launch(4 * 3600);
+    OpenShop();
+    const BigInteger before = Balance(Gems);
+    Buy("free_gems");
+    Settle();
+    EXPECT_EQ(Balance(Gems) - before, 15);
+}
+
 TEST_F(ShopTest, TheShortWaitBetweenTwoAdsCountsDownInSeconds) {
     OpenShop();
     Buy("free_gems");
@@ -253,6 +283,13 @@ TEST_F(ShopTest, ARewardForTimeOnlineIsSavedAtItsClaimAndComesBackWithTheNextPer
 
     Launch(60);
     EXPECT_FALSE(claim());
+    // A day back and right again: the period neither starts again nor ends.
+    Launch(-24 * 3600);
+    EXPECT_FALSE(claim());
+    EXPECT_THAT(ReadFile("online_rewards_data.json"), HasSubstr("true"));
+    Launch(24 * 3600);
+    EXPECT_FALSE(claim());
+    EXPECT_THAT(ReadFile("online_rewards_data.json"), HasSubstr("true")) << "nothing claimed is offered again";
     Launch(24 * 3600);
     EXPECT_FALSE(claim()) << "the time played starts again too";
     Launch();

@@ -77,22 +77,32 @@ TEST_F(TalentsTest, ResearchIsPaidOnceOpensWhatFollowsAndLeavesThePanelToTheSele
 }
 
 TEST_F(TalentsTest, ResearchRunsWhileTheGameIsClosedButNotInTheBackgroundAndAnAdSkipsIt) {
-    LaunchWith({Entry("hp_1"), Entry("damage_1", ResearchInProgress, 9000), Entry("gone")});
-    EXPECT_NEAR(Saved("damage_1")._timeLeft, 9000, 1) << "no stamp is no time away";
+    LaunchWith({Entry("hp_1"), Entry("damage_1", ResearchInProgress, 100), Entry("gone")});
+    EXPECT_NEAR(Saved("damage_1")._timeLeft, 100, 1) << "no stamp is no time away";
     EXPECT_EQ(Service().GetActiveTalentsAmount(), 1);
     EXPECT_EQ(Logged.Take(LogLevel::Warning).size(), 1u);
 
-    Game.Away(600);
-    EXPECT_NEAR(Saved("damage_1")._timeLeft, 9000, 2);
-    Launch(600);
-    EXPECT_NEAR(Saved("damage_1")._timeLeft, 8400, 5);
+    Game.Away(60);
+    EXPECT_NEAR(Saved("damage_1")._timeLeft, 100, 2);
+    Launch(30);
+    EXPECT_NEAR(Saved("damage_1")._timeLeft, 70, 5);
 
     OpenTalents();
     Play("tap damage_1\nwait 0.2\ntap SkipResearch\nwait 10");
-    EXPECT_NEAR(Saved("damage_1")._timeLeft, 1190, 15);
-    Launch(1200);
     EXPECT_EQ(Saved("damage_1").ResearchStatus(), Active);
     EXPECT_EQ(Saved("reload_1").ResearchStatus(), CanResearch);
+}
+
+TEST_F(TalentsTest, ResearchTakesNoTimeFromAClockSetBackAndNeverLastsLongerThanItself) {
+    // Five hours long; a stamp a day ahead is from a clock that stood wrong, and one an hour ahead may be the truth.
+    LaunchWith({Entry("critical_2"), Entry("reload_3", ResearchInProgress, 9000),
+                Entry("dodge_2", ResearchInProgress, 90000)});
+    EXPECT_NEAR(Saved("dodge_2")._timeLeft, 18000, 1) << "longer than the research itself";
+    for (const auto& [away, left] :
+         {std::pair{-3600.0, 9000}, {3600.0, 9000}, {600.0, 8400}, {-86400.0, 8400}, {600.0, 7800}}) {
+        Launch(away);
+        EXPECT_NEAR(Saved("reload_3")._timeLeft, left, 5) << away;
+    }
 }
 
 TEST_F(TalentsTest, ASavedStatusThatNamesNothingReadsAsClosed) {

@@ -31,4 +31,10 @@ void RunDisk(std::uint64_t seed, int seeds);
 /// holds `filter`, it takes one in `stride`, from the one that the seed gives.
 void RunDamage(std::uint64_t seed, int stride, std::string_view filter);
 
+/// Sets the wall clock a day back, an hour back or a year ahead and then right again, between runs or while the game
+/// is away, with a research, a cooldown, an income boost, online rewards and offline income under way: after each
+/// step every one of them must lie within its own length, and once the clock is right again nothing may have been
+/// paid or offered that an honest clock would not give. It plays that many of the six cases, from the seed's on.
+void RunClock(std::uint64_t seed, int cases);
+
 } // namespace QuorvexGames::Stress

@@ -5,15 +5,24 @@
 
 namespace QuorvexGames::Common {
 
-/// A deadline on the wall clock, which also nears while the game is paused.
+/// A deadline on the wall clock, which also nears while the game is paused. A clock set back moves it back too, so
+/// that it never lies further ahead than its duration.
 class Timer {
 public:
     explicit Timer(WallTime::duration duration) { Initialize(duration); }
 
-    void Initialize(WallTime::duration duration) { _threshold = Time::WallNow() + duration; }
-    bool IsWorking() const { return Time::WallNow() < _threshold; }
+    void Initialize(WallTime::duration duration) {
+        _duration = duration;
+        _threshold = Time::WallNow() + duration;
+    }
+    bool IsWorking() {
+        const WallTime now = Time::WallNow();
+        _threshold = std::min(_threshold, now + _duration);
+        return now < _threshold;
+    }
 
 private:
+    WallTime::duration _duration{};
     WallTime _threshold;
 };
 
@@ -31,7 +40,7 @@ inline Task<WaitOutcome> WaitWhileOrTimeout(std::function<bool()> condition, Wal
                                             CancellationToken token = {}) {
     if (token.IsCancelled())
         co_return {.IsCancelled = true};
-    for (const Timer timer(timeout); timer.IsWorking(); co_await NextFrame())
+    for (Timer timer(timeout); timer.IsWorking(); co_await NextFrame())
         if (token.IsCancelled() || !condition())
             co_return {.IsCancelled = token.IsCancelled()};
     co_return {.IsTimeout = true, .IsCancelled = token.IsCancelled()};

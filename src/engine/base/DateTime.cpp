@@ -35,6 +35,19 @@ DateTime DateTime::Now() {
     return FromTicks(SecondsBefore1970 * TicksPerSecond + since1970.count());
 }
 
+DateTime SaneStamp(DateTime stamp, TimeSpan lead) {
+    const DateTime now = DateTime::Now();
+    return stamp > now + std::max(lead, TimeSpan()) ? now : stamp;
+}
+
+DateTime LaterStamp(DateTime stamp, TimeSpan lead) {
+    return std::max(SaneStamp(stamp, lead), DateTime::Now());
+}
+
+TimeSpan TimeSince(DateTime stamp) {
+    return std::max(DateTime::Now() - stamp, TimeSpan());
+}
+
 DateTime DateTime::FromTicks(std::int64_t ticks) {
     DateTime moment;
     moment._ticks = std::clamp<std::int64_t>(ticks, 0, SecondsBefore10000 * TicksPerSecond - 1);

@@ -58,4 +58,17 @@ private:
     std::int64_t _ticks = 0;
 };
 
+/// A saved moment from which a wait or an absence counts, made sane for a wall clock that may have been set back or
+/// forward since it was taken. One further ahead of now than `lead` (the longest that its wait can be) was taken on a
+/// clock that was wrong, and would hold the wait for longer than its own length: that one is taken as now. One less
+/// far ahead is kept, since the clock may be the one that is wrong now, and time that goes backwards counts as none.
+DateTime SaneStamp(DateTime stamp, TimeSpan lead);
+
+/// The stamp to save now, after `stamp`: the later of it and now, so that a clock set back and right again counts the
+/// same time once, but no further ahead than `lead`.
+DateTime LaterStamp(DateTime stamp, TimeSpan lead);
+
+/// The time from `stamp` to now, 0 when `stamp` lies ahead.
+TimeSpan TimeSince(DateTime stamp);
+
 } // namespace QuorvexGames::Engine

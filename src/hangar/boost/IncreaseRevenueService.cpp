@@ -62,18 +62,22 @@ BigInteger IncreaseRevenueService::GetIncreasedMoney(const BigInteger& value) co
 
 void IncreaseRevenueService::LoadIncreaseRevenueData() {
     // A clock that was set back gives no time.
-    const float secondsAway = std::max(0.0, std::trunc((DateTime::Now() - _data.QuitDateTime).TotalSeconds()));
+    const float secondsAway = std::trunc(TimeSince(_data.QuitDateTime).TotalSeconds());
     Log::Info("{0} {1}", _data.CurrentTimer, secondsAway);
     if (_data.CurrentIndex < 0 || _data.CurrentIndex >= StepCount() || secondsAway >= _data.CurrentTimer)
         return ResetLadder();
     _currentProgressIndex = _data.CurrentIndex;
-    _currentTimer = _data.CurrentTimer - secondsAway;
+    // No longer than a step lasts, whatever the clock did when it was saved.
+    _currentTimer = std::min(_data.CurrentTimer - secondsAway, float(_config.GetTimerInSeconds()));
     StartCountdown();
     ShowLadder();
 }
 
 void IncreaseRevenueService::SaveIncreaseRevenueData() {
-    _data = {_currentProgressIndex, DateTime::Now(), _currentTimer};
+    // The stamp never moves backwards, so a clock set back and right again ends no boost early; but it lies no further
+    // ahead than a step lasts.
+    _data = {_currentProgressIndex, LaterStamp(_data.QuitDateTime, TimeSpan::FromSeconds(_config.GetTimerInSeconds())),
+             _currentTimer};
     _dataManager.Write(IncreaseRevenueFile, _data);
 }
 

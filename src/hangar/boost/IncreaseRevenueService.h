@@ -57,6 +57,8 @@ public:
 
     /// Raised by the percentage of the highest step held; steps do not add up.
     BigInteger GetIncreasedMoney(const BigInteger& value) const;
+    /// Seconds left of the boost held, never more than a step lasts; 0 without one.
+    float SecondsLeft() const { return _currentProgressIndex < 0 ? 0 : _currentTimer; }
 
 private:
     int StepCount() const { return int(_config.IncreaseRevenueValues.size()); }

@@ -43,11 +43,15 @@ OfflineIncomeService::OfflineIncomeService(DataManager& dataManager, UIManager& 
       _view(uiManager.Get<OfflineIncomeView>()) {}
 
 void OfflineIncomeService::Initialize() {
-    const DateTime now = DateTime::Now();
-    _stamp = _dataManager.Read(OfflineIncomeFile).value_or(OfflineIncomeData{now}).QuitDateTime;
-    const TimeSpan away = now - _stamp;
-    const double minutes = std::nearbyint(float(away.TotalMinutes())); // Halves go to the even neighbour.
-    _minutes = int(std::clamp<double>(minutes, std::numeric_limits<int>::min(), _config.MaxTime));
+    const DateTime saved =
+        _dataManager.Read(OfflineIncomeFile).value_or(OfflineIncomeData{DateTime::Now()}).QuitDateTime;
+    // A stamp ahead of the clock counts no time; one that would hold the income back for longer than it can pay for
+    // was taken on a wrong clock, and is replaced at once.
+    _stamp = SaneStamp(saved, Lead());
+    if (saved > _stamp)
+        _dataManager.Write(OfflineIncomeFile, {_stamp});
+    const double minutes = std::nearbyint(float(TimeSince(saved).TotalMinutes())); // Halves go to the even neighbour.
+    _minutes = int(std::clamp<double>(minutes, 0, _config.MaxTime));
     if (_config.MinOfflineTimeForDisplay <= float(_minutes))
         _currentStatus = OfflineStatusTypes::Available;
     Log::Info("{0}={1} : {2}", "_currentStatus", EnumName(_currentStatus), _minutes);
@@ -56,6 +60,10 @@ void OfflineIncomeService::Initialize() {
     _view->GetButton->Clicked.Subscribe(this, &OfflineIncomeService::GetOfflineIncome);
     _view->GetRewardButton->Clicked.Subscribe(this, &OfflineIncomeService::GetOfflineIncomeWithMultiplier);
     _uiManager->ReturnedHome.Subscribe(this, &OfflineIncomeService::SetupOfflineIncomeWindow);
+}
+
+TimeSpan OfflineIncomeService::Lead() const {
+    return TimeSpan::FromMinutes(_config.MaxTime);
 }
 
 void OfflineIncomeService::HandleApplicationFocusChange(bool hasFocus) {
@@ -88,9 +96,10 @@ void OfflineIncomeService::Pay(const BigInteger& amount) {
     SaveQuitTime();
 }
 
-// The stamp never moves backwards: a clock set back and then forward again would pay the same absence twice.
+// The stamp never moves backwards, so a clock set back and then forward again pays the same absence once; but it lies
+// no further ahead than the longest absence that pays.
 void OfflineIncomeService::SaveQuitTime() {
-    _stamp = std::max(_stamp, DateTime::Now());
+    _stamp = LaterStamp(_stamp, Lead());
     _dataManager.Write(OfflineIncomeFile, {_stamp});
 }
 

@@ -32,7 +32,9 @@ public:
 };
 
 struct OfflineIncomeData {
-    DateTime QuitDateTime; ///< From when the next absence counts. It never moves backwards.
+    /// From when the next absence counts. It never moves backwards, and lies no further ahead of the clock than
+    /// `ConfigOfflineIncome::MaxTime`.
+    DateTime QuitDateTime;
 
     RECORD(OfflineIncomeData, (), QuitDateTime)
 };
@@ -53,7 +55,11 @@ public:
     void Initialize() override;
     void HandleApplicationFocusChange(bool hasFocus) override;
 
+    /// The minutes of absence that this run offers to pay for, 0 to `ConfigOfflineIncome::MaxTime`.
+    int CountedMinutes() const { return _minutes; }
+
 private:
+    TimeSpan Lead() const;
     void SetupOfflineIncomeWindow();
     void GetOfflineIncome() { Pay(_value); }
     void GetOfflineIncomeWithMultiplier();

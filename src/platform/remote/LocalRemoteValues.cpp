@@ -32,7 +32,9 @@ Task<> LocalRemoteValues::SetDefaults(RemoteValues defaults) {
 Task<> LocalRemoteValues::Fetch(TimeSpan cacheAge) {
     using enum FetchInfo::State;
     co_await NextFrame();
-    if (_info.Status == Succeeded && DateTime::Now() - _info.SuccessTime < cacheAge)
+    // A fetch that seems to lie ahead was made before the clock was set back: its age is unknown.
+    const TimeSpan age = DateTime::Now() - _info.SuccessTime;
+    if (_info.Status == Succeeded && age.Ticks >= 0 && age < cacheAge)
         co_return;
     _info.Status = Outcome == Succeeded && !ReadFile() ? Failed : Outcome;
     if (_info.Status != Succeeded)

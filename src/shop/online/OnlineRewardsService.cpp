@@ -35,8 +35,12 @@ void OnlineRewardsService::Initialize() {
     OnlineRewardsData& data = _onlineRewardsData;
     data = _dataManager.Read(OnlineRewardsFile).value_or(OnlineRewardsData{.QuitTime = DateTime::Now()});
     const double period = _configOnlineRewards._progressResetDelayInMinutes * 60.0;
-    const double away = (DateTime::Now() - data.QuitTime).TotalSeconds();
-    data.TimeToReset = int(std::clamp(data.TimeToReset + std::trunc(away), 0.0, period));
+    // A clock set back adds nothing and restarts nothing. The stamp stays ahead until the clock passes it, so setting
+    // it right again counts no time twice, unless it lies more than a period ahead: then it was taken on a wrong
+    // clock, and would hold the period back for longer than its length.
+    const double away = TimeSince(data.QuitTime).TotalSeconds();
+    data.QuitTime = SaneStamp(data.QuitTime, Period());
+    data.TimeToReset = int(std::clamp(std::max(data.TimeToReset, 0) + std::trunc(away), 0.0, period));
     data.Timer = std::clamp(data.Timer, 0, int(period));
     data.ReceivedItems.resize(_configOnlineRewards._onlineRewardsItemsData.size());
 
@@ -71,7 +75,8 @@ void OnlineRewardsService::SetupTimerValue() {
 }
 
 void OnlineRewardsService::ResetToDefault() {
-    _onlineRewardsData = {.ReceivedItems = std::vector<bool>(_onlineRewardsData.ReceivedItems.size())};
+    _onlineRewardsData = {.QuitTime = _onlineRewardsData.QuitTime,
+                          .ReceivedItems = std::vector<bool>(_onlineRewardsData.ReceivedItems.size())};
 }
 
 void OnlineRewardsService::OpenOnlineRewardWindow() {
@@ -89,8 +94,12 @@ void OnlineRewardsService::ReceiveReward(int itemIndex, Vec3 rewardTargetPositio
     SaveOnlineRewardsData();
 }
 
+TimeSpan OnlineRewardsService::Period() const {
+    return TimeSpan::FromMinutes(_configOnlineRewards._progressResetDelayInMinutes);
+}
+
 void OnlineRewardsService::SaveOnlineRewardsData() {
-    _onlineRewardsData.QuitTime = DateTime::Now();
+    _onlineRewardsData.QuitTime = LaterStamp(_onlineRewardsData.QuitTime, Period());
     _dataManager.Write(OnlineRewardsFile, _onlineRewardsData);
 }
 

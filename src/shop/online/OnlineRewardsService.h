@@ -19,7 +19,7 @@ class UIManager;
 struct OnlineRewardsData {
     int Timer = 0;       ///< Seconds played in this period.
     int TimeToReset = 0; ///< Seconds of the period that have passed, with those between runs.
-    DateTime QuitTime;
+    DateTime QuitTime;   ///< Of the last save. It never moves backwards, and lies at most a period ahead of the clock.
     std::vector<bool> ReceivedItems;
 
     RECORD(OnlineRewardsData, (), Timer, TimeToReset, QuitTime, ReceivedItems)
@@ -36,7 +36,10 @@ public:
     void Initialize() override;
     void HandleApplicationFocusChange(bool hasFocus) override;
 
+    const OnlineRewardsData& Data() const { return _onlineRewardsData; }
+
 private:
+    TimeSpan Period() const;
     Task<> TimerAsync();
     void SetupTimerValue();
     void ResetToDefault();

@@ -49,8 +49,14 @@ Task<PurchaseResult> PriceCountdownDecorator::PayAsync() {
     co_return result;
 }
 
+// A cooldown never lasts longer than its length: an end further ahead was set on a clock that was wrong then, or the
+// clock has been set back since, and it moves to where the length ends from now.
 void PriceCountdownDecorator::RefreshCounter() {
-    _remainingCounter = _productHistory.Timestamp() - DateTime::Now();
+    const DateTime now = DateTime::Now();
+    const TimeSpan length = TimeSpan::FromSeconds(_cooldownDuration);
+    if (_productHistory.Timestamp() - now > length)
+        _productHistory.SetTimestamp(now + length);
+    _remainingCounter = _productHistory.Timestamp() - now;
     OnLocalizedPriceChanged();
 }
 

@@ -30,7 +30,8 @@ protected:
     std::vector<PricePtr> _decorators;
 };
 
-/// Unavailable for a while after each payment, also across restarts; its text is then the time left.
+/// Unavailable for a while after each payment, also across restarts; its text is then the time left. However the wall
+/// clock is set, the time left is never longer than the cooldown.
 class PriceCountdownDecorator final : public PriceDecorator {
 public:
     PriceCountdownDecorator(PricePtr price, ProductHistory& productHistory, float cooldownDuration);

@@ -49,7 +49,7 @@ void RateUsService::OnMatchEnd(int place) {
 }
 
 bool RateUsService::CanShowRateUsWindow() const {
-    const double minutesSince = (DateTime::Now() - _rateUsData.LastShowDateTime).TotalMinutes();
+    const double minutesSince = TimeSince(_rateUsData.LastShowDateTime).TotalMinutes();
     return std::cmp_greater_equal(_dataManager.Get<GameDataContainer>()->PlayedMatches(),
                                   _configRateUs._numberOfPlayedMatches) &&
            _lastPlayerTeamPlace == 1 &&
@@ -59,6 +59,9 @@ bool RateUsService::CanShowRateUsWindow() const {
 }
 
 void RateUsService::TryToShowRateUsWindow() {
+    // An answer stamped further ahead than the delay would put the next offer off for longer than the delay.
+    _rateUsData.LastShowDateTime =
+        SaneStamp(_rateUsData.LastShowDateTime, TimeSpan::FromMinutes(_configRateUs._showDelayInMinutes));
     if (!CanShowRateUsWindow())
         return;
     _rateUsViewModel.ShowRateUsWindow();
