@@ -133,7 +133,12 @@ std::optional<AchievementIntroducePanel::Place> AchievementIntroducePanel::FindP
 }
 
 void AchievementIntroducePanel::Pose(float shown, bool isLeaving) {
-    constexpr float Pace = 10; // Per second.
+    constexpr float Pace = 10;         // Per second.
+    constexpr double LookEvery = 0.25; // Seconds, while it waits.
+    // One that waits looks for room now and then: a screen without any may show for long.
+    if (_isWaiting && shown > 0 && Time::RealNow() < _lookedAt + LookEvery)
+        return;
+    _lookedAt = Time::RealNow();
     const std::optional<Place> found = shown > 0 ? FindPlace() : std::nullopt;
     // One on its way in waits for room; one on its way out goes where it has none.
     Wait(shown > 0 && !found && !isLeaving);

@@ -72,6 +72,7 @@ private:
     Ref<CanvasGroup> _fade;
     std::vector<Kept> _keptClear;
     Place _place;
+    double _lookedAt = 0; ///< Real seconds.
     bool _wasShown = false, _isWaiting = false;
 };
 
