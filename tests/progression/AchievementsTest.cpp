@@ -77,17 +77,20 @@ protected:
                 ++place;
         return place;
     }
-    /// Against every control that could be pressed where the banner shows.
-    static void ExpectClear(const std::string& where) {
+    /// Against every control that could be pressed where the banner shows, and the currencies where they show.
+    static void ExpectClear(const std::string& where, bool hasCurrencies) {
         const auto banner = Banner();
         ASSERT_TRUE(banner) << where;
         const Rect screen = Screen();
         for (const ScreenItem& item : Canvases::Instance().Describe())
             if (item.IsPressable && item.Area.Size().x * item.Area.Size().y < screen.Size().x * screen.Size().y / 4)
                 EXPECT_FALSE(banner->Overlaps(item.Area)) << item.Object->Path() << " " << where;
-        for (const char* name : {"Cash", "Gems", "OpenSettings"})
-            if (const auto shown = Shown(name))
+        for (const char* name : {"Cash", "Gems", "OpenSettings"}) {
+            const auto shown = Shown(name);
+            EXPECT_EQ(shown.has_value(), hasCurrencies) << name << " " << where;
+            if (shown)
                 EXPECT_FALSE(banner->Overlaps(*shown)) << name << " " << where;
+        }
     }
 };
 
@@ -191,13 +194,13 @@ TEST_F(AchievementsTest, ABannerOnTheMergeScreenOrInABattleCoversNothingThatCanB
         Service().Introducer.CacheAchievement(Tier(Enemies, 0), false);
         Service().Introducer.ShowMenuAchievements();
         Game.Wait(0.6f);
-        ExpectClear(fmt::format("on the merge screen at {}", size));
+        ExpectClear(fmt::format("on the merge screen at {}", size), true);
 
         EnterQuietMatch(GameMode::TeamDeathMatch);
         Service().Introducer.CacheAchievement(Tier(Enemies, 1), true);
         Service().Introducer.ShowGameplayAchievements();
         Game.Wait(0.6f);
-        ExpectClear(fmt::format("in a battle at {}", size));
+        ExpectClear(fmt::format("in a battle at {}", size), false);
         int widgets = 0; // The clock, the scores and the rest that the plates keep clear of.
         for (const Ref<RectTransform>& widget : GameplayWindow::Current().Plates->KeptClear())
             if (const auto shown = Canvases::Instance().VisibleArea(widget->GetObject()); shown && ++widgets)
