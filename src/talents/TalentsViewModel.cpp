@@ -6,6 +6,8 @@
 #include "engine/base/Log.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/controls/ScrollView.h"
 #include "engine/canvas/controls/Slider.h"
 #include "services/feedback/FeedbackPlayer.h"
 #include "talents/TalentConfigs.h"
@@ -68,7 +70,20 @@ void TalentsViewModel::ShowTalentInfo(const TalentItemView& item) {
                                              TimeSpan::FromMinutes(talent._researchParameters._skipTime).Hours(),
                                              Localize(HoursShortLocKey)));
     UpdateTalentState(item);
+    KeepInSight(item);
     OnTalentSelected.Raise();
+}
+
+void TalentsViewModel::KeepInSight(const TalentItemView& item) const {
+    constexpr float Gap = 16; // Canvas units between the selected item's frame and the panel.
+    const ScrollView& list = *_view->_scrollRect;
+    const RectTransform& viewport = *list.Viewport;
+    // In the list's own units, so that the screen's scale does not matter; y is up.
+    const float panelTop =
+        viewport.ScreenToLocal(RectTransform::Of(*_view->_talentInfoView._rootPanel).WorldRect().Max).y;
+    const float itemBottom = viewport.ScreenToLocal(RectTransform::Of(*item._frameSelected).WorldRect().Min).y;
+    if (const float covered = panelTop + Gap - itemBottom; covered > 0)
+        _view->_scrollRect->ScrollBy({0, covered});
 }
 
 void TalentsViewModel::UpdateTalentState(const TalentItemView& item) {

@@ -39,6 +39,8 @@ public:
 
 private:
     void ShowTalentInfo(const TalentItemView& item);
+    /// Scrolls the tree so that the info panel leaves the item in sight.
+    void KeepInSight(const TalentItemView& item) const;
 
     Ref<TalentsView> _view;
     TalentsDataContainer* _record = nullptr;

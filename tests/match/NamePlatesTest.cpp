@@ -323,6 +323,43 @@ TEST_F(MatchTest, APlateShowsWholeBelowTheScoresOrNotAtAll) {
     EXPECT_GT(whole, 50) << "the plate showed while it could";
 }
 
+TEST_F(MatchTest, APlateBesideASideOfTheScreenStaysWholeWhileItsRobotWalks) {
+    EnterQuietMatch(GameMode::DeathMatch);
+    int whole = 0;
+    for (const char* size : {"540x1260", "540x960", "1280x720"}) {
+        Play(fmt::format("resize {}", size));
+        const Camera& camera = *Camera::Main();
+        const Rect pixels = camera.PixelRect();
+        const auto ground = [&](Vec2 screen) {
+            const Vec3 eye = camera.ViewportToWorldPoint({screen, 1}), far = camera.ViewportToWorldPoint({screen, 100});
+            return eye + (far - eye) * ((Me().Position().y - eye.y) / (far.y - eye.y));
+        };
+        // At a robot's full pace, to either side and along it, where its plate has to be pushed in.
+        for (const auto& [from, to] :
+             {std::pair(Vec2(0.6f, 0.45f), Vec2(0.99f, 0.45f)), std::pair(Vec2(0.99f, 0.45f), Vec2(0.97f, 0.25f)),
+              std::pair(Vec2(0.4f, 0.5f), Vec2(0.01f, 0.5f))}) {
+            constexpr float Step = 1.0f / 60, Pace = 28;
+            const Vec3 start = ground(from), end = ground(to);
+            const float seconds = glm::distance(start, end) / Pace;
+            Foe(0).Agent().Warp(start);
+            Game.Wait(0.5f);
+            for (float t = 0; t < seconds; t += Step) {
+                Foe(0).Agent().Warp(glm::mix(start, end, t / seconds));
+                Game.Wait(Step);
+                for (const SeenText& text : TextsOverRobots())
+                    if (text.Plate == Foe(0)._plate->GetTransform().Parent()->GetObject().GetComponent<Canvas>() &&
+                        text.Alpha > 0.02f && text.Area.Overlaps(pixels)) {
+                        const bool within = text.Area.Min.x >= pixels.Min.x - 1 && text.Area.Max.x <= pixels.Max.x + 1;
+                        whole += within;
+                        EXPECT_TRUE(within) << text.Text << " is cut by the side of the screen at " << size
+                                            << ", walking from " << from.x << " to " << to.x << " at " << t << " s";
+                    }
+            }
+        }
+    }
+    EXPECT_GT(whole, 100) << "the plate showed while it could";
+}
+
 /// A deathmatch with both booster buttons showing, and the bots standing still.
 class PlatesBesideBoosters : public BoostersTest {
 protected:

@@ -4,16 +4,22 @@
 #include "core/services/ServicesProcessor.h"
 #include "data/DataManager.h"
 #include "data/currencies/Treasury.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/Canvases.h"
+#include "engine/canvas/Label.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/scene/Scene.h"
 #include "hangar/merge/MergeManager.h"
 #include "hangar/skins/SkinManager.h"
 #include "match/announcers/AnnouncersService.h"
+#include "match/hud/GameplayWindow.h"
+#include "match/hud/NamePlates.h"
 #include "match/results/BaseWinScreenWindow.h"
+#include "match/results/MatchEndRobotInfo.h"
 #include "progression/achievements/AchievementsIntroducer.h"
 #include "progression/achievements/AchievementsService.h"
 #include "support/game/MatchTest.h"
+#include "ui/theme/Kit.h"
 #include "ui/windows/UIManager.h"
 
 namespace QuorvexGames::Testing {
@@ -40,6 +46,52 @@ protected:
     bool CanClaim(const std::string& row) const { return Game.IsOnScreen(row + "/Content/End/Claimable/Claim"); }
     void Claim(const std::string& row) { Game.Tap(row + "/Content/End/Claimable/Claim"); }
     std::string Progress(const std::string& row) const { return TextOf(row + "/Content/Column/Bar/Progress"); }
+
+    static std::optional<Rect> Banner() {
+        return Canvases::Instance().VisibleArea(
+            *Ref(Ref(Scene::Instance().Find("AchievementBanner"))->FindChild("Banner")));
+    }
+    static Rect Screen() { return RectTransform::Of(*Ref(Scene::Instance().Find("AchievementBanner"))).WorldRect(); }
+    /// Nothing when it does not show.
+    static std::optional<Rect> Shown(const char* name) {
+        GameObject* object = Scene::Instance().Find(name);
+        return object ? Canvases::Instance().VisibleArea(*object) : std::nullopt;
+    }
+    /// The row of the result's table that holds the player's name.
+    static Rect PlayersRow() {
+        for (MatchEndRobotInfo* row : Scene::Instance().FindAll<MatchEndRobotInfo>())
+            if (row->GetObject().IsActiveInHierarchy())
+                for (const Label* label : row->GetObject().GetComponentsInChildren<Label>())
+                    if (label->PlainText() == Me()._nickname)
+                        if (const auto shown = Canvases::Instance().VisibleArea(row->GetObject()))
+                            return *shown;
+        ADD_FAILURE() << "the player's row is not on the screen";
+        return {};
+    }
+    /// The player's place among the rows on the screen, from the top.
+    static int Place() {
+        const float top = PlayersRow().Max.y;
+        int place = 1;
+        for (MatchEndRobotInfo* row : Scene::Instance().FindAll<MatchEndRobotInfo>())
+            if (const auto shown = Canvases::Instance().VisibleArea(row->GetObject()); shown && shown->Max.y > top + 1)
+                ++place;
+        return place;
+    }
+    /// Against every control that could be pressed where the banner shows, and the currencies where they show.
+    static void ExpectClear(const std::string& where, bool hasCurrencies) {
+        const auto banner = Banner();
+        ASSERT_TRUE(banner) << where;
+        const Rect screen = Screen();
+        for (const ScreenItem& item : Canvases::Instance().Describe())
+            if (item.IsPressable && item.Area.Size().x * item.Area.Size().y < screen.Size().x * screen.Size().y / 4)
+                EXPECT_FALSE(banner->Overlaps(item.Area)) << item.Object->Path() << " " << where;
+        for (const char* name : {"Cash", "Gems", "OpenSettings"}) {
+            const auto shown = Shown(name);
+            EXPECT_EQ(shown.has_value(), hasCurrencies) << name << " " << where;
+            if (shown)
+                EXPECT_FALSE(banner->Overlaps(*shown)) << name << " " << where;
+        }
+    }
 };
 
 } // namespace
@@ -85,38 +137,104 @@ TEST_F(AchievementsTest, BannersAndAnnouncersTakeTurnsAndMenuBannersWaitForTheMe
     EXPECT_EQ(DataManager::Instance().AchievementNotifications, 2);
 }
 
-TEST_F(AchievementsTest, ABannerOverAResultCoversNeitherItsTitleNorItsScoresNorItsHeadingsNorItsFirstRow) {
+TEST_F(AchievementsTest, ABannerOverAResultCoversNeitherThePlayersRowNorTheScoresNorTheCurrenciesNorAWayOut) {
     const std::pair<GameMode, WindowType> results[] = {{GameMode::DeathMatch, WindowType::Victory},
                                                        {GameMode::TeamDeathMatch, WindowType::VictoryTeamDeathMatch}};
-    for (const char* size : {"540x960", "540x1260", "1280x720"}) {
+    for (const char* size : {"540x960", "540x1260", "1280x720", "1920x1080"}) {
         Play(fmt::format("resize {}", size));
-        for (const auto& [mode, type] : results) {
-            EnterQuietMatch(mode);
-            Match().MatchEnd();
-            AwaitResult();
-            Service().Introducer.CacheAchievement(Tier(Enemies, 0), false);
-            Service().Introducer.ShowMenuAchievements();
-            Game.Wait(0.6f);
-            GameObject& panel = *Ref(Scene::Instance().Find("AchievementBanner"));
-            const auto banner = Canvases::Instance().VisibleArea(*Ref(panel.FindChild("Banner")));
-            ASSERT_TRUE(banner) << size;
-            const auto& window = dynamic_cast<const BaseWinScreenWindow&>(*UIManager::Instance().GetWindow(type));
-            // The title and the line under it, the column headings, in a team mode the buttons of the two pages, and
-            // the first row.
-            ASSERT_EQ(window.Heading().size(), mode == GameMode::DeathMatch ? 4u : 6u);
-            for (const Ref<RectTransform>& part : window.Heading()) {
-                const Rect area = part->WorldRect();
-                EXPECT_TRUE(banner->Min.y >= area.Max.y || banner->Max.y <= area.Min.y)
-                    << part->GetObject().Name << " at " << size << " in mode " << int(mode);
+        for (const auto& [mode, type] : results)
+            for (const bool isSecond : {false, true}) {
+                const std::string where =
+                    fmt::format("at {} in mode {}, {}", size, int(mode), isSecond ? "second" : "first");
+                EnterQuietMatch(mode);
+                Robot& leader = isSecond ? (mode == GameMode::DeathMatch ? Foe(0) : Mate(0)) : Me();
+                Kill(Foe(1), leader);
+                Kill(Foe(2), leader);
+                Kill(Foe(3), Me());
+                Match().MatchEnd();
+                AwaitResult();
+                Service().Introducer.CacheAchievement(Tier(Enemies, 0), false);
+                Service().Introducer.ShowMenuAchievements();
+                Game.Wait(0.6f);
+                const auto banner = Banner();
+                ASSERT_TRUE(banner) << where;
+                EXPECT_TRUE(Screen().Contains(banner->Min) && Screen().Contains(banner->Max)) << where;
+
+                std::vector<std::pair<std::string, Rect>> kept{{"the player's row", PlayersRow()}};
+                for (const char* name : {"Cash", "Gems", "OpenSettings"})
+                    if (const auto shown = Shown(name))
+                        kept.emplace_back(name, *shown);
+                const auto& window = dynamic_cast<const BaseWinScreenWindow&>(*UIManager::Instance().GetWindow(type));
+                std::vector<std::string> ways{"ClaimWithAd", "NoThanks"};
+                if (mode == GameMode::TeamDeathMatch)
+                    ways.emplace_back("Scores");
+                std::size_t found = 0;
+                for (const Ref<RectTransform>& part : window.KeptInSight())
+                    if (std::ranges::find(ways, part->GetObject().Name) != ways.end()) {
+                        const auto shown = Canvases::Instance().VisibleArea(part->GetObject());
+                        ASSERT_TRUE(shown) << part->GetObject().Name << " " << where;
+                        kept.emplace_back(part->GetObject().Name, *shown);
+                        ++found;
+                    }
+                EXPECT_EQ(found, ways.size()) << where;
+                const int place = Place();
+                EXPECT_EQ(place, isSecond ? 2 : 1) << where;
+                for (const auto& [name, area] : kept)
+                    EXPECT_FALSE(banner->Overlaps(area)) << "it covers " << name << " " << where;
+                Game.Tap("NoThanks");
+                Game.Until("MergeTab", 10);
+                Game.Wait(3.5f); // The banner of the menu.
             }
-            EXPECT_GE(banner->Min.y, 0) << "the banner is on the screen at " << size;
-            Game.Tap("NoThanks");
-            Game.Until("MergeTab", 10);
-        }
     }
 }
 
-TEST_F(AchievementsTest, ABannerPlayingWhenAResultOpensGoesBelowItsHeading) {
+TEST_F(AchievementsTest, ABannerOnTheMergeScreenOrInABattleCoversNothingThatCanBePressedNorTheClockAndScores) {
+    for (const char* size : {"540x960", "540x1260", "1280x720", "1920x1080"}) {
+        Play(fmt::format("resize {}", size));
+        Service().Introducer.CacheAchievement(Tier(Enemies, 0), false);
+        Service().Introducer.ShowMenuAchievements();
+        Game.Wait(0.6f);
+        ExpectClear(fmt::format("on the merge screen at {}", size), true);
+
+        EnterQuietMatch(GameMode::TeamDeathMatch);
+        Service().Introducer.CacheAchievement(Tier(Enemies, 1), true);
+        Service().Introducer.ShowGameplayAchievements();
+        Game.Wait(0.6f);
+        ExpectClear(fmt::format("in a battle at {}", size), false);
+        int widgets = 0; // The clock, the scores and the rest that the plates keep clear of.
+        for (const Ref<RectTransform>& widget : GameplayWindow::Current().Plates->KeptClear())
+            if (const auto shown = Canvases::Instance().VisibleArea(widget->GetObject()); shown && ++widgets)
+                EXPECT_FALSE(Banner()->Overlaps(*shown)) << widget->GetObject().Path() << " at " << size;
+        EXPECT_GE(widgets, 3) << size;
+        EventManager::Instance().Event(Message::Home);
+        Game.Until("MergeTab", 10);
+        Game.Wait(3.5f);
+    }
+}
+
+TEST_F(AchievementsTest, ABannerWithNoRoomWaitsUntilThereIsSomeAndThenPlaysInFull) {
+    // A column of buttons down the middle of the screen leaves no room.
+    GameObject& blocker = UIManager::Instance().AddChild("Blocker");
+    blocker.AddComponent<Canvas>().SetSortingOrder(700); // Over the screens, and under the banner.
+    for (int row = 0; row < 8; ++row)
+        Ui::ShapeButton(blocker).Size(300, 240).CenterAt(Anchor::Top, 0, -130 - row * 240.0f);
+    Game.Wait(0.1f);
+    Service().Introducer.CacheAchievement(Tier(Enemies, 0), false);
+    Service().Introducer.ShowMenuAchievements();
+    Game.Wait(4); // Longer than a banner plays.
+    EXPECT_FALSE(Banner());
+    EXPECT_TRUE(Service().Introducer.IsAchievementsIntroducing()) << "it waits";
+
+    blocker.SetActive(false);
+    Game.Until([] { return Banner().has_value(); }, 0.5f, "the banner");
+    float seconds = 0;
+    for (; Banner() && seconds < 5; seconds += 0.1f)
+        Game.Wait(0.1f);
+    EXPECT_GT(seconds, 2.2f) << "it plays for as long as ever";
+    EXPECT_FALSE(Service().Introducer.IsAchievementsIntroducing());
+}
+
+TEST_F(AchievementsTest, ABannerPlayingWhenAResultOpensGoesWhereItCoversNoneOfIt) {
     constexpr float Glide = 0.4f; // Seconds from the result's first frame to the banner's new place.
     for (const char* size : {"540x960", "540x1260", "1280x720"}) {
         Play(fmt::format("resize {}", size));
@@ -128,24 +246,20 @@ TEST_F(AchievementsTest, ABannerPlayingWhenAResultOpensGoesBelowItsHeading) {
 
         const auto& window =
             dynamic_cast<const BaseWinScreenWindow&>(*UIManager::Instance().GetWindow(WindowType::Victory));
-        GameObject& panel = *Ref(Scene::Instance().Find("AchievementBanner"));
-        const auto banner = [&] { return Canvases::Instance().VisibleArea(*Ref(panel.FindChild("Banner"))); };
-        Game.Until([&] { return Canvases::Instance().VisibleArea(window.Heading().front()->GetObject()).has_value(); },
-                   10, "the result");
-        ASSERT_TRUE(banner()) << "the banner plays as the result opens at " << size;
-        const float top = banner()->Max.y;
+        Game.Until(
+            [&] { return Canvases::Instance().VisibleArea(window.KeptInSight().front()->GetObject()).has_value(); }, 10,
+            "the result");
+        ASSERT_TRUE(Banner()) << "the banner plays as the result opens at " << size;
         Game.Wait(Glide);
         int frames = 0;
-        for (; banner() && frames < 60; ++frames) {
-            for (const Ref<RectTransform>& part : window.Heading()) {
-                const Rect area = part->WorldRect();
-                EXPECT_TRUE(banner()->Min.y >= area.Max.y || banner()->Max.y <= area.Min.y)
-                    << part->GetObject().Name << " at " << size << ", frame " << frames;
-            }
+        for (; Banner() && frames < 60; ++frames) {
+            for (const Ref<RectTransform>& part : window.KeptInSight())
+                if (const auto shown = Canvases::Instance().VisibleArea(part->GetObject()))
+                    EXPECT_FALSE(Banner()->Overlaps(*shown))
+                        << part->GetObject().Name << " at " << size << ", frame " << frames;
             Game.Wait(1.0f / 60);
         }
         EXPECT_GT(frames, 10) << "frames with the banner in its new place at " << size;
-        EXPECT_LT(banner() ? banner()->Max.y : 0, top) << "it went down at " << size;
         AwaitResult();
         Game.Tap("NoThanks");
         Game.Until("MergeTab", 10);

@@ -5,6 +5,9 @@
 #include "data/config/ConfigManager.h"
 #include "data/config/MasterConfig.h"
 #include "data/currencies/Treasury.h"
+#include "engine/canvas/Canvases.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/controls/Button.h"
 #include "hangar/offers/ConfigOffersOnMergeDeck.h"
 #include "match/arenas/LevelManager.h"
 #include "progression/battle_pass/BattlePassManager.h"
@@ -17,6 +20,7 @@
 #include "talents/TalentConfigs.h"
 #include "talents/TalentsDataContainer.h"
 #include "talents/TalentsService.h"
+#include "talents/TalentsViewModel.h"
 #include "ui/tutorial/TutorialDataContainer.h"
 
 #include <fmt/ranges.h>
@@ -74,6 +78,35 @@ TEST_F(TalentsTest, ResearchIsPaidOnceOpensWhatFollowsAndLeavesThePanelToTheSele
     Play("tap damage_1\nwait 0.2\ntap Research");
     EXPECT_EQ(Saved("damage_1").ResearchStatus(), CanResearch) << "it costs two points";
     EXPECT_EQ(Points(), 1);
+}
+
+TEST_F(TalentsTest, TheInfoPanelLeavesTheTalentThatItDescribesInSight) {
+    LaunchWith({}, 2);
+    for (const char* size : {"540x960", "540x1260", "1280x720"}) {
+        Play(fmt::format("resize {}", size));
+        OpenTalents();
+        // The lowest of those that show whole and can be tapped, which the panel would cover where it stands.
+        GameObject& panel = *Service().GetTalentsViewModel().View()._talentInfoView._rootPanel;
+        const float floor = panel.IsActiveInHierarchy() ? RectTransform::Of(panel).WorldRect().Max.y : -1e9f;
+        const TalentItemView* lowest = nullptr;
+        for (const TalentItemView& item : Service().GetTalentsViewModel().GetTalentItems()) {
+            const Rect whole = item._infoButton->GetRect().WorldRect();
+            const auto shown = Canvases::Instance().VisibleArea(item._infoButton->GetObject());
+            if (shown && shown->Min == whole.Min && shown->Max == whole.Max && whole.Min.y > floor &&
+                (!lowest || whole.Min.y < lowest->_infoButton->GetRect().WorldRect().Min.y))
+                lowest = &item;
+        }
+        ASSERT_TRUE(lowest) << size;
+        Play(fmt::format("tap {}\nwait 0.3", lowest->_talentConfig->_id));
+        ASSERT_TRUE(panel.IsActiveInHierarchy()) << size;
+        const Rect frame = RectTransform::Of(*lowest->_frameSelected).WorldRect();
+        const auto shown = Canvases::Instance().VisibleArea(*lowest->_frameSelected);
+        ASSERT_TRUE(shown) << size;
+        EXPECT_EQ(shown->Min.y, frame.Min.y) << lowest->_talentConfig->_id << " shows whole at " << size;
+        EXPECT_GT(frame.Min.y, RectTransform::Of(panel).WorldRect().Max.y)
+            << lowest->_talentConfig->_id << " is above the panel at " << size;
+        Play("tap MergeTab/Open\nwait 1");
+    }
 }
 
 TEST_F(TalentsTest, ResearchRunsWhileTheGameIsClosedButNotInTheBackgroundAndAnAdSkipsIt) {

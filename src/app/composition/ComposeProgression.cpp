@@ -2,14 +2,19 @@
 
 #include "boosters/tutorial/BoostersTutorial.h"
 #include "data/config/MasterConfig.h"
+#include "engine/canvas/RectTransform.h"
 #include "match/announcers/AnnouncersService.h"
+#include "match/hud/GameplayWindow.h"
+#include "match/hud/NamePlates.h"
 #include "match/results/BaseWinScreenWindow.h"
 #include "progression/achievements/AchievementsIntroducer.h"
 #include "progression/achievements/AchievementsService.h"
+#include "progression/achievements/AchievementsView.h"
 #include "progression/achievements/AchievementsViewModel.h"
 #include "progression/battle_pass/BattlePassManager.h"
 #include "progression/battle_pass/BattlePassTutorial.h"
 #include "progression/battle_pass/ConfigBattlePassManager.h"
+#include "ui/windows/CurrencyGroup.h"
 #include "ui/windows/UIManager.h"
 
 namespace QuorvexGames::Valdrune {
@@ -27,9 +32,7 @@ Composition::AchievementParts Composition::CreateAchievementParts() {
 
     auto& ledger = Create<AchievementsLedger>(config, *_data);
     auto& viewModel = Create<AchievementsViewModel>(view, config, ledger);
-    for (const WindowType type : {WindowType::Victory, WindowType::VictoryTeamDeathMatch})
-        for (const Ref<RectTransform>& part : dynamic_cast<BaseWinScreenWindow&>(*_ui->GetWindow(type)).Heading())
-            view.IntroducePanel->HangBelow(*part);
+    KeepBannersClear(*view.IntroducePanel);
     auto& introducer = Create<AchievementsIntroducer>(
         *view.IntroducePanel, config, ServicesProcessor::Instance().Get<AnnouncersService>(),
         [&passTutorial, &boostersTutorial] {
@@ -38,6 +41,18 @@ Composition::AchievementParts Composition::CreateAchievementParts() {
     boostersTutorial.Entered.Subscribe(&introducer, &AchievementsIntroducer::ClearAchievementsIntroduce);
     passTutorial.Finished.Subscribe(&introducer, &AchievementsIntroducer::ShowMenuAchievements);
     return {ledger, viewModel, introducer};
+}
+
+// Besides what can be pressed, a banner keeps clear of the currencies, and of what the player follows in a battle and
+// looks for on a result: the clock and scores, their own row.
+void Composition::KeepBannersClear(AchievementIntroducePanel& banner) const {
+    banner.KeepClearOf(RectTransform::Of(*_ui->_currencyGroup->RootPanel));
+    banner.KeepClearOf([plates = _ui->GetView<GameplayWindow>().Plates] {
+        return plates ? plates->KeptClear() : std::span<const Ref<RectTransform>>();
+    });
+    for (const WindowType type : {WindowType::Victory, WindowType::VictoryTeamDeathMatch})
+        for (const Ref<RectTransform>& part : dynamic_cast<BaseWinScreenWindow&>(*_ui->GetWindow(type)).KeptInSight())
+            banner.KeepClearOf(*part);
 }
 
 void Composition::BindAchievements(const AchievementParts& parts) {

@@ -4,6 +4,7 @@
 
 namespace QuorvexGames::Valdrune {
 
+class AchievementIntroducePanel;
 class AchievementsIntroducer;
 class AchievementsLedger;
 class AchievementsViewModel;
@@ -57,6 +58,7 @@ private:
     void BindShopModule();
     void BindBoosters();
     void BindAchievements(const AchievementParts& parts);
+    void KeepBannersClear(AchievementIntroducePanel& banner) const;
     void BindNavigation();
     void BindMergeScreen();
     void BindLeaderboard();

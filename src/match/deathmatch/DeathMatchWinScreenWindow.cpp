@@ -18,13 +18,10 @@ DeathMatchWinScreenWindow& DeathMatchWinScreenWindow::Build(GameObject& root) {
     const auto table = Ui::Column(window.BuildFrame(false), 16).Filling().Stretch();
     const auto header = Ui::Group(table, "Header").Height(70);
     MatchEndRobotInfo::BuildHeader(header.GetObject(), kind);
-    window.AddToHeading(header.GetRect());
     for (int place = 1; place <= places; ++place) {
         const auto row = Ui::Group(table, fmt::format("Row{}", place)).Height(MatchEndRobotInfo::Height);
         window._matchEndRobotInfo.emplace_back(MatchEndRobotInfo::Build(row.GetObject(), kind));
         window._rows.push_back(row);
-        if (place == 1)
-            window.AddToHeading(row.GetRect());
     }
     return window;
 }

@@ -241,6 +241,13 @@ void NamePlates::Glide(std::vector<Plate>::iterator plate) {
     const float scale = plate->IsFaint ? FaintScale : 1.0f;
     plate->Shown = glm::mix(plate->Shown, place, step);
     plate->ShownScale = glm::mix(plate->ShownScale, scale, step);
+    // Its place is within the screen's sides, and so is the plate on its way there: pushed in along a side by its
+    // robot, it would otherwise trail beyond it.
+    if (!plate->IsHidden) {
+        const Rect shown = plate->AsShown();
+        if (shown.Max.x - shown.Min.x <= _screen.Max.x - _screen.Min.x)
+            plate->Shown.x += std::max(0.0f, _screen.Min.x - shown.Min.x) + std::min(0.0f, _screen.Max.x - shown.Max.x);
+    }
     const float margin = Gap * plate->Unit / 2;
     plate->Touches = std::any_of(_plates.begin(), plate, [&](const Plate& other) {
         const Rect area = other.AsShown();

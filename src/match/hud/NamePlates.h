@@ -22,6 +22,8 @@ public:
     void KeepClearOf(RectTransform& widget);
     /// One along the top of the screen that plates stay below while it shows, as they do below the screen's edge.
     void KeepBelow(RectTransform& widget);
+    /// The widgets that plates keep clear of, which other overlays may keep clear of too.
+    std::span<const Ref<RectTransform>> KeptClear() const { return _widgets; }
     /// Where the plates that can be read lie now, in screen pixels: the battle's floating texts keep off them.
     std::span<const Rect> Areas() const { return _areas; }
     /// Those and the battle screen's widgets that plates keep clear of, which the floating texts keep off as well.

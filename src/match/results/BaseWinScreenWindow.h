@@ -29,9 +29,9 @@ public:
 
     /// Shows the window.
     virtual void Initialize(const Result& result);
-    /// What a banner leaves in sight: the title over the table, the line under it, the headings of the table's columns
-    /// with any button beside them, and the table's first row.
-    const std::vector<Ref<RectTransform>>& Heading() const { return _heading; }
+    /// What an overlay leaves in sight: in a team mode the two scores, the table with every row and button in it (the
+    /// player's own row among them), the earnings and the two ways out. The title may be covered.
+    const std::vector<Ref<RectTransform>>& KeptInSight() const { return _keptInSight; }
 
 protected:
     using Window::Window;
@@ -40,8 +40,6 @@ protected:
     GameObject& BuildFrame(bool hasTeamScores);
     /// With the multiplier of an ad that was watched, or without.
     virtual void Exit(std::optional<int> multiplier);
-    /// Adds a part of the table to what a banner leaves in sight.
-    void AddToHeading(RectTransform& part);
 
     std::vector<Ref<Transform>> _rows; ///< They come in one after the other.
     std::vector<Ref<Image>> _scoreImgs;
@@ -64,7 +62,7 @@ private:
     MatchResultHeaderView _transitionWindowMatchResultHeaderView, _resultWindowMatchResultHeaderView;
     Ref<Image> _shade;
     Ref<GameObject> _transitionPanel, _resultPanel, _celebration;
-    std::vector<Ref<RectTransform>> _heading;
+    std::vector<Ref<RectTransform>> _keptInSight;
 
     Result _result;
     CancellationSource _unpaid; ///< Cancelled once this result has been paid.

@@ -62,11 +62,14 @@ GameObject& BaseWinScreenWindow::BuildFrame(bool hasTeamScores) {
     _resultPanel = Ui::Backdrop(root, Theme::Panel).Named("Result");
     GameObject& content = Ui::Group(_resultPanel, "Content").Size(1016, 1780).GetObject();
     _resultWindowMatchResultHeaderView = BuildHeader(content, hasTeamScores, 84);
-    for (const Transform* part : content.GetTransform().Children())
-        _heading.emplace_back(RectTransform::Of(*part));
+    if (hasTeamScores)
+        _keptInSight.emplace_back(RectTransform::Of(*content.FindChild("Scores")));
     GameObject& table =
         Ui::Group(content, "Table").Size(1016, 1000).At(Anchor::Top, 0, hasTeamScores ? -320 : -270).GetObject();
     BuildEarnings(content);
+    for (GameObject* part :
+         {&table, &*content.FindChild("Earnings"), &_getForRewardButton->GetObject(), &_noThanksButton->GetObject()})
+        _keptInSight.emplace_back(RectTransform::Of(*part));
 
     CanvasParticles& confetti = *Ui::Confetti(root);
     _feedbacksContainer = root.AddComponent<FeedbackPlayer>().AddTween([this, &confetti] {
@@ -75,10 +78,6 @@ GameObject& BaseWinScreenWindow::BuildFrame(bool hasTeamScores) {
         return Introduce();
     });
     return table;
-}
-
-void BaseWinScreenWindow::AddToHeading(RectTransform& part) {
-    _heading.emplace_back(part);
 }
 
 Tween BaseWinScreenWindow::Introduce() {

@@ -26,7 +26,6 @@ TeamDeathMatchVictoryWindow& TeamDeathMatchVictoryWindow::Build(GameObject& root
         const auto button =
             Ui::TextButton(table, key, Theme::Plain, icon).Size(360, 104).At(Anchor::TopLeft, 0, 24).Named(name);
         button->Clicked.Subscribe(&window, [&window, isPersonal] { window.ShowPage(isPersonal); });
-        window.AddToHeading(button.GetRect());
         return button;
     };
     window._personalStatsButton = pageButton("result.personal", "medal_mvp_1", "ShowPersonal", true);
@@ -39,15 +38,12 @@ void TeamDeathMatchVictoryWindow::BuildTeamPage(GameObject& page) {
     const auto table = Ui::Column(page, 12).Filling().Aligned(Anchor::Top).Stretch();
     const auto header = Ui::Group(table, "Header").Height(88);
     _scoreImgs.emplace_back(MatchEndRobotInfo::BuildHeader(header.GetObject(), Friend));
-    AddToHeading(header.GetRect());
     for (const auto kind : {Friend, Foe}) {
         for (int place = 1; place <= TeamSize; ++place) {
             const auto row = Ui::Group(table, fmt::format("{}{}", kind == Friend ? "A" : "B", place))
                                  .Height(MatchEndRobotInfo::Height);
             (kind == Friend ? _infoTeamA : _infoTeamB).emplace_back(MatchEndRobotInfo::Build(row.GetObject(), kind));
             _rows.push_back(row);
-            if (_rows.size() == 1)
-                AddToHeading(row.GetRect());
         }
         if (kind == Friend)
             Ui::Space(table, 16);

@@ -15,7 +15,11 @@ AchievementsIntroducer::AchievementsIntroducer(AchievementIntroducePanel& panel,
     : _panel(panel),
       _configAchievements(config),
       _announcersService(announcers),
-      _isTutorialActive(std::move(isTutorialActive)) {}
+      _isTutorialActive(std::move(isTutorialActive)) {
+    // A banner that waits for room keeps the rest from playing meanwhile.
+    panel.Waiting.Subscribe(this,
+                            [](bool waits) { TweenManager::Instance().HoldAchievementsIntroduceSequence(waits); });
+}
 
 void AchievementsIntroducer::CacheAchievement(AchievementTier tier, bool showInGameplay) {
     if (showInGameplay && !_isTutorialActive() && UIManager::Instance().CurrentMatchEndCountdown <= 0)

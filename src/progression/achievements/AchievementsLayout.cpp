@@ -47,7 +47,7 @@ AchievementIntroducePanel& AchievementIntroducePanel::Build(GameObject& root, fl
     auto& panel = root.AddComponent<AchievementIntroducePanel>();
     root.AddComponent<Canvas>().SetSortingOrder(SortingOrder);
 
-    const auto banner = Ui::Panel(root, Theme::Darker(Theme::Premium, 0.2f)).Size(1040, Height).At(Anchor::Top);
+    const auto banner = Ui::Panel(root, Theme::Darker(Theme::Premium, 0.2f)).Size(FullWidth, Height).At(Anchor::Top);
     banner.Named("Banner");
     const auto medal = Ui::Space(banner, 0).CenterAt(Anchor::Left, 90, 4);
     Ui::Rays(medal, 220);
@@ -56,58 +56,116 @@ AchievementIntroducePanel& AchievementIntroducePanel::Build(GameObject& root, fl
     panel.Title = Ui::Heading(words, {}, 52).Left().Colored(Theme::Main).Named("Title");
     panel.Description = Ui::Text(words, {}, Theme::Outlined).Left().Named("Description");
 
-    // A banner that hangs below something fades away where it is, rather than pass over that on its way up.
-    const auto place = [&rect = banner.GetRect(), &group = banner.GetObject().AddComponent<CanvasGroup>(),
-                        &panel](float shown, bool isLeaving) {
-        rect.GetObject().SetActive(shown > 0);
-        const float clearance = panel.Glide(shown > 0);
-        const bool fades = isLeaving && clearance > 0;
-        rect.SetAnchoredY(Lerp(Height + 60, -4.0f - clearance, fades ? 1 : shown));
-        group.Alpha = fades ? Clamp01(shown) : 1;
-    };
-    const auto slide = [place, edge = SlideSeconds / seconds](float t) {
-        place(Evaluate(Ease::OutBack, Clamp01(std::min(t, 1 - t) / edge)), t > 0.5f);
+    panel._banner = banner.GetRect();
+    panel._fade = banner.GetObject().AddComponent<CanvasGroup>();
+    const auto slide = [&panel, edge = SlideSeconds / seconds](float t) {
+        panel.Pose(Evaluate(Ease::OutBack, Clamp01(std::min(t, 1 - t) / edge)), t > 0.5f);
     };
     const auto chime = [&player = root.AddComponent<FeedbackPlayer>().AddSound("unlock")] { player.Play(); };
-    place(0, false);
+    panel.Pose(0, false);
     panel.Animator = root.AddComponent<Engine::Animator>();
-    panel.Animator->AddState("Hidden", {.Pose = [place](float) { place(0, false); }})
+    panel.Animator->AddState("Hidden", {.Pose = [&panel](float) { panel.Pose(0, false); }})
         .AddState("Shown", {.Length = seconds, .Pose = slide, .Events = {{0, chime}}})
         .OnBool(ShowFlag, true, "Shown", "Hidden")
         .OnBool(ShowFlag, false, "Hidden", "Shown");
     return panel;
 }
 
-float AchievementIntroducePanel::Glide(bool isShown) {
-    constexpr float Pace = 10; // Per second.
-    const float clearance = Clearance();
-    // A banner that is playing when a widget shows or goes glides to its new place, a new one starts there.
-    _clearance =
-        isShown && _wasShown ? Lerp(_clearance, clearance, std::min(1.0f, Time::RealDelta() * Pace)) : clearance;
-    _wasShown = isShown;
-    return _clearance;
+void AchievementIntroducePanel::KeepClearOf(RectTransform& widget, bool eachChild) {
+    _keptClear.push_back({widget, eachChild, {}});
 }
 
-void AchievementIntroducePanel::HangBelow(RectTransform& widget) {
-    _hangBelow.emplace_back(widget);
+void AchievementIntroducePanel::KeepClearOf(std::function<std::span<const Ref<RectTransform>>()> widgets) {
+    _keptClear.push_back({{}, false, std::move(widgets)});
 }
 
-float AchievementIntroducePanel::Clearance() const {
+std::optional<AchievementIntroducePanel::Place> AchievementIntroducePanel::FindPlace() const {
+    constexpr float Touch = 0.01f; // Rectangles that only meet at an edge leave each other be.
     const RectTransform& screen = RectTransform::Of(GetObject());
-    const float top = screen.LocalRect().Max.y;
-    // Below each widget that the banner would touch where it is, until it touches none.
-    float clearance = 0;
-    for (bool moved = true; std::exchange(moved, false);)
-        for (const Ref<RectTransform>& widget : _hangBelow)
-            if (const auto shown = widget ? Canvases::Instance().VisibleArea(widget->GetObject()) : std::nullopt) {
-                const Rect area = *shown;
-                const float below = top - screen.ScreenToLocal(area.Min).y + Gap;
-                if (top - screen.ScreenToLocal(area.Max).y < clearance + Height + Gap && below > clearance) {
-                    clearance = below;
-                    moved = true;
-                }
-            }
-    return clearance;
+    const Rect bounds = screen.LocalRect();
+    std::vector<Rect> areas;
+    const auto add = [&](GameObject& object) {
+        if (const auto shown = Canvases::Instance().VisibleArea(object))
+            areas.push_back({screen.ScreenToLocal(shown->Min), screen.ScreenToLocal(shown->Max)});
+    };
+    // Whatever the player may press, but for the areas that take touches all over a screen.
+    const float screenArea = (bounds.Max.x - bounds.Min.x) * (bounds.Max.y - bounds.Min.y);
+    for (const ScreenItem& item : Canvases::Instance().Describe())
+        if (item.IsPressable) {
+            const Rect area{screen.ScreenToLocal(item.Area.Min), screen.ScreenToLocal(item.Area.Max)};
+            if ((area.Max.x - area.Min.x) * (area.Max.y - area.Min.y) < screenArea * LargestControl)
+                areas.push_back(area);
+        }
+    for (const Kept& kept : _keptClear) {
+        if (kept.Widgets)
+            for (const Ref<RectTransform>& widget : kept.Widgets())
+                if (widget)
+                    add(widget->GetObject());
+        if (!kept.Widget)
+            continue;
+        if (!kept.EachChild)
+            add(kept.Widget->GetObject());
+        else
+            for (const Transform* child : kept.Widget->GetTransform().Children())
+                add(child->GetObject());
+    }
+
+    // From the top down: the screen's top, and just below each widget.
+    std::vector<float> clearances{0};
+    for (const Rect& area : areas)
+        clearances.push_back(std::max(0.0f, bounds.Max.y - Inset - area.Min.y + Gap));
+    std::ranges::sort(clearances);
+    const float middle = bounds.Center().x;
+    for (const float clearance : clearances) {
+        const float top = bounds.Max.y - Inset - clearance, bottom = top - Height;
+        if (bottom < bounds.Min.y)
+            break;
+        float half = FullWidth / 2;
+        for (const Rect& area : areas)
+            if (area.Min.y < top + Gap - Touch && area.Max.y > bottom - Gap + Touch)
+                half = std::min(half, area.Max.x <= middle   ? middle - area.Max.x - Gap
+                                      : area.Min.x >= middle ? area.Min.x - middle - Gap
+                                                             : 0.0f);
+        if (2 * half >= LeastWidth)
+            return Place{clearance, 2 * half};
+    }
+    return std::nullopt;
+}
+
+void AchievementIntroducePanel::Pose(float shown, bool isLeaving) {
+    constexpr float Pace = 10;         // Per second.
+    constexpr double LookEvery = 0.25; // Seconds, while it waits.
+    // One that waits looks for room now and then: a screen without any may show for long.
+    if (_isWaiting && shown > 0 && Time::RealNow() < _lookedAt + LookEvery)
+        return;
+    _lookedAt = Time::RealNow();
+    const std::optional<Place> found = shown > 0 ? FindPlace() : std::nullopt;
+    // One on its way in waits for room; one on its way out goes where it has none.
+    Wait(shown > 0 && !found && !isLeaving);
+    const bool isShown = found.has_value();
+    // A banner that is playing when a widget shows or goes glides to its new place, a new one starts there.
+    if (isShown && _wasShown) {
+        const float step = std::min(1.0f, Time::RealDelta() * Pace);
+        _place = {Lerp(_place.Clearance, found->Clearance, step), Lerp(_place.Width, found->Width, step)};
+    } else if (isShown) {
+        _place = *found;
+    }
+    _wasShown = isShown;
+    _banner->GetObject().SetActive(isShown);
+    if (!isShown)
+        return;
+    // Below a widget it fades in and out where it is, rather than pass over that widget.
+    const bool fades = _place.Clearance > 0;
+    _banner->SetWidth(_place.Width);
+    _banner->SetAnchoredY(Lerp(Height + 60, -Inset - _place.Clearance, fades ? 1 : shown));
+    _fade->Alpha = fades ? Clamp01(shown) : 1;
+}
+
+void AchievementIntroducePanel::Wait(bool waits) {
+    if (std::exchange(_isWaiting, waits) == waits)
+        return;
+    Animator->Speed = waits ? 0 : 1;
+    Waiting.Raise(waits);
 }
 
 AchievementsView& AchievementsView::Build(UIManager& ui, GameObject& buttonPlace) {

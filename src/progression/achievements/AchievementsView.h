@@ -26,29 +26,54 @@ public:
     static AchievementsItemView& Build(GameObject& root);
 };
 
-/// The banner that slides in from the top of any screen, and away again, each time that its flag is raised.
+/// The banner that slides in from the top of any screen, and away again, each time that its flag is raised. It covers
+/// nothing that the player may press, nor the widgets that it keeps clear of: it comes in at the top where they leave
+/// room, or else below one of them, narrower between those at the sides. Where none leaves room, it waits out of sight,
+/// and its time stands still. It takes no touches.
 class AchievementIntroducePanel final : public Component {
 public:
     static constexpr const char* ShowFlag = "IsShow";
+    static constexpr float Height = 146, FullWidth = 1040, LeastWidth = 640, Gap = 8; ///< Canvas units.
 
     Ref<Engine::Animator> Animator;
     Ref<Label> Title, Description;
+    /// True when the banner starts to wait for a place, false when it finds one or is hidden.
+    Event<bool> Waiting;
 
     static AchievementIntroducePanel& Build(GameObject& root, float seconds);
-    /// While that widget shows at the top of the screen, the banner comes in below it, unless there is room above it.
-    void HangBelow(RectTransform& widget);
+    /// While that widget shows, the banner covers no part of it; with `eachChild`, no part of each of its children that
+    /// shows, which suits a column of buttons with room to spare.
+    void KeepClearOf(RectTransform& widget, bool eachChild = false);
+    /// Of each of the widgets that it answers, as they are at the time.
+    void KeepClearOf(std::function<std::span<const Ref<RectTransform>>()> widgets);
+    bool IsWaiting() const { return _isWaiting; }
 
 private:
-    static constexpr float Height = 146, Gap = 8;
+    static constexpr float Inset = 4;              ///< From the top of the screen.
+    static constexpr float LargestControl = 0.25f; ///< Of the screen: a larger one takes touches all over a screen.
 
-    /// From the top of the screen to where the banner's top goes, in canvas units.
-    float Clearance() const;
-    /// The clearance where the banner is drawn this frame.
-    float Glide(bool isShown);
+    struct Place {
+        float Clearance = 0; ///< Canvas units from the top of the screen to where the banner's top goes.
+        float Width = FullWidth;
+    };
+    struct Kept {
+        Ref<RectTransform> Widget;
+        bool EachChild = false;
+        std::function<std::span<const Ref<RectTransform>>()> Widgets; ///< In place of one.
+    };
 
-    std::vector<Ref<RectTransform>> _hangBelow;
-    float _clearance = 0; ///< Canvas units.
-    bool _wasShown = false;
+    /// The highest place that covers none of the widgets, with the banner in the middle of the screen.
+    std::optional<Place> FindPlace() const;
+    /// Shows it as far as `shown` has come in, where it has room; a banner that meets a widget on its way fades there.
+    void Pose(float shown, bool isLeaving);
+    void Wait(bool waits);
+
+    Ref<RectTransform> _banner;
+    Ref<CanvasGroup> _fade;
+    std::vector<Kept> _keptClear;
+    Place _place;
+    double _lookedAt = 0; ///< Real seconds.
+    bool _wasShown = false, _isWaiting = false;
 };
 
 class AchievementsView final : public Window {

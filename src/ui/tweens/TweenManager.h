@@ -99,7 +99,10 @@ public:
     /// Plays the queued banners, after those that are playing.
     Tween PlayAchievementsIntroduceSequence();
     void StopAchievementsIntroduceSequence();
-    bool IsIntroducingAchievements() const { return _achievementsIntroduceSequence.IsPlaying(); }
+    /// Stops the banners' time while one waits for a place, and lets it run on.
+    void HoldAchievementsIntroduceSequence(bool isHeld);
+    /// While banners play or wait.
+    bool IsIntroducingAchievements() const { return _achievementsIntroduceSequence.IsActive(); }
 
     /// Counts from one amount to another. What a saving counter has not credited yet is kept in the preferences, from
     /// where the next start credits it.

@@ -121,13 +121,18 @@ Tween TweenManager::AddAchievementsIntroduceTween(AchievementBanner banner, std:
 }
 
 Tween TweenManager::PlayAchievementsIntroduceSequence() {
-    if (_achievementsIntroduceSequence.IsPlaying())
+    if (_achievementsIntroduceSequence.IsActive()) // Playing, or held.
         return _achievementsIntroduceSequence.OnComplete([this] { PlayAchievementsIntroduceSequence(); });
 
     const Sequence master(*this);
     for (const Tween& banner : std::exchange(_achievementsSequences, {}))
         master.Append(banner);
     return _achievementsIntroduceSequence = master;
+}
+
+void TweenManager::HoldAchievementsIntroduceSequence(bool isHeld) {
+    if (_achievementsIntroduceSequence.IsActive())
+        isHeld ? _achievementsIntroduceSequence.Pause() : _achievementsIntroduceSequence.Play();
 }
 
 void TweenManager::StopAchievementsIntroduceSequence() {

@@ -44,6 +44,13 @@ void ScrollView::ShiftContent(Vec2 offset) {
     _contentStartPosition += offset;
 }
 
+void ScrollView::ScrollBy(Vec2 offset) {
+    const Vec2 from = Content->AnchoredPosition();
+    Content->SetAnchoredPosition(Restricted(from + offset * Axes()));
+    _contentStartPosition += Content->AnchoredPosition() - from;
+    StopMovement();
+}
+
 void ScrollView::OnDrag(const PointerEvent& event) {
     if (!_isDragging)
         return;

@@ -29,6 +29,8 @@ public:
     Vec2 NormalizedPosition() const;
     void SetNormalizedPosition(Vec2 position);
     void StopMovement() { Velocity = {}; }
+    /// Moves the content by that much, in canvas units, as far as its ends allow, and stops it there.
+    void ScrollBy(Vec2 offset);
     bool IsDragging() const { return _isDragging; }
 
     void OnDragPossible(const PointerEvent&) override { StopMovement(); }
