@@ -304,8 +304,13 @@ void RunDamage(std::uint64_t seed, int stride, std::string_view filter) {
     std::vector<Damage> damages;
     for (const auto& [file, content] : sound)
         AddDamages(file, content, damages);
-    for (const auto& [file, content] : sound)
-        AddKeptDamages(file, content, std::filesystem::exists(source.Path / DataFolder::BackupFolder / file), damages);
+    std::vector<std::string> withoutCopy;
+    for (const auto& [file, content] : sound) {
+        const bool hasCopy = std::filesystem::exists(source.Path / DataFolder::BackupFolder / file);
+        if (!hasCopy)
+            withoutCopy.push_back(file);
+        AddKeptDamages(file, content, hasCopy, damages);
+    }
     std::erase_if(damages, [&](const Damage& damage) { return damage.Name().find(filter) == std::string::npos; });
 
     std::optional<Progress> undamaged;
@@ -352,6 +357,9 @@ void RunDamage(std::uint64_t seed, int stride, std::string_view filter) {
                fmt::join(std::views::keys(sound), " "));
     fmt::print("{} of them had to keep the progress of an undamaged restart{}\n", kept,
                skipped ? fmt::format("; {} skipped, since this process reads any file", skipped) : "");
+    if (!withoutCopy.empty())
+        fmt::print("files without a copy, whose fields were not given values of another kind: {}\n",
+                   fmt::join(withoutCopy, " "));
     if (failed > 0)
         Fail("the game did not stand {} of them", failed);
 }
