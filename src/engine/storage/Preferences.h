@@ -16,10 +16,10 @@ namespace QuorvexGames::Engine {
 /// each commit of the folder that follows a change. In the file, a value of any other kind, or a number that does not
 /// fit, reads as missing for its key alone, or as the key's value in the last good copy where that has one.
 ///
-/// A key that holds the kind it is read as, or was declared with `Expect`, but for a value of the other kind, takes its
-/// value in the last good copy, as that was at the start, where that one is of the right kind. A declared key that has
-/// no such value is dropped, with a warning, and so reads as missing; an undeclared one keeps it and answers the
-/// fallback, with one warning.
+/// A key that holds another kind than the one it was declared with (`Expect`), or else is read as, takes its value in
+/// the last good copy as that was at the start, where that one is of the right kind. Without one, a declared key is
+/// dropped with a warning, and so reads as missing; an undeclared one keeps its value and answers the fallback, with
+/// one warning.
 class Preferences final : public Object, public Single<Preferences> {
 public:
     static constexpr std::string_view FileName = "preferences.json";

@@ -6,6 +6,7 @@
 #include "data/DataManagerFiles.h"
 #include "data/GameDataContainer.h"
 #include "data/config/ConfigManager.h"
+#include "data/config/ConfigSettings.h"
 #include "data/currencies/Treasury.h"
 #include "engine/base/Log.h"
 #include "engine/canvas/Graphic.h"
@@ -65,7 +66,9 @@ bool MergeManager::HasPlayedPastTheFirstRun() {
 }
 
 void MergeManager::RestoreTheFirstRunFlag() {
-    if (Preferences::Has("TutorialCompleted") || !HasPlayedPastTheFirstRun())
+    // The demonstration's loop empties the preferences at each start to play the tutorial again.
+    if (ConfigSettings::Instance()._loopGameAfterTutorial || Preferences::Has("TutorialCompleted") ||
+        !HasPlayedPastTheFirstRun())
         return;
     Log::Warning("The first-run tutorial is marked as done again, as the other records show");
     DataManager& data = DataManager::Instance();
