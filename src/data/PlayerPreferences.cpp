@@ -7,12 +7,14 @@
 namespace QuorvexGames::Valdrune {
 
 StoredValue<int> PlayerPreferences::Plain(const char* key, int fallback) {
+    Preferences::Expect(key, Preferences::Kind::Int);
     return {[=] { return Preferences::GetInt(key, fallback); }, [=](int value) { Preferences::SetInt(key, value); }};
 }
 
 StoredValue<int> PlayerPreferences::Count(const char* key, int fallback, const Event<>* changed) {
     // Far beyond any play. Prices are worked out level by level, so a damaged count would hang the start.
     static constexpr int Most = 100'000;
+    Preferences::Expect(key, Preferences::Kind::Int);
     return {[=] {
                 const int value = Preferences::GetInt(key, fallback);
                 return value < 0 || value > Most ? fallback : value;
@@ -25,6 +27,7 @@ StoredValue<int> PlayerPreferences::Count(const char* key, int fallback, const E
 }
 
 StoredValue<BigInteger> PlayerPreferences::Amount(const char* key) {
+    Preferences::Expect(key, Preferences::Kind::Amount);
     const auto cache = std::make_shared<std::optional<BigInteger>>();
     return {[=] {
                 if (!*cache)
@@ -36,12 +39,14 @@ StoredValue<BigInteger> PlayerPreferences::Amount(const char* key) {
 
 StoredValue<HangarContentType> PlayerPreferences::HangarContent() {
     constexpr const char* key = "LastUnlockedHangarContentType";
+    Preferences::Expect(key, Preferences::Kind::Int);
     return {[] { return HangarContentType(Preferences::GetInt(key)); },
             [](HangarContentType type) { Preferences::SetInt(key, int(type)); }};
 }
 
 StoredValue<int> PlayerPreferences::CachedExperience() {
     constexpr const char* key = "Experience";
+    Preferences::Expect(key, Preferences::Kind::Int);
     // It never falls below 0, in the saves too: gains are worked out from it.
     return {[this] { return _experience ? *_experience : _experience.emplace(std::max(Preferences::GetInt(key), 0)); },
             [this](int value) {
@@ -69,6 +74,7 @@ std::string Bounded(std::string name) {
 
 StoredValue<std::string> PlayerPreferences::CachedNickname() {
     constexpr const char* key = "PlayerNickname";
+    Preferences::Expect(key, Preferences::Kind::Text);
     return {[this] {
                 if (_playerName)
                     return *_playerName;
@@ -84,6 +90,7 @@ StoredValue<std::string> PlayerPreferences::CachedNickname() {
 }
 
 StoredValue<bool> PlayerPreferences::CachedLeaderboard() {
+    Preferences::Expect("LeaderboardIsUnlocked", Preferences::Kind::Int);
     return {[this] { return _isLeaderboardUnlocked; },
             [this](bool isUnlocked) {
                 if (std::exchange(_isLeaderboardUnlocked, isUnlocked) == isUnlocked)
@@ -95,6 +102,7 @@ StoredValue<bool> PlayerPreferences::CachedLeaderboard() {
 
 StoredValue<std::string> PlayerPreferences::Skin() {
     constexpr const char* key = "CurrentSkinID";
+    Preferences::Expect(key, Preferences::Kind::Text);
     return {[this] { return Preferences::GetString(key, DefaultSkinID); },
             [this](std::string id) {
                 Preferences::SetString(key, std::move(id));
@@ -104,6 +112,7 @@ StoredValue<std::string> PlayerPreferences::Skin() {
 
 StoredValue<BoostersTutorialStep> PlayerPreferences::BoostersStep() {
     constexpr const char* key = "BoostersTutorialState";
+    Preferences::Expect(key, Preferences::Kind::Int);
     return {[] { return BoostersTutorialStep(Preferences::GetInt(key)); },
             [this](BoostersTutorialStep step) {
                 Preferences::SetInt(key, int(step));

@@ -136,15 +136,41 @@ TEST_F(SavesTest, AFullDiskLosesNothingAndTheFrameAfterSpaceIsFreedWritesEveryth
 
 TEST_F(SavesTest, OldAndOddBalancesAreRead) {
     ReopenWith("player_currency.json", R"({"_entries":[{"_currency":1,"_value":4294967295},)"
-                                       R"({"_id":0,"_rawValue":"abc"},{"_id":1,"_rawValue":"7"}]})");
+                                       R"({"_id":0,"_rawValue":" -7 "},{"_id":1,"_rawValue":"7"}]})");
     BigInteger announced;
     Money().Changed.Subscribe(&Owner, [&](MoneyType, BigInteger balance) { announced = balance; });
-    EXPECT_EQ(Money().Get(Cash), 0);
+    EXPECT_EQ(Money().Get(Cash), -7);
     EXPECT_EQ(Money().Get(Gems), 4294967295u);
     EXPECT_EQ(announced, 4294967295u);
     Step();
     EXPECT_EQ(File("player_currency.json"), R"({"_entries":[{"_id":1,"_value":0,"_rawValue":"4294967295"},)"
-                                            R"({"_id":0,"_value":0,"_rawValue":"abc"}]})");
+                                            R"({"_id":0,"_value":0,"_rawValue":" -7 "}]})");
+}
+
+TEST_F(SavesTest, ABalanceOrAFieldThatIsNoWholeNumberOrNullMakesTheRecordUnreadable) {
+    Money().Add(Cash, 536976);
+    Money().Add(Gems, 12);
+    Step();
+    const std::string good = OnDisk("player_currency.json");
+    for (const char* damaged :
+         {R"("_rawValue":"536 976")", R"("_rawValue":"1e400")", R"("_rawValue":"0x10")", R"("_rawValue":null)",
+          R"("_rawValue":5)", R"("_id":null,"_value":0,"_rawValue":"5")"}) {
+        std::string content = good;
+        const std::string cash = R"("_id":0,"_value":0,"_rawValue":"536976")";
+        content.replace(content.find(cash), cash.size(),
+                        std::string(damaged).starts_with(R"("_id")") ? damaged
+                                                                     : R"("_id":0,"_value":0,)" + std::string(damaged));
+        ReopenWith("player_currency.json", content);
+        EXPECT_EQ(Money().Get(Cash), 536976) << damaged;
+        EXPECT_EQ(Money().Get(Gems), 12) << damaged;
+        EXPECT_EQ(OnDisk("player_currency.json.unreadable"), content) << damaged;
+        std::filesystem::remove(Folder.Path / "player_currency.json.unreadable");
+    }
+
+    // An entry that was read and never changed is written with an empty balance, which is none.
+    ReopenWith("player_currency.json", R"({"_entries":[{"_id":1,"_value":0,"_rawValue":""}]})");
+    EXPECT_EQ(Money().Get(Gems), 0);
+    EXPECT_FALSE(std::filesystem::exists(Folder.Path / "player_currency.json.unreadable"));
 }
 
 TEST_F(SavesTest, ABrokenRecordStartsAnewAndItsFileIsKeptAside) {

@@ -4,6 +4,7 @@
 #include "engine/navigation/Navigation.h"
 #include "engine/scene/Scene.h"
 #include "hangar/merge/MergeGridCell.h"
+#include "hangar/merge/MergeGridState.h"
 #include "hangar/tutorial/TutorialManager.h"
 #include "match/GameManager.h"
 #include "support/game/MergeTest.h"
@@ -115,6 +116,31 @@ TEST_F(FirstRunTest, ARestartAtAnyStepBeginsAgainAndStrandsNobody) {
     EXPECT_EQ(Merge().TutorialStep(), 0);
     EXPECT_EQ(Grid(), "- - - - - - - - $300");
     EXPECT_TRUE(Game.IsOnScreen("LowerButtons/Battle"));
+}
+
+TEST_F(FirstRunTest, ALostFirstRunFlagIsRestoredFromTheOtherRecordsAndNothingIsDeleted) {
+    Start();
+    PlaySteps(0, Steps);
+    FinishTheFirstMatch();
+    Game.Quit();
+    for (const char* name : {"preferences.json", "backup/preferences.json"})
+        WriteFile(name, R"({"TutorialCompleted": )");
+    Start();
+    EXPECT_EQ(Merge().TutorialStep(), 0);
+    EXPECT_EQ(Data().BaseTutorialState, 1);
+    EXPECT_EQ(Data().PlayerGun, 1) << "as the tutorial leaves it";
+    EXPECT_EQ(Grid(), "- - - - - - - - $300");
+
+    // With no match played, parts that the tutorial never makes show progress too.
+    Game.Quit();
+    for (const char* name : {"preferences.json", "gameplay_data.json"}) {
+        std::filesystem::remove(Folder.Path / name);
+        std::filesystem::remove(Folder.Path / "backup" / name);
+    }
+    WriteFile(MergeGridSavedState.Name, R"({"Data":[{"_partType":10,"_level":2},{"_partType":30,"_level":1},{}]})");
+    Start();
+    EXPECT_EQ(Merge().TutorialStep(), 0);
+    EXPECT_EQ(Grid(), "b2 g1 -");
 }
 
 TEST_F(FirstRunTest, DetoursOnTheDeskStrandNobody) {

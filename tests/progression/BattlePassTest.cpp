@@ -253,6 +253,27 @@ TEST_F(BattlePassTest, TheTutorialResumesAfterAQuitUnlessItsRewardWasClaimed) {
     EXPECT_TRUE(Events("tutorial").empty());
 }
 
+TEST_F(BattlePassTest, ALostExperienceIsRaisedToTheItemsThatTheTrackShowsReached) {
+    OpenWithExperience(Target(2));
+    Play("tap ClaimAll");
+    GoHome();
+    Game.Step(3);
+    const BigInteger cash = Balance(MoneyType::Cash), gems = Balance(MoneyType::Gems);
+    Game.Quit();
+    for (const char* name : {"preferences.json", "backup/preferences.json"})
+        WriteFile(name, "{}");
+    Launch();
+    EXPECT_EQ(Data().Experience, Target(2));
+    OpenWithExperience(Data().Experience);
+    Play("tap ClaimAll");
+    GoHome();
+    Game.Step(3);
+    for (int item = 0; item <= 2; ++item)
+        EXPECT_EQ(Pass().Items()[item]->State(), BattlePassItemState::Claimed) << item;
+    EXPECT_EQ(Balance(MoneyType::Cash), cash);
+    EXPECT_EQ(Balance(MoneyType::Gems), gems);
+}
+
 TEST_F(BattlePassTest, ASaveFromALongerTrackIsCutBack) {
     const std::size_t items = Pass().Items().size();
     Game.Quit();

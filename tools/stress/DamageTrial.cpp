@@ -2,6 +2,7 @@
 
 #include "data/DataManager.h"
 #include "drive/Driver.h"
+#include "engine/base/BigInteger.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/TempFolder.h"
 #include "hangar/skins/ConfigSkin.h"
@@ -31,7 +32,14 @@ using Json = nlohmann::ordered_json;
 constexpr rlim_t HangSeconds = 120; ///< Of the processor's time.
 
 struct Damage {
-    enum class Kind { Content, Deleted, Unreadable };
+    enum class Kind {
+        Content,
+        Deleted,
+        Unreadable,
+        BothCopies, ///< The content in the file and in its copy in backup/.
+        /// The folder as the release before backup/ left it, started once by this one, then the content in the file.
+        FromOldRelease,
+    };
 
     std::string File, What, Content;
     Kind Harm = Kind::Content;
@@ -47,11 +55,77 @@ struct Damage {
 constexpr const char* Kept[] = {"preferences.json", "BattlePassSave.json", "MergeGridStateData.json",
                                 "player_currency.json"};
 
+/// The facts of `CurrentProgress` that the preference store holds, all but the first-run flag, which the other records
+/// restore.
+const std::set<std::string> PreferenceFacts = {"Experience",
+                                               "BuyPartLevel",
+                                               "IncomeLevel",
+                                               "BuyGridCellLevel",
+                                               "PlayerGun",
+                                               "PlayerTop",
+                                               "PlayerBottom",
+                                               "ExtraRobotPartsAmount",
+                                               "BattlePassTutorialState",
+                                               "BoostersTutorialState",
+                                               "SkinsTutorialState",
+                                               "HangarIntroduceState",
+                                               "CurrentSkinID"};
+
+/// By their path. The elements of a list share one, and so are damaged together.
+void CollectFields(Json& value, const std::string& path, std::map<std::string, std::vector<Json*>>& fields) {
+    fields[path].push_back(&value);
+    if (value.is_structured())
+        for (auto& member : value.items())
+            CollectFields(member.value(), value.is_array() ? path + "[]" : path + "." + member.key(), fields);
+}
+
+/// Values of another kind than the sample's: text for a number, a number for text, a null, and for a text that spells
+/// a whole number, such as a balance, others that do not.
+std::vector<Json> OtherKinds(const Json& sample, bool withNull) {
+    std::vector<Json> values;
+    if (withNull)
+        values.push_back(nullptr);
+    if (sample.is_number_integer())
+        values.push_back(sample.dump());
+    if (sample.is_string()) {
+        values.push_back(12);
+        if (BigInteger::TryParse(sample.get<std::string>()))
+            for (const char* text : {"536 976", "1e400", "0x10"})
+                values.push_back(text);
+    }
+    return values;
+}
+
+/// Each field of a record that has a copy, given a value of another kind: the record is read from its copy.
+void AddKindDamages(const std::string& file, const std::string& content, std::vector<Damage>& damages) {
+    Json document = Json::parse(content);
+    std::map<std::string, std::vector<Json*>> fields;
+    CollectFields(document, "", fields);
+    for (const auto& [path, places] : fields) {
+        if (path.empty())
+            continue;
+        for (const Json& value : OtherKinds(*places.front(), true)) {
+            Json damaged = document;
+            std::map<std::string, std::vector<Json*>> copies;
+            CollectFields(damaged, "", copies);
+            for (Json* place : copies[path])
+                *place = value;
+            if (damaged != document)
+                damages.push_back({file, fmt::format("{} = {:.40}", path, value.dump()), damaged.dump(),
+                                   Damage::Kind::Content, true});
+        }
+    }
+}
+
 /// A value of a kind that the store does not hold reads as missing for its key alone: the rest of the progress stays.
-void AddKeptDamages(const std::string& file, const std::string& content, std::vector<Damage>& damages) {
+void AddKeptDamages(const std::string& file, const std::string& content, bool hasCopy, std::vector<Damage>& damages) {
+    if (file != "preferences.json" && hasCopy)
+        AddKindDamages(file, content, damages);
     if (std::ranges::find(Kept, file) == std::end(Kept))
         return;
     damages.push_back({file, "cut", content.substr(0, content.size() / 2), Damage::Kind::Content, true});
+    damages.push_back({file, "cut after the first start since the old release", content.substr(0, content.size() / 2),
+                       Damage::Kind::FromOldRelease, true});
     if (file != "preferences.json") {
         damages.push_back({file, "deleted", "", Damage::Kind::Deleted, true});
         return;
@@ -66,6 +140,16 @@ void AddKeptDamages(const std::string& file, const std::string& content, std::ve
             damages.push_back(
                 {file, fmt::format("{} = {}", key, value.dump()), damaged.dump(), Damage::Kind::Content, true, {key}});
         }
+    // Of the kind that the key does not hold, which its last good copy has: nothing is lost.
+    for (const auto& [key, sound] : document.items())
+        for (const Json& value : OtherKinds(sound, false)) {
+            Json damaged = document;
+            damaged[key] = value;
+            damages.push_back(
+                {file, fmt::format("{} = {}", key, value.dump()), damaged.dump(), Damage::Kind::Content, true});
+        }
+    damages.push_back({file, "both copies cut", content.substr(0, content.size() / 2), Damage::Kind::BothCopies, true,
+                       PreferenceFacts});
 }
 
 /// Whether this process can be kept from reading a file it may not read: root must first give up reading any file.
@@ -87,10 +171,19 @@ bool CanBeRefused(const std::filesystem::path& file) {
 /// Applies it to a copy of the whole folder, its copies of the saves too.
 void Harm(const Damage& damage, const std::filesystem::path& folder) {
     const auto file = folder / damage.File;
+    if (damage.Harm == Damage::Kind::FromOldRelease) {
+        std::filesystem::remove_all(folder / DataFolder::BackupFolder);
+        std::filesystem::remove(folder / DataFolder::JournalName);
+        Drive::Driver game({.DataFolder = folder});
+        game.Start();
+        game.Quit();
+    }
     if (damage.Harm == Damage::Kind::Deleted)
         std::filesystem::remove(file);
     else
         WriteSaves(folder, {{damage.File, damage.Content}});
+    if (damage.Harm == Damage::Kind::BothCopies)
+        WriteSaves(folder / DataFolder::BackupFolder, {{damage.File, damage.Content}});
     if (damage.Harm == Damage::Kind::Unreadable) {
         std::filesystem::permissions(file, std::filesystem::perms::none);
         if (!CanBeRefused(file))
@@ -124,14 +217,6 @@ std::vector<Json> OutOfRange(const Json& value) {
     for (int copy = 0; copy < 5; ++copy)
         longer.insert(longer.end(), value.begin(), value.end());
     return {Json::array(), longer, Json::array({nullptr})};
-}
-
-/// By their path. The elements of a list share one, and so are damaged together.
-void CollectFields(Json& value, const std::string& path, std::map<std::string, std::vector<Json*>>& fields) {
-    fields[path].push_back(&value);
-    if (value.is_structured())
-        for (auto& member : value.items())
-            CollectFields(member.value(), value.is_array() ? path + "[]" : path + "." + member.key(), fields);
 }
 
 void AddDamages(const std::string& file, const std::string& content, std::vector<Damage>& damages) {
@@ -219,8 +304,13 @@ void RunDamage(std::uint64_t seed, int stride, std::string_view filter) {
     std::vector<Damage> damages;
     for (const auto& [file, content] : sound)
         AddDamages(file, content, damages);
-    for (const auto& [file, content] : sound)
-        AddKeptDamages(file, content, damages);
+    std::vector<std::string> withoutCopy;
+    for (const auto& [file, content] : sound) {
+        const bool hasCopy = std::filesystem::exists(source.Path / DataFolder::BackupFolder / file);
+        if (!hasCopy)
+            withoutCopy.push_back(file);
+        AddKeptDamages(file, content, hasCopy, damages);
+    }
     std::erase_if(damages, [&](const Damage& damage) { return damage.Name().find(filter) == std::string::npos; });
 
     std::optional<Progress> undamaged;
@@ -267,6 +357,9 @@ void RunDamage(std::uint64_t seed, int stride, std::string_view filter) {
                fmt::join(std::views::keys(sound), " "));
     fmt::print("{} of them had to keep the progress of an undamaged restart{}\n", kept,
                skipped ? fmt::format("; {} skipped, since this process reads any file", skipped) : "");
+    if (!withoutCopy.empty())
+        fmt::print("files without a copy, whose fields were not given values of another kind: {}\n",
+                   fmt::join(withoutCopy, " "));
     if (failed > 0)
         Fail("the game did not stand {} of them", failed);
 }

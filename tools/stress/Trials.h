@@ -26,8 +26,10 @@ void RunDisk(std::uint64_t seed, int seeds);
 
 /// Damages every file that an advanced player has, as a whole and field by field; the game must start, open each tab
 /// and play a match. Besides, it cuts or deletes the files that hold the most progress, makes the preferences
-/// unreadable, and gives each preference a value of a kind the store does not hold, in a copy of the whole folder:
-/// a restart must then show what an undamaged one shows, but for the damaged preference itself. Of the cases whose name
+/// unreadable or cuts both their copies, gives each preference and each field of a record that has a copy a value of
+/// another kind, and cuts those files in a folder as the release before backup/ left it after one start of this one,
+/// in a copy of the whole folder: a restart must then show what an undamaged one shows, but for the damaged preference
+/// itself, or all that the preferences hold when both their copies are cut. Of the cases whose name
 /// holds `filter`, it takes one in `stride`, from the one that the seed gives.
 void RunDamage(std::uint64_t seed, int stride, std::string_view filter);
 

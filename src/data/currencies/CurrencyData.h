@@ -2,6 +2,7 @@
 
 #include "data/saves/DataContainer.h"
 #include "engine/base/BigInteger.h"
+#include "engine/base/Log.h"
 
 namespace QuorvexGames::Common::Currencies {
 
@@ -41,6 +42,13 @@ public:
     void SetValue(const BigInteger& amount) {
         if (amount != Value())
             this->Store(_rawValue, _amount.emplace(amount).ToString());
+    }
+
+    /// A balance that is no whole number is damage rather than none, so the record is refused and its last good copy
+    /// read. An empty text is a fresh entry's, which is written as it is.
+    void Validate() const {
+        if (!_rawValue.empty() && !BigInteger::TryParse(_rawValue))
+            Fail("the balance \"{:.40}\" is no whole number", _rawValue);
     }
 
 private:

@@ -239,8 +239,7 @@ void Archive::Member(const std::string& key, Slot value) {
     }};
     _state.Cursor = &(*_state.Cursor)[key];
     _state.Path.append(_state.Path.empty() ? "" : ".").append(key);
-    if (!IsReading() || Peek() != Kind::Null)
-        Visit(value);
+    Visit(value);
 }
 
 std::int64_t Archive::KeyNumber(std::string_view key, std::span<const Enumerator> names) const {

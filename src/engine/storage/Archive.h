@@ -16,7 +16,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// By both rules a member that is missing or null leaves its field as the constructor made it.
+/// By both rules a member that is missing leaves its field as the constructor made it. A null is a value like any
+/// other: only an optional, which writes it when empty, reads it; any other field refuses it.
 enum class Reading {
     Save,   ///< Unknown members are passed over, so that other versions' files load.
     Config, ///< Unknown members are refused; comments are allowed.

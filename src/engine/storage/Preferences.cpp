@@ -1,5 +1,6 @@
 #include "engine/storage/Preferences.h"
 
+#include "engine/base/BigInteger.h"
 #include "engine/base/Log.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Serialize.h"
@@ -49,40 +50,81 @@ struct PreferencesFile {
 
 Preferences::Preferences() {
     DataFolder& folder = DataFolder::Instance();
+    std::vector<std::string> passedOver;
     try {
-        folder.Load(FileName, [this](std::string_view text) {
+        folder.Load(FileName, [&](std::string_view text) {
             PreferencesFile file(text, FileName);
             _values = std::move(file.Values);
-            if (!file.PassedOver.empty())
-                TakeLastGood(file.PassedOver);
+            passedOver = std::move(file.PassedOver);
         });
     } catch (const std::exception& error) {
         _values.clear();
         Log::Warning("Couldn't load the preferences: {}", error.what());
     }
+    // Kept for the run: a key may be found to hold the wrong kind only when it is read, after commits that have
+    // replaced the copy.
+    try {
+        if (const std::optional<std::string> text = folder.ReadLastGood(FileName))
+            _lastGood = PreferencesFile(*text, FileName).Values;
+    } catch (const std::exception& error) {
+        Log::Warning("The last good copy of the preferences cannot be used: {}", error.what());
+    }
+    TakeLastGood(passedOver);
     folder.Staging.Subscribe(this, [] { Flush(); });
 }
 
 void Preferences::TakeLastGood(std::span<const std::string> keys) {
-    std::optional<PreferencesFile> lastGood;
-    try {
-        if (const std::optional<std::string> text = DataFolder::Instance().ReadLastGood(FileName))
-            lastGood.emplace(*text, FileName);
-    } catch (const std::exception& error) {
-        Log::Warning("The last good copy of the preferences cannot be used: {}", error.what());
-    }
-    if (!lastGood)
-        return;
     for (const std::string& key : keys)
-        if (const auto found = lastGood->Values.find(key); found != lastGood->Values.end()) {
+        if (const auto found = _lastGood.find(key); found != _lastGood.end()) {
             _values.insert_or_assign(key, found->second);
             _isBehind = true;
             Log::Warning("The preference {} is taken from the last good copy", key);
         }
 }
 
+namespace {
+
+bool Fits(const std::variant<int, std::string>& value, Preferences::Kind kind) {
+    switch (kind) {
+    case Preferences::Kind::Int: return std::holds_alternative<int>(value);
+    case Preferences::Kind::Text: return std::holds_alternative<std::string>(value);
+    case Preferences::Kind::Amount: {
+        const auto* text = std::get_if<std::string>(&value);
+        return text && BigInteger::TryParse(*text);
+    }
+    }
+    return false;
+}
+
+} // namespace
+
+void Preferences::Settle(std::string_view key, Kind kind, bool isDeclared) {
+    const auto found = _values.find(key);
+    if (found == _values.end() || Fits(found->second, kind))
+        return;
+    if (const auto good = _lastGood.find(key); good != _lastGood.end() && Fits(good->second, kind)) {
+        found->second = good->second;
+        _isBehind = true;
+        Log::Warning("The preference {} held a value of another kind and is taken from the last good copy", key);
+    } else if (isDeclared) {
+        _values.erase(found);
+        _isBehind = true;
+        Log::Warning("The preference {} held a value of another kind and reads as missing: no copy holds one", key);
+    } else if (_reported.emplace(key).second) {
+        Log::Warning("The preference {} is read as another kind than it holds", key);
+    }
+}
+
+void Preferences::Expect(std::string_view key, Kind kind) {
+    Preferences& self = Instance();
+    self._kinds.insert_or_assign(std::string(key), kind);
+    self.Settle(key, kind, true);
+}
+
 template <class T>
-const T* Preferences::Find(std::string_view key) const {
+const T* Preferences::Find(std::string_view key, Kind kind) {
+    if (!_kinds.contains(key))
+        Settle(key, kind, false);
     const auto found = _values.find(key);
     return found == _values.end() ? nullptr : std::get_if<T>(&found->second);
 }
@@ -92,12 +134,12 @@ bool Preferences::Has(std::string_view key) {
 }
 
 int Preferences::GetInt(std::string_view key, int fallback) {
-    const int* value = Instance().Find<int>(key);
+    const int* value = Instance().Find<int>(key, Kind::Int);
     return value ? *value : fallback;
 }
 
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) {
-    const std::string* value = Instance().Find<std::string>(key);
+    const std::string* value = Instance().Find<std::string>(key, Kind::Text);
     return value ? *value : std::string(fallback);
 }
 
@@ -116,6 +158,7 @@ void Preferences::Delete(std::string_view key) {
 
 void Preferences::DeleteAll() {
     Instance()._values.clear();
+    Instance()._lastGood.clear();
     Instance()._isBehind = true;
 }
 

@@ -170,11 +170,15 @@ void Serialize(Archive& archive, T& value) {
         if (archive.IsReading())
             value = T::Parse(text);
     } else if constexpr (Detail::IsA<T, std::optional>) {
+        // An empty one is written as null.
+        if (archive.IsReading() && archive.Peek() == Archive::Kind::Null)
+            return value.reset();
         if (archive.IsReading())
             value.emplace();
         if (value)
             Serialize(archive, *value);
     } else if constexpr (Detail::IsA<T, std::unique_ptr> || Detail::IsA<T, std::shared_ptr>) {
+        // Read as never null, since their owners hold none.
         if (archive.IsReading())
             value = std::make_unique<typename T::element_type>();
         if (value)

@@ -73,6 +73,7 @@ void MergeManager::Init(GameManager& gameManager) {
     ShowDragControls(false);
 
     ApplyDeveloperSettings();
+    RestoreTheFirstRunFlag();
     if (Preferences::Has("TutorialCompleted"))
         Reset();
     else

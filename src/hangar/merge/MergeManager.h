@@ -179,6 +179,10 @@ private:
 
     // The tutorial.
     void SetupTutorialStates();
+    /// Whether the records other than the first-run flag show a player past the first run.
+    static bool HasPlayedPastTheFirstRun();
+    /// Sets a lost first-run flag again where the other records show that the first run is over.
+    static void RestoreTheFirstRunFlag();
     void TutorialStep1();
     void TutorialStep3();
     void TutorialStep4();

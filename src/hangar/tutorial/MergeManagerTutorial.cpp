@@ -3,14 +3,18 @@
 #include "boosters/tutorial/BoostersTutorial.h"
 #include "core/bus/EventManager.h"
 #include "core/services/ServicesProcessor.h"
-#include "data/DataManager.h"
+#include "data/DataManagerFiles.h"
+#include "data/GameDataContainer.h"
 #include "data/config/ConfigManager.h"
+#include "data/config/ConfigSettings.h"
 #include "data/currencies/Treasury.h"
 #include "engine/base/Log.h"
 #include "engine/canvas/Graphic.h"
+#include "engine/storage/Preferences.h"
 #include "hangar/backdrop/MergeMenuView.h"
 #include "hangar/merge/MergeDeskView.h"
 #include "hangar/merge/MergeGridCell.h"
+#include "hangar/merge/MergeGridState.h"
 #include "hangar/merge/MergeScreenView.h"
 #include "hangar/robot/RobotViewStats.h"
 #include "hangar/tutorial/BuyPartTutorialState.h"
@@ -42,6 +46,34 @@ void MergeManager::SetupTutorialStates() {
     _buyPartTutorialState = std::make_unique<BuyPartTutorialState>(*this, data, UIManager::Instance());
     if (!ConfigTutorialManager::Instance()._useMergeOnRobotTutorial)
         Log::Info("Merge tutorial on robot is disabled");
+}
+
+bool MergeManager::HasPlayedPastTheFirstRun() {
+    const DataManager& data = DataManager::Instance();
+    // The first match is started only once the tutorial has ended.
+    if (const auto* game = data.Get<GameDataContainer>(); game && (game->LevelCount() > 0 || game->PlayedMatches() > 1))
+        return true;
+    // The tutorial fits a gun of level 1 at most and upgrades nothing. Its free part raises the part level at each
+    // start, so that says nothing.
+    if (data.PlayerBottom > 1 || data.PlayerTop > 1 || data.PlayerGun > 1 || data.IncomeLevel > 1 ||
+        data.BuyGridCellLevel > 1)
+        return true;
+    // Nor does it make parts but guns of levels 0 and 1.
+    const std::optional<MergeGridState> grid = data.Read(MergeGridSavedState);
+    return grid && std::ranges::any_of(grid->Data, [](const MergeCellData& cell) {
+               return cell.HoldsPart() && (cell._partType != RobotPartType::Guns || cell._level > 1);
+           });
+}
+
+void MergeManager::RestoreTheFirstRunFlag() {
+    // The demonstration's loop empties the preferences at each start to play the tutorial again.
+    if (ConfigSettings::Instance()._loopGameAfterTutorial || Preferences::Has("TutorialCompleted") ||
+        !HasPlayedPastTheFirstRun())
+        return;
+    Log::Warning("The first-run tutorial is marked as done again, as the other records show");
+    DataManager& data = DataManager::Instance();
+    data.BaseTutorialState = 1;
+    data.PlayerGun = std::max<int>(data.PlayerGun, 1);
 }
 
 bool MergeManager::IsTutorialInProgress() const {

@@ -49,6 +49,7 @@ void BattlePassManager::Init(const ConfigBattlePassManager& config, DataManager&
                                                              &BattlePassManager::ClaimAllAvailableBattlePassItems);
 
     CheckBattlePassSave();
+    RestoreReachedExperience();
     _lerpExperienceValue = dataManager.Experience;
     for (int i = 0; i < _state->Count(); ++i) {
         if (_state->Get(i) != BattlePassItemState::Locked && i + 1 < _state->Count())
@@ -63,6 +64,19 @@ void BattlePassManager::Init(const ConfigBattlePassManager& config, DataManager&
     for (const Reward& reward : _alreadyClaimed)
         if (reward.IsContentUnlocker())
             ClaimReward(reward);
+}
+
+// The experience lives in the preferences, which may be lost without this record; items that it shows reached would
+// then lock again, to be claimed and paid once more.
+void BattlePassManager::RestoreReachedExperience() {
+    int reached = 0;
+    for (int i = 0; i < _state->Count(); ++i)
+        if (_state->Get(i) != BattlePassItemState::Locked)
+            reached = std::max(reached, TargetExperienceLevels[i]);
+    if (_dataManager->Experience < reached) {
+        Log::Warning("The experience of the battle pass is raised to {}, as far as its items show it reached", reached);
+        _dataManager->Experience = reached;
+    }
 }
 
 void BattlePassManager::CheckBattlePassSave() {

@@ -72,6 +72,8 @@ public:
 private:
     void OnCreated() override;
     void CheckBattlePassSave();
+    /// Raises an experience that falls short of the items that the record shows reached.
+    void RestoreReachedExperience();
     void BattlePassEnter();
     void BattlePassExit();
     void ContinueTutorials();

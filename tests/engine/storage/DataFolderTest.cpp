@@ -338,6 +338,45 @@ TEST_F(PreferencesTest, AValueOfAKindTheyDoNotHoldIsMissingForItsKeyAlone) {
     EXPECT_EQ(Preferences::GetInt("b"), 7);
 }
 
+TEST_F(PreferencesTest, AValueOfTheOtherKindTakesTheLastGoodCopysOrReadsAsMissing) {
+    Preferences::SetInt("Experience", 13900);
+    Preferences::SetString("Nickname", "Zoë");
+    Preferences::SetString("Pending", "536976");
+    Preferences::SetInt("Level", 4);
+    Step();
+    TheRuntime.reset();
+    Put(Folder.Path / Preferences::FileName,
+        R"({"Experience": "13900", "Nickname": 12, "Pending": "536 976", "Level": "4", "Sound": "1", "Music": 1})");
+    Start();
+    Preferences::Expect("Experience", Preferences::Kind::Int);
+    Preferences::Expect("Nickname", Preferences::Kind::Text);
+    Preferences::Expect("Pending", Preferences::Kind::Amount);
+    Preferences::Expect("Sound", Preferences::Kind::Int);
+    Preferences::Expect("Music", Preferences::Kind::Int);
+    EXPECT_EQ(Preferences::GetInt("Experience"), 13900);
+    EXPECT_EQ(Preferences::GetString("Nickname"), "Zoë");
+    EXPECT_EQ(Preferences::GetString("Pending"), "536976");
+    EXPECT_FALSE(Preferences::Has("Sound")) << "no copy holds a number for it";
+    EXPECT_EQ(Preferences::GetInt("Music"), 1);
+    EXPECT_EQ(Logged.Count("The preference Sound held a value of another kind and reads as missing"), 1);
+
+    // An undeclared key takes the copy's value once it is read as that kind, even after commits that replaced the
+    // copy; one that no copy helps keeps its value, and says so once.
+    Step();
+    EXPECT_EQ(Preferences::GetInt("Level", -1), 4);
+    Preferences::SetString("Name", "Ada");
+    EXPECT_EQ(Preferences::GetInt("Name", -1), -1);
+    EXPECT_EQ(Preferences::GetInt("Name", -1), -1);
+    EXPECT_EQ(Preferences::GetString("Name"), "Ada");
+    EXPECT_EQ(Logged.Count("The preference Name is read as another kind"), 1);
+    Step();
+    TheRuntime.reset();
+    Start();
+    EXPECT_EQ(Preferences::GetInt("Experience"), 13900);
+    EXPECT_EQ(Preferences::GetInt("Level"), 4);
+    EXPECT_FALSE(Preferences::Has("Sound"));
+}
+
 TEST_F(PreferencesTest, AFileThatIsNoObjectIsSetAsideAndItsLastGoodCopyRead) {
     Preferences::SetInt("level", 4);
     Step();

@@ -98,6 +98,11 @@ TEST(Serialize, RefusesWhatDoesNotFitAndSaysWhere) {
         {R"({"Flags":[true,1]})", "basket: Flags[1]: "},
         {R"({"Stock":{"Plum":1}})", "basket: Stock: "},
         {R"({"Lid":{"_label":2}})", "basket: Lid._label: "},
+        {R"({"Count":null})", "basket: Count: "},
+        {R"({"_label":null})", "basket: _label: "},
+        {R"({"Stock":{"Pear":null}})", "basket: Stock.Pear: "},
+        {R"({"Flags":null})", "basket: Flags: "},
+        {R"({"Lid":{"_label":null}})", "basket: Lid._label: "},
         {std::string(100000, '['), "nested too deeply"},
     };
     for (const auto& [text, message] : cases) {
