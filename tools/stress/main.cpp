@@ -17,7 +17,9 @@ Treats the game roughly, without a window and in folders of its own, and fails w
   disk SEEDS       plays one script twice, once with a disk full for a while, kills both in the same frame and
                    compares their folders byte for byte; for SEEDS seeds from N on
   damage STRIDE    plays from damaged saves: every STRIDEth case, from case N on; only those named with TEXT;
-                   a case named "progress kept" must show the progress of an undamaged restart)";
+                   a case named "progress kept" must show the progress of an undamaged restart
+  powercut CUTS    cuts the file system under a playing game as a power cut does, restarts, and checks that every
+                   record is readable and holds one state that the run had reached (needs root and a loop device))";
 
 void Run(const Valdrune::CommandLine& line) {
     if (line.Operands.size() < 2 || line.Operands.size() > 3)
@@ -36,6 +38,8 @@ void Run(const Valdrune::CommandLine& line) {
         Stress::RunDisk(seed, number);
     else if (trial == "damage")
         Stress::RunDamage(seed, number, line.Operands.size() == 3 ? line.Operands[2] : "");
+    else if (trial == "powercut")
+        Stress::RunPowercut(seed, number);
     else
         Fail("unknown trial {} (try --help)", trial);
 }
