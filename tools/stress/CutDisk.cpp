@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <linux/capability.h>
 #include <linux/loop.h>
+#include <sched.h>
 #include <spawn.h>
 #include <sys/ioctl.h>
 #include <sys/mount.h>
@@ -97,6 +98,10 @@ std::optional<std::string> CutDisk::Unavailable() {
 }
 
 CutDisk::CutDisk(std::string options) : _options(std::move(options)) {
+    // In a mount namespace of this process's own, the mount goes when the last process in it does, however that
+    // ends, and the loop device with it; nothing else on the machine sees it.
+    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        Fail("cannot have a mount namespace of its own: {}", SystemError());
     const auto image = _work.Path / "image";
     _image = open(image.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (_image < 0 || ftruncate(_image, ImageBytes) != 0)
