@@ -14,6 +14,7 @@
 
 #include <atomic>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 #include <thread>
 
@@ -84,9 +85,11 @@ private:
 
 /// Follows what the data folder puts in place under each name: the bytes written to a temporary file and renamed over
 /// it, as the folder's own calls made them. So it knows what each batch left without a look at the disk, which a cut
-/// may have stopped before the look.
+/// may have stopped before the look. The folder may make its calls on a thread of its own: whoever reads or changes
+/// `Files` outside them holds `Lock`.
 class Publications {
 public:
+    std::mutex Lock;
     Saves Files; ///< By name in the folder.
     /// After a batch has landed, when the journal goes.
     std::function<void()> Landed;
@@ -122,6 +125,7 @@ private:
         Publications* Owner;
         int operator()(int at, const char* name) const {
             const int file = Real(at, name);
+            const std::lock_guard lock(Owner->Lock);
             if (file >= 0)
                 Owner->_written[Owner->_open[file] = name].clear();
             return file;
@@ -132,6 +136,7 @@ private:
         Publications* Owner;
         long operator()(int file, const void* bytes, std::size_t size) const {
             const long written = Real(file, bytes, size);
+            const std::lock_guard lock(Owner->Lock);
             if (const auto name = Owner->_open.find(file); written > 0 && name != Owner->_open.end())
                 Owner->_written[name->second].append(static_cast<const char*>(bytes), written);
             return written;
@@ -142,6 +147,7 @@ private:
         Publications* Owner;
         int operator()(int at, const char* from, const char* to) const {
             const int result = Real(at, from, to);
+            const std::lock_guard lock(Owner->Lock);
             if (result == 0)
                 Owner->Renamed(from, to);
             return result;
@@ -152,6 +158,7 @@ private:
         Publications* Owner;
         int operator()(int at, const char* name) const {
             const int result = Real(at, name);
+            const std::lock_guard lock(Owner->Lock);
             if (result == 0 && (Owner->Files.erase(name), name == DataFolder::JournalName) && Owner->Landed)
                 Owner->Landed();
             return result;
@@ -171,12 +178,16 @@ private:
         std::erase_if(_open, [&](const auto& entry) { return entry.second == from; });
         if (to != DataFolder::JournalName || !JournalInPlace)
             return;
-        // A journal of another form holds no batch that is known here: a restart from it counts as matching none.
+        // The batch is the journal's "Files", or the journal itself in the form of the release before.
+        Json journal = Json::parse(Files[to], nullptr, false);
+        if (journal.is_object() && journal.contains("Files"))
+            journal = std::move(journal["Files"]);
+        if (!journal.is_object())
+            return;
         Saves batch;
-        if (const Json journal = Json::parse(Files[to], nullptr, false); journal.is_object())
-            for (const auto& [name, content] : journal.items())
-                if (content.is_string())
-                    batch[name] = content;
+        for (const auto& [name, content] : journal.items())
+            if (content.is_string())
+                batch[name] = content;
         JournalInPlace(batch);
     }
 
@@ -203,6 +214,7 @@ private:
     const auto watch = [&] {
         // A data folder opened anew, at the start or after a restart, has read and written before it could be watched.
         if (files.Install()) {
+            const std::lock_guard lock(files.Lock);
             files.Files = ReadSaves(folder);
             writer.Landed(files.Records());
         }
