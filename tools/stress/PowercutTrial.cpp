@@ -295,9 +295,11 @@ void PutInPlace(const std::filesystem::path& folder, const Saves& state) {
 
 /// What came of one cut.
 struct Outcome {
-    bool IsKnown = false;      ///< The restart came back to a state that the run had reached.
-    double SecondsLost = 0;    ///< From the first state that it lost to the cut.
-    int CommitsLost = 0;       ///< That had landed before the cut.
+    bool IsKnown = false;   ///< The restart came back to a state that the run had reached.
+    double SecondsLost = 0; ///< From the first state that it lost to the cut.
+    int CommitsLost = 0;    ///< That had landed before the cut.
+    /// For which the batch after the last that landed before the cut had had its journal in place, or none.
+    std::optional<double> SecondsOnItsWay;
     Saves Matched, LastBefore; ///< The state that it came back to; the last that landed before the cut.
 };
 
@@ -323,7 +325,9 @@ Outcome Compare(const std::filesystem::path& history, std::int64_t bytes, double
         if (candidate == restored)
             match = entries.size(), outcome.Matched = candidate;
         if (!entry.IsJournal && entry.Time < cut)
-            outcome.LastBefore = candidate;
+            outcome.LastBefore = candidate, outcome.SecondsOnItsWay.reset();
+        if (entry.IsJournal && entry.Time < cut && !outcome.SecondsOnItsWay)
+            outcome.SecondsOnItsWay = cut - entry.Time;
         if (!entry.IsJournal)
             state = std::move(candidate);
         entries.push_back(entry);
@@ -370,7 +374,7 @@ void RunPowercut(std::uint64_t seed, int cuts) {
     std::filesystem::path folder;
     std::int64_t wallClock = 0;
     int unreadable = 0, unknown = 0, otherProgress = 0, mostCommits = 0;
-    double oldestSeconds = 0;
+    double oldestSeconds = 0, longestOnItsWay = 0;
     // The first cut is a control: the game is stopped and the disk flushed before it, so it must come back to the
     // last state that landed, whatever the saves do. It shows that the history is kept right.
     for (int cut = 0; cut <= cuts; ++cut) {
@@ -417,10 +421,13 @@ void RunPowercut(std::uint64_t seed, int cuts) {
 
         fmt::print("{}: ", what);
         if (outcome.IsKnown)
-            fmt::print("the state of {:.2f} s before, {} commits lost", outcome.SecondsLost, outcome.CommitsLost);
+            fmt::print("the state of {:.2f} s before, {} batches that had landed lost", outcome.SecondsLost,
+                       outcome.CommitsLost);
         else
             fmt::print("no state that the run had reached; records unlike the last before the cut: {}",
                        DifferingRecords(outcome.LastBefore, restored.Records));
+        if (outcome.SecondsOnItsWay)
+            fmt::print("; a batch was on its way for {:.3f} s", *outcome.SecondsOnItsWay);
         if (!restored.Lost.empty())
             fmt::print("; unreadable in both copies: {}", fmt::join(restored.Lost, ", "));
         fmt::print("\n");
@@ -438,13 +445,15 @@ void RunPowercut(std::uint64_t seed, int cuts) {
         unknown += !outcome.IsKnown;
         otherProgress += outcome.IsKnown && !differences.empty();
         oldestSeconds = std::max(oldestSeconds, outcome.SecondsLost);
+        longestOnItsWay = std::max(longestOnItsWay, outcome.SecondsOnItsWay.value_or(0));
         mostCommits = std::max(mostCommits, outcome.CommitsLost);
     }
     munmap(shared, sizeof(Course));
     fmt::print("seed {}: {} cuts, {} left a record unreadable in both copies, {} came back to no state that the run "
                "had reached, {} showed other progress than the state they came back to; the oldest state a restart "
-               "came back to was {:.2f} s before its cut, and at most {} commits were lost; {:.0f} s\n",
-               seed, cuts, unreadable, unknown, otherProgress, oldestSeconds, mostCommits,
+               "came back to was {:.2f} s before its cut, at most {} batches that had landed were lost, and the "
+               "longest that a batch had been on its way at a cut was {:.3f} s; {:.0f} s\n",
+               seed, cuts, unreadable, unknown, otherProgress, oldestSeconds, mostCommits, longestOnItsWay,
                std::chrono::duration<double>(Clock::now() - started).count());
     std::fflush(stdout);
     if (unreadable > 0 || unknown > 0 || otherProgress > 0)
