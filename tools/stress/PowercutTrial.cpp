@@ -295,9 +295,10 @@ void PutInPlace(const std::filesystem::path& folder, const Saves& state) {
 
 /// What came of one cut.
 struct Outcome {
-    bool IsKnown = false;   ///< The restart came back to a state that the run had reached.
-    double SecondsLost = 0; ///< From the first state that it lost to the cut.
-    int CommitsLost = 0;    ///< That had landed before the cut.
+    bool IsKnown = false;       ///< The restart came back to a state that the run had reached.
+    bool IsFromJournal = false; ///< That state was a batch on its way, which the journal finished.
+    double SecondsLost = 0;     ///< From the first state that it lost to the cut.
+    int CommitsLost = 0;        ///< That had landed before the cut.
     /// For which the batch after the last that landed before the cut had had its journal in place, or none.
     std::optional<double> SecondsOnItsWay;
     Saves Matched, LastBefore; ///< The state that it came back to; the last that landed before the cut.
@@ -323,7 +324,7 @@ Outcome Compare(const std::filesystem::path& history, std::int64_t bytes, double
                 candidate[name] = content;
         const Entry entry{parsed["time"].get<double>(), parsed["journal"].get<bool>()};
         if (candidate == restored)
-            match = entries.size(), outcome.Matched = candidate;
+            match = entries.size(), outcome.Matched = candidate, outcome.IsFromJournal = entry.IsJournal;
         if (!entry.IsJournal && entry.Time < cut)
             outcome.LastBefore = candidate, outcome.SecondsOnItsWay.reset();
         if (entry.IsJournal && entry.Time < cut && !outcome.SecondsOnItsWay)
@@ -427,7 +428,8 @@ void RunPowercut(std::uint64_t seed, int cuts) {
             fmt::print("no state that the run had reached; records unlike the last before the cut: {}",
                        DifferingRecords(outcome.LastBefore, restored.Records));
         if (outcome.SecondsOnItsWay)
-            fmt::print("; a batch was on its way for {:.3f} s", *outcome.SecondsOnItsWay);
+            fmt::print("; a batch was on its way for {:.3f} s{}", *outcome.SecondsOnItsWay,
+                       outcome.IsFromJournal ? ", and its journal finished it" : "");
         if (!restored.Lost.empty())
             fmt::print("; unreadable in both copies: {}", fmt::join(restored.Lost, ", "));
         fmt::print("\n");
