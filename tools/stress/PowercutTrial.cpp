@@ -105,6 +105,7 @@ public:
         system.Write = WriteCall{std::move(system.Write), this};
         system.Rename = RenameCall{std::move(system.Rename), this};
         system.Remove = RemoveCall{std::move(system.Remove), this};
+        const std::lock_guard lock(Lock);
         _open.clear();
         _written.clear();
         return true;
