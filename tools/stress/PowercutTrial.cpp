@@ -30,6 +30,8 @@ using Clock = std::chrono::steady_clock;
 constexpr int CutsOfOneSave = 10;
 constexpr float LeastSecondsOfPlay = 0.1f, MostSecondsOfPlay = 9; ///< Before a cut, on the real clock.
 constexpr float ReadySeconds = 120;                               ///< For a life to start.
+/// Before the cut, of the first batch that had landed and was lost: what the player may lose to a power cut.
+constexpr double MostSecondsLost = 2;
 
 /// Seconds on the clock that every process shares.
 double Now() {
@@ -375,7 +377,7 @@ void RunPowercut(std::uint64_t seed, int cuts) {
     RandomGenerator random(seed);
     std::filesystem::path folder;
     std::int64_t wallClock = 0;
-    int unreadable = 0, unknown = 0, otherProgress = 0, mostCommits = 0;
+    int unreadable = 0, unknown = 0, otherProgress = 0, tooOld = 0, mostCommits = 0;
     double oldestSeconds = 0, longestOnItsWay = 0;
     // The first cut is a control: the game is stopped and the disk flushed before it, so it must come back to the
     // last state that landed, whatever the saves do. It shows that the history is kept right.
@@ -447,6 +449,7 @@ void RunPowercut(std::uint64_t seed, int cuts) {
         unreadable += !restored.Lost.empty();
         unknown += !outcome.IsKnown;
         otherProgress += outcome.IsKnown && !differences.empty();
+        tooOld += outcome.SecondsLost > MostSecondsLost;
         oldestSeconds = std::max(oldestSeconds, outcome.SecondsLost);
         longestOnItsWay = std::max(longestOnItsWay, outcome.SecondsOnItsWay.value_or(0));
         mostCommits = std::max(mostCommits, outcome.CommitsLost);
@@ -459,7 +462,9 @@ void RunPowercut(std::uint64_t seed, int cuts) {
                seed, cuts, unreadable, unknown, otherProgress, oldestSeconds, mostCommits, longestOnItsWay,
                std::chrono::duration<double>(Clock::now() - started).count());
     std::fflush(stdout);
-    if (unreadable > 0 || unknown > 0 || otherProgress > 0)
+    if (tooOld > 0)
+        fmt::print(stderr, "{} cuts came back to a state older than {} s\n", tooOld, MostSecondsLost);
+    if (unreadable > 0 || unknown > 0 || otherProgress > 0 || tooOld > 0)
         Fail("a power cut lost or mixed progress");
 }
 
