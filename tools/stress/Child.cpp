@@ -42,6 +42,11 @@ void Child::Kill() {
     Collect(0);
 }
 
+void Child::Stop() {
+    if (_process != 0)
+        kill(_process, SIGSTOP);
+}
+
 void Child::Collect(int options) {
     if (_process != 0 && waitpid(_process, &_status, options) == _process)
         _process = 0;

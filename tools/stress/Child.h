@@ -18,6 +18,8 @@ public:
     bool Succeeded();
     /// With SIGKILL.
     void Kill();
+    /// With SIGSTOP: it stands where it is until it is killed.
+    void Stop();
 
 private:
     void Collect(int options);

@@ -39,4 +39,12 @@ void RunDamage(std::uint64_t seed, int stride, std::string_view filter);
 /// paid or offered that an honest clock would not give. It plays that many of the six cases, from the seed's on.
 void RunClock(std::uint64_t seed, int cases);
 
+/// Puts the data folder on an ext4 file system of its own, mounted without the allocation that a rename over a file
+/// forces, and cuts the file system off that many times at a random moment of play, as a power cut does. After each
+/// cut it mounts it again and restarts: every record must be readable in its file or its copy, the records must be
+/// those of one state that the run had reached, never a mix, and no more than two seconds older than the cut, and the
+/// restart must show the progress of that state. It prints how far back that state lay. It needs root and a loop
+/// device, and says it is skipped without them.
+void RunPowercut(std::uint64_t seed, int cuts);
+
 } // namespace QuorvexGames::Stress

@@ -19,7 +19,9 @@ Treats the game roughly, without a window and in folders of its own, and fails w
   damage STRIDE    plays from damaged saves: every STRIDEth case, from case N on; only those named with TEXT;
                    a case named "progress kept" must show the progress of an undamaged restart
   clock CASES      sets the clock back or ahead and right again, between runs and while away: every timer stays
-                   within its length, and nothing is paid twice; that many of the six cases, from case N on)";
+                   within its length, and nothing is paid twice; that many of the six cases, from case N on
+  powercut CUTS    cuts the file system under a playing game as a power cut does, restarts, and checks that every
+                   record is readable and holds one state that the run had reached (needs root and a loop device))";
 
 void Run(const Valdrune::CommandLine& line) {
     if (line.Operands.size() < 2 || line.Operands.size() > 3)
@@ -40,6 +42,8 @@ void Run(const Valdrune::CommandLine& line) {
         Stress::RunDamage(seed, number, line.Operands.size() == 3 ? line.Operands[2] : "");
     else if (trial == "clock")
         Stress::RunClock(seed, number);
+    else if (trial == "powercut")
+        Stress::RunPowercut(seed, number);
     else
         Fail("unknown trial {} (try --help)", trial);
 }

@@ -1,0 +1,471 @@
+#include "stress/Trials.h"
+
+#include "drive/Driver.h"
+#include "drive/player/PlainPlayer.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/TempFolder.h"
+#include "stress/Child.h"
+#include "stress/CutDisk.h"
+#include "stress/Progress.h"
+#include "stress/Saves.h"
+
+#include <nlohmann/json.hpp>
+#include <sys/mman.h>
+
+#include <atomic>
+#include <fstream>
+#include <mutex>
+#include <sstream>
+#include <thread>
+
+namespace QuorvexGames::Stress {
+
+using namespace Valdrune;
+
+namespace {
+
+using Json = nlohmann::json;
+using Clock = std::chrono::steady_clock;
+
+constexpr int CutsOfOneSave = 10;
+constexpr float LeastSecondsOfPlay = 0.1f, MostSecondsOfPlay = 9; ///< Before a cut, on the real clock.
+constexpr float ReadySeconds = 120;                               ///< For a life to start.
+/// Before the cut, of the first batch that had landed and was lost: what the player may lose to a power cut.
+constexpr double MostSecondsLost = 2;
+
+/// Seconds on the clock that every process shares.
+double Now() {
+    return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
+}
+
+bool IsRecord(const std::string& name) {
+    return name.ends_with(".json") && name.find('/') == std::string::npos;
+}
+
+/// What one life of the game has done, in memory that outlives it.
+struct Course {
+    std::atomic<bool> IsReady = false;
+    std::atomic<std::int64_t> WholeBytes = 0; ///< Of the history, in whole lines.
+    std::atomic<std::int64_t> WallClock = 0;  ///< Where the driver's clock stands, so that the next life goes on.
+};
+
+/// The states of the records, one line each: whenever a batch has landed, and whenever a journal is in place, since a
+/// start that finds it finishes its batch. A line holds what changed since the last batch that landed.
+class HistoryWriter {
+public:
+    HistoryWriter(const std::filesystem::path& file, Course& course) : _file(file, std::ios::trunc), _course(course) {}
+
+    void Landed(const Saves& state) { _last = Write(state, false); }
+    void JournalInPlace(const Saves& state) { Write(state, true); }
+
+private:
+    Saves Write(const Saves& state, bool isJournal) {
+        Json changes = Json::object();
+        for (const auto& [name, content] : state)
+            if (const auto before = _last.find(name); before == _last.end() || before->second != content)
+                changes[name] = content;
+        for (const auto& [name, content] : _last)
+            if (!state.contains(name))
+                changes[name] = nullptr;
+        if (!changes.empty() || !_hasLines) {
+            // A file that a cut has damaged may hold any bytes.
+            _file << Json{{"time", Now()}, {"journal", isJournal}, {"files", changes}}.dump(
+                         -1, ' ', false, Json::error_handler_t::replace)
+                  << '\n'
+                  << std::flush;
+            _course.WholeBytes = std::int64_t(_file.tellp());
+            _hasLines = true;
+        }
+        return state;
+    }
+
+    std::ofstream _file;
+    Course& _course;
+    Saves _last;
+    bool _hasLines = false;
+};
+
+/// Follows what the data folder puts in place under each name: the bytes written to a temporary file and renamed over
+/// it, as the folder's own calls made them. So it knows what each batch left without a look at the disk, which a cut
+/// may have stopped before the look. The folder may make its calls on a thread of its own: whoever reads or changes
+/// `Files` outside them holds `Lock`.
+class Publications {
+public:
+    std::mutex Lock;
+    Saves Files; ///< By name in the folder.
+    /// After a batch has landed, when the journal goes.
+    std::function<void()> Landed;
+    /// When the journal is in place, with the batch it holds.
+    std::function<void(const Saves& batch)> JournalInPlace;
+
+    /// Into the data folder that is open now; answers false when it is there already.
+    bool Install() {
+        auto& system = DataFolder::Instance().System;
+        if (system.Rename.target<RenameCall>())
+            return false;
+        system.Create = CreateCall{std::move(system.Create), this};
+        system.Write = WriteCall{std::move(system.Write), this};
+        system.Rename = RenameCall{std::move(system.Rename), this};
+        system.Remove = RemoveCall{std::move(system.Remove), this};
+        const std::lock_guard lock(Lock);
+        _open.clear();
+        _written.clear();
+        return true;
+    }
+
+    /// Only the records.
+    Saves Records() const {
+        Saves records;
+        for (const auto& [name, content] : Files)
+            if (IsRecord(name))
+                records.insert({name, content});
+        return records;
+    }
+
+private:
+    struct CreateCall {
+        std::function<int(int, const char*)> Real;
+        Publications* Owner;
+        int operator()(int at, const char* name) const {
+            const int file = Real(at, name);
+            const std::lock_guard lock(Owner->Lock);
+            if (file >= 0)
+                Owner->_written[Owner->_open[file] = name].clear();
+            return file;
+        }
+    };
+    struct WriteCall {
+        std::function<long(int, const void*, std::size_t)> Real;
+        Publications* Owner;
+        long operator()(int file, const void* bytes, std::size_t size) const {
+            const long written = Real(file, bytes, size);
+            const std::lock_guard lock(Owner->Lock);
+            if (const auto name = Owner->_open.find(file); written > 0 && name != Owner->_open.end())
+                Owner->_written[name->second].append(static_cast<const char*>(bytes), written);
+            return written;
+        }
+    };
+    struct RenameCall {
+        std::function<int(int, const char*, const char*)> Real;
+        Publications* Owner;
+        int operator()(int at, const char* from, const char* to) const {
+            const int result = Real(at, from, to);
+            const std::lock_guard lock(Owner->Lock);
+            if (result == 0)
+                Owner->Renamed(from, to);
+            return result;
+        }
+    };
+    struct RemoveCall {
+        std::function<int(int, const char*)> Real;
+        Publications* Owner;
+        int operator()(int at, const char* name) const {
+            const int result = Real(at, name);
+            const std::lock_guard lock(Owner->Lock);
+            if (result == 0 && (Owner->Files.erase(name), name == DataFolder::JournalName) && Owner->Landed)
+                Owner->Landed();
+            return result;
+        }
+    };
+
+    void Renamed(const std::string& from, const std::string& to) {
+        if (const auto written = _written.find(from); written != _written.end()) {
+            Files[to] = std::move(written->second);
+            _written.erase(written);
+        } else if (const auto moved = Files.find(from); moved != Files.end()) {
+            Files[to] = std::move(moved->second);
+            Files.erase(moved);
+        } else {
+            Files.erase(to);
+        }
+        std::erase_if(_open, [&](const auto& entry) { return entry.second == from; });
+        if (to != DataFolder::JournalName || !JournalInPlace)
+            return;
+        // The batch is the journal's "Files", or the journal itself in the form of the release before.
+        Json journal = Json::parse(Files[to], nullptr, false);
+        if (journal.is_object() && journal.contains("Files"))
+            journal = std::move(journal["Files"]);
+        if (!journal.is_object())
+            return;
+        Saves batch;
+        for (const auto& [name, content] : journal.items())
+            if (content.is_string())
+                batch[name] = content;
+        JournalInPlace(batch);
+    }
+
+    std::map<int, std::string> _open;            ///< Descriptor to name.
+    std::map<std::string, std::string> _written; ///< Content of the files that are being written, by name.
+};
+
+/// Plays from the folder as it stands, until it is killed: a plain player, through the tutorials for a new one.
+[[noreturn]] void Live(const std::filesystem::path& folder, std::uint64_t seed, const std::filesystem::path& history,
+                       Course& course) {
+    Drive::Driver game({.DataFolder = folder, .Seed = seed});
+    if (course.WallClock != 0)
+        game.WallNow = WallTime(WallTime::duration(course.WallClock));
+    HistoryWriter writer(history, course);
+    Publications files;
+    files.Landed = [&] { writer.Landed(files.Records()); };
+    files.JournalInPlace = [&](const Saves& batch) {
+        Saves state = files.Records();
+        for (const auto& [name, content] : batch)
+            if (IsRecord(name))
+                state[name] = content;
+        writer.JournalInPlace(state);
+    };
+    const auto watch = [&] {
+        // A data folder opened anew, at the start or after a restart, has read and written before it could be watched.
+        if (files.Install()) {
+            const std::lock_guard lock(files.Lock);
+            files.Files = ReadSaves(folder);
+            writer.Landed(files.Records());
+        }
+        course.WallClock = game.WallNow.time_since_epoch().count();
+    };
+    game.AfterFrame = watch;
+    game.Start();
+    watch();
+    course.IsReady = true;
+    game.AcceptConsent();
+    std::ostringstream ignored;
+    Drive::PlainPlayer player(game, ignored);
+    player.Play(24 * 60);
+    for (;;)
+        game.Step();
+}
+
+/// A state that the run had reached, and when.
+struct Entry {
+    double Time = 0;
+    bool IsJournal = false; ///< Only in place: it was landing.
+};
+
+/// What the records of a folder hold after a cut, read as the game reads them: the journal is finished first, then
+/// each record comes from its file, else from its copy in backup/.
+struct Restored {
+    Saves Records;
+    std::vector<std::string> Lost; ///< Unreadable, or missing, in both copies where one of them is there.
+};
+
+bool IsReadable(const std::optional<std::string>& content) {
+    return content && Json::accept(*content);
+}
+
+std::optional<std::string> ReadWhole(const std::filesystem::path& file) {
+    std::ifstream input(file, std::ios::binary);
+    if (!input)
+        return std::nullopt;
+    return (std::ostringstream() << input.rdbuf()).str();
+}
+
+Restored ReadAsTheGame(const std::filesystem::path& folder) {
+    const TempFolder copy;
+    std::filesystem::copy(folder, copy.Path, std::filesystem::copy_options::recursive);
+    {
+        const DataFolder replay(copy.Path);
+    }
+    std::set<std::string> names;
+    for (const auto& place : {copy.Path, copy.Path / DataFolder::BackupFolder})
+        if (std::filesystem::is_directory(place))
+            for (const auto& entry : std::filesystem::directory_iterator(place))
+                if (IsRecord(entry.path().filename()))
+                    names.insert(entry.path().filename());
+    Restored restored;
+    for (const std::string& name : names) {
+        const auto file = ReadWhole(copy.Path / name), backup = ReadWhole(copy.Path / DataFolder::BackupFolder / name);
+        if (IsReadable(file))
+            restored.Records[name] = *file;
+        else if (IsReadable(backup))
+            restored.Records[name] = *backup;
+        else
+            restored.Lost.push_back(name);
+    }
+    return restored;
+}
+
+/// Writes the state into the folder, its copies too, as a batch that has landed leaves it.
+void PutInPlace(const std::filesystem::path& folder, const Saves& state) {
+    std::filesystem::remove(folder / DataFolder::JournalName);
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (IsRecord(entry.path().filename()))
+            std::filesystem::remove(entry.path());
+    std::filesystem::remove_all(folder / DataFolder::BackupFolder);
+    std::filesystem::create_directory(folder / DataFolder::BackupFolder);
+    WriteSaves(folder, state);
+    WriteSaves(folder / DataFolder::BackupFolder, state);
+}
+
+/// What came of one cut.
+struct Outcome {
+    bool IsKnown = false;       ///< The restart came back to a state that the run had reached.
+    bool IsFromJournal = false; ///< That state was a batch on its way, which the journal finished.
+    double SecondsLost = 0;     ///< From the first state that it lost to the cut.
+    int CommitsLost = 0;        ///< That had landed before the cut.
+    /// For which the batch after the last that landed before the cut had had its journal in place, or none.
+    std::optional<double> SecondsOnItsWay;
+    Saves Matched, LastBefore; ///< The state that it came back to; the last that landed before the cut.
+};
+
+/// Goes through the history in order and finds the latest state that the restored records are.
+Outcome Compare(const std::filesystem::path& history, std::int64_t bytes, double cut, const Saves& restored) {
+    std::ifstream lines(history);
+    std::string text(bytes, '\0');
+    lines.read(text.data(), bytes);
+    std::istringstream whole(text);
+    Saves state;
+    std::vector<Entry> entries;
+    std::optional<std::size_t> match;
+    Outcome outcome;
+    for (std::string line; std::getline(whole, line);) {
+        const Json parsed = Json::parse(line);
+        Saves candidate = state;
+        for (const auto& [name, content] : parsed["files"].items())
+            if (content.is_null())
+                candidate.erase(name);
+            else
+                candidate[name] = content;
+        const Entry entry{parsed["time"].get<double>(), parsed["journal"].get<bool>()};
+        if (candidate == restored)
+            match = entries.size(), outcome.Matched = candidate, outcome.IsFromJournal = entry.IsJournal;
+        if (!entry.IsJournal && entry.Time < cut)
+            outcome.LastBefore = candidate, outcome.SecondsOnItsWay.reset();
+        if (entry.IsJournal && entry.Time < cut && !outcome.SecondsOnItsWay)
+            outcome.SecondsOnItsWay = cut - entry.Time;
+        if (!entry.IsJournal)
+            state = std::move(candidate);
+        entries.push_back(entry);
+    }
+    if (!match)
+        return outcome;
+    outcome.IsKnown = true;
+    for (std::size_t later = *match + 1; later < entries.size(); ++later)
+        if (!entries[later].IsJournal && entries[later].Time < cut) {
+            if (outcome.CommitsLost++ == 0)
+                outcome.SecondsLost = cut - entries[later].Time;
+        }
+    return outcome;
+}
+
+/// The names of the records that differ between the two.
+std::string DifferingRecords(const Saves& one, const Saves& other) {
+    std::set<std::string> names;
+    for (const Saves* state : {&one, &other})
+        for (const auto& [name, content] : *state)
+            if (const auto found = (state == &one ? other : one).find(name);
+                found == (state == &one ? other : one).end() || found->second != content)
+                names.insert(name);
+    return fmt::format("{}", fmt::join(names, ", "));
+}
+
+} // namespace
+
+void RunPowercut(std::uint64_t seed, int cuts) {
+    if (const auto reason = CutDisk::Unavailable()) {
+        fmt::print("powercut: skipped: {}\n", *reason);
+        return;
+    }
+    setenv("LC_ALL", "en_US.UTF-8", 1);
+    void* shared = mmap(nullptr, sizeof(Course), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (shared == MAP_FAILED)
+        Fail("cannot share memory");
+
+    const auto started = Clock::now();
+    CutDisk disk("noauto_da_alloc");
+    const TempFolder work;
+    const auto history = work.Path / "history";
+    RandomGenerator random(seed);
+    std::filesystem::path folder;
+    std::int64_t wallClock = 0;
+    int unreadable = 0, unknown = 0, otherProgress = 0, tooOld = 0, mostCommits = 0;
+    double oldestSeconds = 0, longestOnItsWay = 0;
+    // The first cut is a control: the game is stopped and the disk flushed before it, so it must come back to the
+    // last state that landed, whatever the saves do. It shows that the history is kept right.
+    for (int cut = 0; cut <= cuts; ++cut) {
+        const bool isControl = cut == 0;
+        const std::uint64_t save = seed + cut / CutsOfOneSave;
+        if (cut % CutsOfOneSave == 0) {
+            folder = disk.Root() / fmt::format("save-{}", save);
+            std::filesystem::create_directory(folder);
+            if (save % 2 == 0)
+                WriteSaves(folder, AdvancedSaves(save));
+            wallClock = 0;
+        }
+
+        Course& course = *new (shared) Course{.WallClock = wallClock};
+        Child player([&, life = random.Next()] { Live(folder, life, history, course); });
+        for (const auto until = Clock::now() + std::chrono::duration<float>(ReadySeconds);
+             !course.IsReady && player.IsRunning() && Clock::now() < until;)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (!course.IsReady)
+            Fail("the game did not start for cut {}", cut);
+        const float play = random.Range(LeastSecondsOfPlay, MostSecondsOfPlay);
+        std::this_thread::sleep_for(std::chrono::duration<float>(play));
+        if (!player.IsRunning())
+            Fail("the game ended by itself before cut {}", cut);
+        if (isControl) {
+            player.Stop();
+            disk.Flush();
+        }
+        const double at = Now();
+        disk.Cut();
+        player.Kill();
+        wallClock = course.WallClock;
+        disk.Remount();
+
+        const std::string what = isControl ? fmt::format("the control cut after {:.2f} s of play (seed {})", play, seed)
+                                           : fmt::format("cut {} after {:.2f} s of play (seed {})", cut, play, seed);
+        const Restored restored = ReadAsTheGame(folder);
+        const Outcome outcome = Compare(history, course.WholeBytes, at, restored.Records);
+        const Progress seen = ProgressAfterRestart(folder, what, true);
+        const Progress expected = ProgressAfterRestart(folder, what, true, [&](const std::filesystem::path& copy) {
+            PutInPlace(copy, outcome.IsKnown ? outcome.Matched : outcome.LastBefore);
+        });
+        const std::string differences = Differences(expected, seen);
+
+        fmt::print("{}: ", what);
+        if (outcome.IsKnown)
+            fmt::print("the state of {:.2f} s before, {} batches that had landed lost", outcome.SecondsLost,
+                       outcome.CommitsLost);
+        else
+            fmt::print("no state that the run had reached; records unlike the last before the cut: {}",
+                       DifferingRecords(outcome.LastBefore, restored.Records));
+        if (outcome.SecondsOnItsWay)
+            fmt::print("; a batch was on its way for {:.3f} s{}", *outcome.SecondsOnItsWay,
+                       outcome.IsFromJournal ? ", and its journal finished it" : "");
+        if (!restored.Lost.empty())
+            fmt::print("; unreadable in both copies: {}", fmt::join(restored.Lost, ", "));
+        fmt::print("\n");
+        if (!differences.empty())
+            fmt::print("  the restart shows, against {}:\n{}", outcome.IsKnown ? "that state" : "the last before",
+                       differences);
+        std::fflush(stdout);
+
+        if (isControl) {
+            if (!outcome.IsKnown || outcome.CommitsLost > 0 || !restored.Lost.empty() || !differences.empty())
+                Fail("the control cut did not come back to the last state that had landed");
+            continue;
+        }
+        unreadable += !restored.Lost.empty();
+        unknown += !outcome.IsKnown;
+        otherProgress += outcome.IsKnown && !differences.empty();
+        tooOld += outcome.SecondsLost > MostSecondsLost;
+        oldestSeconds = std::max(oldestSeconds, outcome.SecondsLost);
+        longestOnItsWay = std::max(longestOnItsWay, outcome.SecondsOnItsWay.value_or(0));
+        mostCommits = std::max(mostCommits, outcome.CommitsLost);
+    }
+    munmap(shared, sizeof(Course));
+    fmt::print("seed {}: {} cuts, {} left a record unreadable in both copies, {} came back to no state that the run "
+               "had reached, {} showed other progress than the state they came back to; the oldest state a restart "
+               "came back to was {:.2f} s before its cut, at most {} batches that had landed were lost, and the "
+               "longest that a batch had been on its way at a cut was {:.3f} s; {:.0f} s\n",
+               seed, cuts, unreadable, unknown, otherProgress, oldestSeconds, mostCommits, longestOnItsWay,
+               std::chrono::duration<double>(Clock::now() - started).count());
+    std::fflush(stdout);
+    if (tooOld > 0)
+        fmt::print(stderr, "{} cuts came back to a state older than {} s\n", tooOld, MostSecondsLost);
+    if (unreadable > 0 || unknown > 0 || otherProgress > 0 || tooOld > 0)
+        Fail("a power cut lost or mixed progress");
+}
+
+} // namespace QuorvexGames::Stress
