@@ -1,7 +1,9 @@
 #include "app/App.h"
 #include "app/boot/CommandLine.h"
 #include "engine/base/Log.h"
+#include "engine/desktop/Application.h"
 #include "engine/desktop/DesktopLoop.h"
+#include "engine/storage/DataFolder.h"
 
 #include <random>
 
@@ -33,5 +35,10 @@ void Play(const CommandLine& line) {
 } // namespace
 
 int main(int argc, char** argv) {
-    return RunProgram("valdrune", "[OPTION...]\nSaves default to $XDG_DATA_HOME/valdrune.", argc, argv, Play);
+    return RunProgram("valdrune", "[OPTION...]\nSaves default to $XDG_DATA_HOME/valdrune.", argc, argv, Play,
+                      [](const std::exception& error, const std::string& line) {
+                          // Started from the desktop, the player sees no terminal: the line goes to a window too.
+                          if (dynamic_cast<const DataFolderError*>(&error))
+                              Application::ShowFailure("Valdrune", line);
+                      });
 }

@@ -24,7 +24,10 @@ namespace QuorvexGames::Engine {
 /// In order of construction. The scene comes last, so that its components never outlive what they use.
 struct Runtime::Subsystems {
     explicit Subsystems(const RuntimeOptions& options)
-        : Files(options.DataFolder), Clocks(options.WallClock), Screen(options.WindowSize, options.Headless) {}
+        : Files(options.DataFolder,
+                options.CommitsWaitForDisk ? DataFolder::Writing::AtCommit : DataFolder::Writing::InBackground),
+          Clocks(options.WallClock),
+          Screen(options.WindowSize, options.Headless) {}
 
     DataFolder Files;
     Preferences Prefs;
@@ -98,7 +101,7 @@ void Runtime::SetFocus(bool hasFocus) {
     Input::ReleaseAll();
     _systems->World.NotifyFocus(hasFocus);
     if (!hasFocus)
-        Suspend();
+        Suspend(false);
 }
 
 void Runtime::Shutdown() {
@@ -109,12 +112,15 @@ void Runtime::Shutdown() {
     _systems->Jobs.StopAll();
     _systems->World.DestroyAll();
     _systems->Jobs.StopAll();
-    Suspend();
+    Suspend(true);
 }
 
-void Runtime::Suspend() {
+void Runtime::Suspend(bool waitForDisk) {
     Guarded([this] { Suspending.Raise(); });
-    _systems->Files.Commit();
+    if (waitForDisk)
+        _systems->Files.CommitAndWait();
+    else
+        _systems->Files.Commit();
 }
 
 } // namespace QuorvexGames::Engine

@@ -17,6 +17,9 @@ struct RuntimeOptions {
     std::uint64_t Seed = 1;
     bool Headless = true; ///< No window and no sound device; a frame is drawn only for a screenshot.
     std::function<WallTime()> WallClock = std::chrono::system_clock::now;
+    /// Each commit waits until its batch is on the disk, so that the data folder depends only on what was played: for
+    /// the tools and the tests. The game never waits for the disk but at quit.
+    bool CommitsWaitForDisk = false;
 };
 
 /// One running engine: it owns the subsystems and steps them through a frame. There is one at a time.
@@ -52,7 +55,7 @@ public:
 private:
     struct Subsystems;
 
-    void Suspend();
+    void Suspend(bool waitForDisk);
 
     std::unique_ptr<Subsystems> _systems;
     Request _request = Request::None;

@@ -43,8 +43,9 @@ TEST_F(ProgramsTest, BadInputEndsWithOneLineAndAStatus) {
         {"./valdrune --fast", 2, "unknown option --fast"},
         {"./valdrune --size 0x9", 2, "is no size"},
         {"./valdrune --seed", 2, "needs a value"},
-        {"./valdrune --data-dir " + folder + "/file/saves", 1, "file/saves"},
-        {"./valdrune --data-dir " + folder, 1, "already"},
+        // These show the line in a window too, which fails quietly where there is no display.
+        {"SDL_VIDEODRIVER=offscreen ./valdrune --data-dir " + folder + "/file/saves", 1, "file/saves"},
+        {"SDL_VIDEODRIVER=offscreen ./valdrune --data-dir " + folder, 1, "already"},
         {"env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 ./valdrune --data-dir " + folder + "/own", 1,
          "display"},
         {"printf 'wait 0.1\\ntap Nothing' | ./valdrune-drive -", 1, "line 2"},

@@ -205,6 +205,7 @@ void Run(const Valdrune::CommandLine& line) {
     const Cost start = Measure([&] {
         game.emplace(
             RuntimeOptions{.DataFolder = scratch.Path, .WindowSize = line.Size, .Seed = line.Seed.value_or(1)});
+        game->SavesInBackground = true; // As the game does: what a frame pays is the hand-over of its batch.
         game->Start();
         Common::Consent::UserConsentContext::SetGdprConsent(true);
         game->Until("BuyPart");

@@ -18,6 +18,7 @@ Driver::Driver(RuntimeOptions options)
 Driver::~Driver() = default;
 
 void Driver::Start() {
+    _options.CommitsWaitForDisk = !SavesInBackground;
     _app = std::make_unique<Valdrune::App>(_options);
     ThrowIfGameFailed();
 }

@@ -26,6 +26,9 @@ public:
 
     /// Called after each frame, for whoever watches over a long run.
     std::function<void()> AfterFrame;
+    /// Commits go on while the disk writes, as in the game, and the folder then depends on the disk's timing too.
+    /// Otherwise each commit ends with its batch on the disk. Read at `Start`.
+    bool SavesInBackground = false;
 
     explicit Driver(RuntimeOptions options);
     ~Driver();

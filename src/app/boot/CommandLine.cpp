@@ -59,7 +59,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string_view>& arguments) {
 }
 
 int RunProgram(std::string_view name, std::string_view usage, int argc, char** argv,
-               const std::function<void(const CommandLine&)>& run) {
+               const std::function<void(const CommandLine&)>& run,
+               const std::function<void(const std::exception&, const std::string& line)>& failed) {
     Application::TuneAllocator();
     std::optional<CommandLine> line;
     try {
@@ -72,7 +73,11 @@ int RunProgram(std::string_view name, std::string_view usage, int argc, char** a
             run(*line);
         return 0;
     } catch (const std::exception& error) {
-        fmt::print(stderr, "{}: {}\n", name, error.what());
+        const std::string shown = fmt::format("{}: {}", name, error.what());
+        fmt::print(stderr, "{}\n", shown);
+        std::fflush(stderr);
+        if (failed)
+            failed(error, shown);
         return line ? 1 : 2;
     }
 }

@@ -27,8 +27,10 @@ struct CommandLine {
 };
 
 /// The frame of a `main`: parses the arguments, answers --help and --version, calls `run`, and turns an exception into
-/// one line on the standard error stream and the exit status 1 (2 for bad arguments).
+/// one line on the standard error stream and the exit status 1 (2 for bad arguments). `failed` is given the exception
+/// and that line once it is written.
 int RunProgram(std::string_view name, std::string_view usage, int argc, char** argv,
-               const std::function<void(const CommandLine&)>& run);
+               const std::function<void(const CommandLine&)>& run,
+               const std::function<void(const std::exception&, const std::string& line)>& failed = {});
 
 } // namespace QuorvexGames::Valdrune

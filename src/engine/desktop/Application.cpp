@@ -17,6 +17,10 @@ void SetScreenMaySleep(bool maySleep) {
     maySleep ? SDL_EnableScreenSaver() : SDL_DisableScreenSaver();
 }
 
+void ShowFailure(const std::string& title, const std::string& line) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), line.c_str(), nullptr);
+}
+
 void TuneAllocator() {
     constexpr int Megabyte = 1 << 20;
     mallopt(M_TRIM_THRESHOLD, 1024 * Megabyte);

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Profiler.h"
+#include "engine/storage/Record.h"
 #include "engine/storage/Serialize.h"
 
 #include <fmt/format.h>
@@ -37,52 +38,153 @@ bool Exists(int folder, const std::string& name) {
     return fstatat(folder, name.c_str(), &ignored, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
+/// The whole file, or none when there is none. Throws, naming it as `shown`, when it cannot be read.
+std::optional<std::string> ReadAt(const DataFolder::SystemCalls& system, int folder, const std::string& name,
+                                  const fs::path& shown) {
+    const int file = system.Open(folder, name.c_str());
+    if (file < 0 && errno == ENOENT)
+        return std::nullopt;
+    if (file < 0)
+        ThrowSystemError(errno, shown);
+
+    std::string content;
+    char block[16384];
+    long count = 0;
+    while ((count = read(file, block, sizeof block)) > 0)
+        content.append(block, count);
+    const int error = errno;
+    close(file);
+    if (count < 0)
+        ThrowSystemError(error, shown);
+    return content;
+}
+
+/// Temporary file, checked write, sync of its data, rename. Answers 0, or the `errno` of the call that failed.
+int WriteWhole(const DataFolder::SystemCalls& system, int folder, const std::string& name, std::string_view content) {
+    const std::string temporary = name + ".tmp";
+    const int file = system.Create(folder, temporary.c_str());
+    if (file < 0)
+        return errno;
+    int error = 0;
+    while (!content.empty() && error == 0) {
+        if (const long written = system.Write(file, content.data(), content.size()); written >= 0)
+            content.remove_prefix(written);
+        else if (errno != EINTR)
+            error = errno;
+    }
+    if (error == 0 && system.Sync(file) != 0)
+        error = errno;
+    if (system.Close(file) != 0 && error == 0)
+        error = errno;
+    if (error == 0 && system.Rename(folder, temporary.c_str(), name.c_str()) != 0)
+        error = errno;
+    if (error != 0)
+        unlinkat(folder, temporary.c_str(), 0);
+    return error;
+}
+
+/// Syncs the entries of the folder itself (""), or of a subfolder, or a file's data. Answers 0 or the `errno`.
+int SyncFolder(const DataFolder::SystemCalls& system, int folder, std::string_view name) {
+    if (name.empty())
+        return system.Sync(folder) == 0 ? 0 : errno;
+    const int subfolder = system.Open(folder, std::string(name).c_str());
+    if (subfolder < 0)
+        return errno;
+    const int error = system.Sync(subfolder) == 0 ? 0 : errno;
+    close(subfolder);
+    return error;
+}
+
+/// FNV-1a, 64 bits.
+std::uint64_t DigestOf(std::string_view content) {
+    std::uint64_t digest = 0xcbf29ce484222325;
+    for (const char byte : content)
+        digest = (digest ^ std::uint8_t(byte)) * 0x100000001b3;
+    return digest;
+}
+
+/// What a journal records of a file before it is replaced: "absent", its size and digest, or "unreadable".
+std::string Fingerprint(const std::optional<std::string>& content) {
+    return content ? fmt::format("{} {:016x}", content->size(), DigestOf(*content)) : std::string("absent");
+}
+
+std::string FingerprintAt(const DataFolder::SystemCalls& system, int folder, const std::string& name,
+                          std::optional<std::string>* content = nullptr) {
+    try {
+        std::optional<std::string> read = ReadAt(system, folder, name, name);
+        std::string fingerprint = Fingerprint(read);
+        if (content)
+            *content = std::move(read);
+        return fingerprint;
+    } catch (const std::system_error&) {
+        return "unreadable";
+    }
+}
+
+/// The journal: each file's new content, and the fingerprint of what it held before. The release before this kept
+/// the files alone as a plain map, and sets this form aside as one that does not parse.
+struct Journal {
+    std::map<std::string, std::string> Files;
+    std::map<std::string, std::string> Before;
+    RECORD(Journal, (), Files, Before)
+};
+
 } // namespace
 
-/// Waits for the disk so that the frames do not. A file that is replaced many times in a row is synced once.
-class DataFolder::Syncer {
+/// Writes one batch at a time, on a thread of its own or, when the folder writes at commit, at once.
+class DataFolder::Writer {
 public:
-    explicit Syncer(int folder) : _folder(folder) {}
+    Writer(int folder, Writing writing) : _folder(folder) {
+        if (writing == Writing::InBackground)
+            _thread = std::jthread([this](std::stop_token stop) { Work(stop); });
+    }
 
-    void Add(std::string name) {
+    /// Once the outcome of the one before has been taken.
+    void Start(Batch batch) {
+        if (!_thread.joinable()) {
+            _outcome = {WriteBatch(_folder, batch), std::move(batch.Unreadable)};
+            return;
+        }
         const std::lock_guard lock(_mutex);
-        _pending.insert(std::move(name));
-        _wake.notify_one();
+        _batch = std::move(batch);
+        _wake.notify_all();
+    }
+
+    struct Outcome {
+        int Error = 0;
+        Names Unreadable; ///< Not moved aside yet.
+    };
+
+    /// Of the batch that has ended, or none while it is written.
+    std::optional<Outcome> Take(bool wait) {
+        std::unique_lock lock(_mutex);
+        if (wait)
+            _wake.wait(lock, [this] { return _outcome.has_value(); });
+        return std::exchange(_outcome, std::nullopt);
     }
 
 private:
-    /// Between two rounds: while the file system commits, the next write has to wait for it.
-    static constexpr std::chrono::seconds Rest{1};
-
-    void SyncToDisk(const char* name) const {
-        if (const int file = openat(_folder, name, O_RDONLY | O_CLOEXEC | O_NOFOLLOW); file >= 0) {
-            fsync(file);
-            close(file);
-        }
-    }
-
     void Work(std::stop_token stop) {
         std::unique_lock lock(_mutex);
-        while (_wake.wait(lock, stop, [this] { return !_pending.empty(); })) {
-            const std::set<std::string> files = std::exchange(_pending, {});
+        while (_wake.wait(lock, stop, [this] { return _batch.has_value(); })) {
+            Batch batch = *std::exchange(_batch, std::nullopt);
             lock.unlock();
-            for (const std::string& file : files)
-                SyncToDisk(file.c_str());
-            SyncToDisk(std::string(BackupFolder).c_str());
-            SyncToDisk(".");
+            Outcome outcome{WriteBatch(_folder, batch), std::move(batch.Unreadable)};
             lock.lock();
-            _wake.wait_for(lock, stop, Rest, [] { return false; });
+            _outcome = std::move(outcome);
+            _wake.notify_all();
         }
     }
 
     const int _folder;
     std::mutex _mutex;
     std::condition_variable_any _wake;
-    std::set<std::string> _pending;
-    std::jthread _thread{[this](std::stop_token stop) { Work(stop); }};
+    std::optional<Batch> _batch;
+    std::optional<Outcome> _outcome;
+    std::jthread _thread; ///< Last, so that it ends before the rest goes.
 };
 
-DataFolder::DataFolder(fs::path root)
+DataFolder::DataFolder(fs::path root, Writing writing)
     : System{
           .Create =
               [](int at, const char* name) {
@@ -94,6 +196,7 @@ DataFolder::DataFolder(fs::path root)
           .Remove = [](int at, const char* name) { return unlinkat(at, name, 0); },
           .MakeFolder = [](int at, const char* name) { return mkdirat(at, name, 0700); },
           .Open = [](int at, const char* name) { return openat(at, name, O_RDONLY | O_CLOEXEC); },
+          .Sync = fsync,
       },
       _root(std::move(root)) {
     const auto unwritable = [this](const std::string& reason) {
@@ -117,14 +220,14 @@ DataFolder::DataFolder(fs::path root)
     fstat(_folder, &identity);
     _device = identity.st_dev;
     _inode = identity.st_ino;
-    _syncer = std::make_unique<Syncer>(_folder);
+    _writer = std::make_unique<Writer>(_folder, writing);
     ApplyJournal();
 }
 
 DataFolder::~DataFolder() {
-    if (!_pending.empty() && !Commit())
+    if (!CommitAndWait() && !_pending.empty())
         Log::Warning("{} files are not saved", _pending.size());
-    _syncer.reset();
+    _writer.reset();
     close(_folder);
 }
 
@@ -137,9 +240,20 @@ void DataFolder::ApplyJournal() {
     }
     if (!text)
         return;
-    std::map<std::string, std::string, std::less<>> batch;
+    Contents batch;
     try {
-        FromJson(batch, *text, JournalName);
+        try {
+            // As the release before this wrote it: the files alone, applied as they are.
+            FromJson(batch, *text, JournalName);
+        } catch (const std::exception&) {
+            Journal journal;
+            FromJson(journal, *text, JournalName);
+            batch = Contents(journal.Files.begin(), journal.Files.end());
+            if (!IsJournalOfTheseFiles(batch, Contents(journal.Before.begin(), journal.Before.end()))) {
+                MoveAside(JournalName);
+                return;
+            }
+        }
         if (const auto bad = std::ranges::find_if_not(batch, IsPlainName,
                                                       [](auto& entry) -> std::string_view { return entry.first; });
             bad != batch.end())
@@ -153,7 +267,21 @@ void DataFolder::ApplyJournal() {
     if (batch.empty())
         System.Remove(_folder, JournalName.data());
     _pending = std::move(batch);
-    Commit();
+    CommitAndWait();
+}
+
+bool DataFolder::IsJournalOfTheseFiles(const Contents& files, const Contents& before) const {
+    for (const auto& [name, content] : files) {
+        const auto recorded = before.find(name);
+        if (recorded == before.end())
+            Fail("{}: nothing is known of {} before it", JournalName, name);
+        std::optional<std::string> now;
+        if (FingerprintAt(System, _folder, name, &now) != recorded->second && now != content) {
+            Log::Warning("The journal of an unfinished save is set aside: {} has changed since, and stands", name);
+            return false;
+        }
+    }
+    return true;
 }
 
 std::string DataFolder::BackupOf(std::string_view name) {
@@ -161,27 +289,14 @@ std::string DataFolder::BackupOf(std::string_view name) {
 }
 
 std::optional<std::string> DataFolder::ReadFile(const std::string& name) const {
-    const int file = System.Open(_folder, name.c_str());
-    if (file < 0 && errno == ENOENT)
-        return std::nullopt;
-    if (file < 0)
-        ThrowSystemError(errno, PathOf(name));
-
-    std::string content;
-    char block[16384];
-    long count = 0;
-    while ((count = read(file, block, sizeof block)) > 0)
-        content.append(block, count);
-    const int error = errno;
-    close(file);
-    if (count < 0)
-        ThrowSystemError(error, PathOf(name));
-    return content;
+    return ReadAt(System, _folder, name, PathOf(name));
 }
 
 std::optional<std::string> DataFolder::Read(std::string_view name) const {
     if (const auto pending = _pending.find(name); pending != _pending.end())
         return pending->second;
+    if (const auto written = _written.Files.find(name); _writing && written != _written.Files.end())
+        return written->second;
     return ReadFile(std::string(name));
 }
 
@@ -190,10 +305,17 @@ bool DataFolder::Load(std::string_view name, const std::function<void(std::strin
         parse(pending->second);
         return true;
     }
+    if (const auto written = _written.Files.find(name); _writing && written != _written.Files.end()) {
+        parse(written->second);
+        return true;
+    }
     std::exception_ptr failure;
     try {
-        if (const std::optional<std::string> content = ReadFile(std::string(name))) {
+        if (std::optional<std::string> content = ReadFile(std::string(name))) {
             parse(*content);
+            // A file from before copies were kept, or whose copy was lost, gets one of what it holds.
+            if (!Exists(_folder, BackupOf(name)))
+                _copies.insert_or_assign(std::string(name), std::move(*content));
             return true;
         }
     } catch (...) {
@@ -217,11 +339,11 @@ bool DataFolder::Load(std::string_view name, const std::function<void(std::strin
     return false;
 }
 
-bool DataFolder::MoveAside(std::string_view name) const {
+bool DataFolder::MoveAside(const SystemCalls& system, int folder, std::string_view name) {
     std::string aside = fmt::format("{}.unreadable", name);
-    for (int copy = 2; Exists(_folder, aside); ++copy)
+    for (int copy = 2; Exists(folder, aside); ++copy)
         aside = fmt::format("{}.unreadable-{}", name, copy);
-    return System.Rename(_folder, std::string(name).c_str(), aside.c_str()) == 0 || errno == ENOENT;
+    return system.Rename(folder, std::string(name).c_str(), aside.c_str()) == 0 || errno == ENOENT;
 }
 
 void DataFolder::Replace(std::string_view name, std::string_view content) {
@@ -231,66 +353,110 @@ void DataFolder::Replace(std::string_view name, std::string_view content) {
 }
 
 bool DataFolder::Commit() {
+    return Commit(false);
+}
+
+bool DataFolder::CommitAndWait() {
+    return Commit(true);
+}
+
+bool DataFolder::Commit(bool wait) {
     PROFILE_SCOPE("DataFolder.Commit");
     Guarded([this] { Staging.Raise(); });
-    if (_pending.empty())
-        return true;
-    if (_health == SaveHealth::FolderGone)
-        return false;
-    if (!IsStillAtItsPath()) {
-        SetHealth(SaveHealth::FolderGone, 0);
-        return false;
+    Settle(wait);
+    if (!_writing && (!_pending.empty() || !_copies.empty())) {
+        // A folder that is gone may come back to its path: each commit looks again.
+        if (!IsStillAtItsPath()) {
+            SetHealth(SaveHealth::FolderGone, 0);
+            return false;
+        }
+        Hand();
+        Settle(wait);
     }
-    if (const int error = WriteBatch(); error != 0) {
-        SetHealth(error == ENOSPC || error == EDQUOT ? SaveHealth::DiskFull : SaveHealth::Fails, error);
-        return false;
-    }
-    for (auto& [name, content] : std::exchange(_pending, {})) {
-        _syncer->Add(BackupOf(name));
-        _syncer->Add(name);
-    }
-    SetHealth(SaveHealth::Works, 0);
-    return true;
+    return _health == SaveHealth::Works && (!wait || !HasPending());
 }
 
-int DataFolder::WriteBatch() {
+void DataFolder::Hand() {
     PROFILE_SCOPE("DataFolder.WriteBatch");
-    for (auto name = _unreadable.begin(); name != _unreadable.end(); name = _unreadable.erase(name))
-        if (!MoveAside(*name))
-            return errno;
-    if (System.MakeFolder(_folder, BackupFolder.data()) != 0 && errno != EEXIST)
-        return errno;
-    // Once the journal is in place the batch is as good as written: a start that finds it writes it again.
-    if (const int error = WriteWhole(std::string(JournalName), ToJson(_pending)); error != 0)
-        return error;
-    for (const auto& [name, content] : _pending)
-        if (const int error = WriteWhole(name, content); error != 0)
-            return error;
-    for (const auto& [name, content] : _pending)
-        if (const int error = WriteWhole(BackupOf(name), content); error != 0)
-            return error;
-    return System.Remove(_folder, JournalName.data()) == 0 ? 0 : errno;
+    _written = {.System = System,
+                .Files = std::exchange(_pending, {}),
+                .Copies = std::exchange(_copies, {}),
+                .Unreadable = std::exchange(_unreadable, {})};
+    _writing = true;
+    _writer->Start(_written);
 }
 
-int DataFolder::WriteWhole(const std::string& name, std::string_view content) const {
-    const std::string temporary = name + ".tmp";
-    const int file = System.Create(_folder, temporary.c_str());
-    if (file < 0)
+void DataFolder::Settle(bool wait) {
+    if (!_writing)
+        return;
+    std::optional<Writer::Outcome> outcome = _writer->Take(wait);
+    if (!outcome)
+        return;
+    _writing = false;
+    Batch written = std::exchange(_written, {});
+    if (outcome->Error == 0)
+        return SetHealth(SaveHealth::Works, 0);
+    // All of it stays pending, beneath what was staged since.
+    _pending.merge(written.Files);
+    _copies.merge(written.Copies);
+    _unreadable.merge(outcome->Unreadable);
+    const int error = outcome->Error;
+    SetHealth(error == ENOSPC || error == EDQUOT ? SaveHealth::DiskFull : SaveHealth::Fails, error);
+}
+
+int DataFolder::WriteBatch(int folder, Batch& batch) {
+    const SystemCalls& system = batch.System;
+    for (auto name = batch.Unreadable.begin(); name != batch.Unreadable.end(); name = batch.Unreadable.erase(name))
+        if (!MoveAside(system, folder, *name))
+            return errno;
+    if (system.MakeFolder(folder, BackupFolder.data()) != 0 && errno != EEXIST)
         return errno;
-    int error = 0;
-    while (!content.empty() && error == 0) {
-        if (const long written = System.Write(file, content.data(), content.size()); written >= 0)
-            content.remove_prefix(written);
-        else if (errno != EINTR)
-            error = errno;
+    const auto sync = [&](std::string_view subfolder) { return SyncFolder(system, folder, subfolder); };
+    const std::string journalName(JournalName);
+
+    if (!batch.Files.empty()) {
+        // Once the journal is on the disk the batch is as good as written: a start that finds it writes it again,
+        // over files that still hold what it recorded of them, or what it brings.
+        Journal journal;
+        for (const auto& [name, content] : batch.Files) {
+            journal.Before.emplace(name, FingerprintAt(system, folder, name));
+            journal.Files.emplace(name, content);
+        }
+        if (const int error = WriteWhole(system, folder, journalName, ToJson(journal)); error != 0)
+            return error;
+        if (const int error = sync(""); error != 0)
+            return error;
+        for (const auto& [name, content] : batch.Files)
+            if (const int error = WriteWhole(system, folder, name, content); error != 0)
+                return error;
+        if (const int error = sync(""); error != 0)
+            return error;
     }
-    if (System.Close(file) != 0 && error == 0)
-        error = errno;
-    if (error == 0 && System.Rename(_folder, temporary.c_str(), name.c_str()) != 0)
-        error = errno;
-    if (error != 0)
-        unlinkat(_folder, temporary.c_str(), 0);
-    return error;
+
+    // The copies hold only what their files hold on the disk already. A file read whole that has no copy yet may
+    // have been written without a sync, by a release before this one.
+    bool areCopiesOfFilesRead = false;
+    for (const auto& [name, content] : batch.Copies)
+        if (!batch.Files.contains(name)) {
+            areCopiesOfFilesRead = true;
+            if (const int error = SyncFolder(system, folder, name); error != 0 && error != ENOENT)
+                return error;
+        }
+    if (areCopiesOfFilesRead)
+        if (const int error = sync(""); error != 0)
+            return error;
+    for (const auto& [name, content] : batch.Copies)
+        if (!batch.Files.contains(name))
+            if (const int error = WriteWhole(system, folder, BackupOf(name), content); error != 0)
+                return error;
+    for (const auto& [name, content] : batch.Files)
+        if (const int error = WriteWhole(system, folder, BackupOf(name), content); error != 0)
+            return error;
+    if (const int error = sync(BackupFolder); error != 0)
+        return error;
+    if (!batch.Files.empty() && system.Remove(folder, journalName.c_str()) != 0)
+        return errno;
+    return 0;
 }
 
 bool DataFolder::IsStillAtItsPath() {
@@ -314,8 +480,6 @@ void DataFolder::SetHealth(SaveHealth health, int error) {
 }
 
 void DataFolder::Append(std::string_view name, std::string_view line, std::uintmax_t maxBytes, std::string_view older) {
-    if (_health == SaveHealth::FolderGone)
-        return;
     if (!IsStillAtItsPath())
         return SetHealth(SaveHealth::FolderGone, 0);
     const fs::path path(name);

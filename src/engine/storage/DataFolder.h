@@ -26,7 +26,7 @@ public:
 enum class SaveHealth {
     Works,
     DiskFull,   ///< No space or no quota left.
-    FolderGone, ///< The folder was replaced or deleted at its path: nothing is written for the rest of the run.
+    FolderGone, ///< The folder was replaced or deleted at its path: nothing is written until it is back there.
     Fails,      ///< Any other failure; `FailureReason` says which.
 };
 
@@ -34,9 +34,12 @@ enum class SaveHealth {
 /// relative to it, and every file operation is made relative to the locked folder, never through its path.
 ///
 /// `Replace` only stages: the content is pending, and `Read` answers it from then on. `Commit` writes everything
-/// pending as one batch that lands whole or not at all: a journal of the batch first, then each file and its copy
-/// in backup/, then the journal is removed. A journal found at start is applied again. A batch that fails stays
-/// pending and is tried again at the next commit.
+/// pending as one batch that lands whole or not at all: a journal of the batch first, then each file, then each
+/// file's copy in backup/, then the journal is removed. Each is written to a temporary file that is synced before it
+/// takes the name, and the folder's entries are synced before the next step begins, so that the copy only ever holds
+/// content that its file already held on the disk. The batch is written on a thread of its own and stays pending
+/// until all of it is on the disk; one that fails is tried again at the next commit. A journal found at start is
+/// applied again, unless one of its files has changed since it was written.
 class DataFolder final : public Single<DataFolder> {
 public:
     /// The system calls that change files, all relative to the folder's descriptor `at`. Tests put failing ones in
@@ -48,7 +51,14 @@ public:
         std::function<int(int at, const char* from, const char* to)> Rename;
         std::function<int(int at, const char* name)> Remove;
         std::function<int(int at, const char* name)> MakeFolder;
-        std::function<int(int at, const char* name)> Open; ///< Opens for reading.
+        std::function<int(int at, const char* name)> Open; ///< Opens for reading; a folder too.
+        std::function<int(int file)> Sync; ///< Until the file's data, or a folder's entries, are on the disk.
+    };
+
+    /// Whether a commit waits for its batch.
+    enum class Writing {
+        InBackground, ///< As the game does: the frame goes on while the batch is written and synced.
+        AtCommit, ///< Each commit ends with its batch on the disk, so that the folder depends only on what was done.
     };
 
     static constexpr std::string_view JournalName = "saves.journal";
@@ -63,7 +73,7 @@ public:
 
     /// Makes the folder if need be, and applies a journal left by a commit that was cut short. Throws
     /// `DataFolderError` when it cannot be written or another process has it.
-    explicit DataFolder(std::filesystem::path root);
+    explicit DataFolder(std::filesystem::path root, Writing writing = Writing::InBackground);
     /// Commits what is pending, then waits until everything written is on the disk.
     ~DataFolder();
 
@@ -71,55 +81,81 @@ public:
     /// The locked folder, for calls relative to it.
     int Descriptor() const { return _folder; }
 
-    /// The pending content, else the file's bytes, or none when there is neither. Throws when it cannot be read.
+    /// The pending content (staged, or written but not yet on the disk), else the file's bytes, or none when there is
+    /// neither. Throws when it cannot be read.
     std::optional<std::string> Read(std::string_view name) const;
     /// The copy in backup/ of what the last commit wrote to the file, or none. Throws when it cannot be read.
     std::optional<std::string> ReadLastGood(std::string_view name) const { return ReadFile(BackupOf(name)); }
 
     /// Hands the content to `parse` and answers true, or false when there is none. When reading or `parse` throws,
     /// the file is moved aside, to its name with ".unreadable" added, and its copy in backup/ is tried instead; the
-    /// copy is also used when the file is missing. Content taken from the copy is written back at the next commit.
-    /// Throws what reading or `parse` threw when there is no usable copy.
+    /// copy is also used when the file is missing. Content taken from the copy is written back at the next commit, and
+    /// a file read that has no copy yet gets one. Throws what reading or `parse` threw when there is no usable copy.
     bool Load(std::string_view name, const std::function<void(std::string_view)>& parse);
 
     /// Makes the content pending for the next commit, in place of any pending before. Never throws.
     void Replace(std::string_view name, std::string_view content);
 
-    /// Raises `Staging`, then writes the batch. Answers whether nothing is left pending. Never throws.
+    /// Raises `Staging`, takes the outcome of the batch before, and starts on the next. Unless the folder writes at
+    /// commit, it waits for no disk: a batch that is still being written holds back the next, which gathers what the
+    /// frames stage meanwhile. Answers whether nothing holds the saves back (a failure, or a folder that is gone), and,
+    /// when it waits, whether nothing is left pending. Never throws.
     bool Commit();
+    /// The same, waiting until everything is on the disk: for the quit and the end.
+    bool CommitAndWait();
 
     SaveHealth Health() const { return _health; }
     /// The system's words for the last failure, when there is one.
     const std::string& FailureReason() const { return _failureReason; }
-    bool HasPending() const { return !_pending.empty(); }
+    bool HasPending() const { return !_pending.empty() || !_copies.empty() || _writing; }
 
     /// Appends a line to a file that is not a save, such as a service's journal, making its subfolder if need be.
     /// When the file would reach `maxBytes`, it first becomes `older`, in place of the one before. Writes nothing
-    /// once the folder is gone. Throws when it cannot write.
+    /// while the folder is gone. Throws when it cannot write.
     void Append(std::string_view name, std::string_view line, std::uintmax_t maxBytes, std::string_view older);
 
 private:
-    class Syncer;
+    class Writer;
+    using Contents = std::map<std::string, std::string, std::less<>>;
+    using Names = std::set<std::string, std::less<>>;
 
-    /// Answers 0, or the `errno` of the call that failed.
-    int WriteWhole(const std::string& name, std::string_view content) const;
-    int WriteBatch();
+    /// What one commit writes, and with which calls.
+    struct Batch {
+        SystemCalls System;
+        Contents Files;   ///< With their copies.
+        Contents Copies;  ///< For backup/ alone: what the file holds already.
+        Names Unreadable; ///< To be moved aside first; what is left of them after a failure.
+    };
+
+    /// Answers 0, or the `errno` of the call that failed. Touches nothing of the data folder but its files.
+    static int WriteBatch(int folder, Batch& batch);
+
+    bool Commit(bool wait);
+    void Hand();
+    /// Takes the outcome of the batch that is being written, waiting for it or only when it has ended.
+    void Settle(bool wait);
     bool IsStillAtItsPath();
     void SetHealth(SaveHealth health, int error);
-    bool MoveAside(std::string_view name) const;
+    bool MoveAside(std::string_view name) const { return MoveAside(System, _folder, name); }
+    static bool MoveAside(const SystemCalls& system, int folder, std::string_view name);
     std::optional<std::string> ReadFile(const std::string& name) const;
     static std::string BackupOf(std::string_view name);
     void ApplyJournal();
+    /// Whether each file holds the content that the journal recorded from before it, or the one it brings.
+    bool IsJournalOfTheseFiles(const Contents& files, const Contents& before) const;
 
     std::filesystem::path _root;
     int _folder = -1; ///< Locked.
     dev_t _device = 0;
     ino_t _inode = 0;
-    std::map<std::string, std::string, std::less<>> _pending;
-    std::set<std::string, std::less<>> _unreadable; ///< Could not be moved aside yet, and so must not be replaced.
+    Contents _pending;
+    Contents _copies;  ///< Files read whole that have no copy in backup/ yet.
+    Names _unreadable; ///< Could not be moved aside yet, and so must not be replaced.
+    bool _writing = false;
+    Batch _written; ///< While `_writing`: what the writer has, answered as pending.
     SaveHealth _health = SaveHealth::Works;
     std::string _failureReason;
-    std::unique_ptr<Syncer> _syncer;
+    std::unique_ptr<Writer> _writer;
 };
 
 } // namespace QuorvexGames::Engine

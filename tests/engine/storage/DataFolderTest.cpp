@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <latch>
 #include <sstream>
 
 namespace QuorvexGames::Testing {
@@ -55,7 +56,7 @@ class DataFolderTest : public testing::Test {
 protected:
     DataFolder& Open() {
         Files.reset();
-        return Files.emplace(Folder.Path);
+        return Files.emplace(Folder.Path, DataFolder::Writing::AtCommit);
     }
 
     /// Makes every system call fail from the `failing`-th on, until `Lift`; answers the count of calls made.
@@ -73,6 +74,7 @@ protected:
             .Remove = [=](int at, const char* name) { return fails() ? Refuse(error) : real.Remove(at, name); },
             .MakeFolder = [=](int at, const char* name) { return fails() ? Refuse(error) : real.MakeFolder(at, name); },
             .Open = real.Open,
+            .Sync = [=](int file) { return fails() ? Refuse(error) : real.Sync(file); },
         };
         _real = real;
         return calls;
@@ -123,7 +125,7 @@ TEST_F(DataFolderTest, ACommitThatFailsAtAnyCallLeavesTheBatchWholeBeforeOrAfter
         const TempFolder killed;
         fs::copy(Folder.Path, killed.Path, fs::copy_options::recursive);
         {
-            DataFolder next(killed.Path);
+            DataFolder next(killed.Path, DataFolder::Writing::AtCommit);
             const std::string first = ValueOf(next, BatchFiles[0]);
             EXPECT_THAT(first, testing::AnyOf(before, after));
             for (const char* name : BatchFiles)
@@ -141,6 +143,112 @@ TEST_F(DataFolderTest, ACommitThatFailsAtAnyCallLeavesTheBatchWholeBeforeOrAfter
         EXPECT_FALSE(fs::exists(Folder.Path / "b.json.tmp"));
     }
     EXPECT_EQ(Logged.Count("Progress cannot be saved"), callsOfACommit);
+}
+
+TEST_F(DataFolderTest, EachStepIsOnTheDiskBeforeTheNextAndACopyOnlyHoldsWhatItsFileHeldThere) {
+    DataFolder& files = Open();
+    files.Replace("a.json", Record("1"));
+    ASSERT_TRUE(files.Commit());
+
+    // The calls in order, each with the name it touched.
+    std::vector<std::string> calls;
+    std::map<int, std::string> opened;
+    const DataFolder::SystemCalls real = files.System;
+    files.System.Create = [&](int at, const char* name) {
+        const int file = real.Create(at, name);
+        opened[file] = name;
+        return file;
+    };
+    files.System.Open = [&](int at, const char* name) {
+        const int file = real.Open(at, name);
+        opened[file] = name;
+        return file;
+    };
+    files.System.Sync = [&](int file) {
+        calls.push_back("sync " + (file == files.Descriptor() ? std::string(".") : opened.at(file)));
+        return real.Sync(file);
+    };
+    files.System.Rename = [&](int at, const char* from, const char* to) {
+        calls.push_back(fmt::format("rename {}", to));
+        return real.Rename(at, from, to);
+    };
+    files.System.Remove = [&](int at, const char* name) {
+        calls.push_back(fmt::format("remove {}", name));
+        return real.Remove(at, name);
+    };
+    files.Replace("a.json", Record("2"));
+    files.Replace("b.json", Record("2"));
+    ASSERT_TRUE(files.Commit());
+    EXPECT_THAT(calls,
+                testing::ElementsAre("sync saves.journal.tmp", "rename saves.journal", "sync .", "sync a.json.tmp",
+                                     "rename a.json", "sync b.json.tmp", "rename b.json", "sync .",
+                                     "sync backup/a.json.tmp", "rename backup/a.json", "sync backup/b.json.tmp",
+                                     "rename backup/b.json", "sync backup", "remove saves.journal"));
+}
+
+TEST_F(DataFolderTest, AFailingSyncIsAFailedWriteAndTheBatchIsTriedAgain) {
+    DataFolder& files = Open();
+    files.Replace("a.json", Record("1"));
+    ASSERT_TRUE(files.Commit());
+    for (const bool isFolder : {false, true}) {
+        SCOPED_TRACE(isFolder);
+        const DataFolder::SystemCalls real = files.System;
+        files.System.Sync = [&, isFolder](int file) {
+            return (file == files.Descriptor()) == isFolder ? Refuse(EIO) : real.Sync(file);
+        };
+        files.Replace("a.json", Record(isFolder ? "3" : "2"));
+        EXPECT_FALSE(files.Commit());
+        EXPECT_EQ(files.Health(), SaveHealth::Fails);
+        EXPECT_THAT(files.FailureReason(), HasSubstr("Input/output"));
+        EXPECT_TRUE(files.HasPending());
+        EXPECT_EQ(OnDisk(Folder.Path / "backup/a.json"), Record(isFolder ? "2" : "1"));
+        files.System = real;
+        EXPECT_TRUE(files.Commit());
+        EXPECT_EQ(OnDisk(Folder.Path / "backup/a.json"), Record(isFolder ? "3" : "2"));
+    }
+    EXPECT_EQ(Logged.Count("Progress cannot be saved"), 2);
+    EXPECT_EQ(Logged.Count("Progress is saved again"), 2);
+}
+
+TEST_F(DataFolderTest, InTheBackgroundACommitWaitsForNoDiskAndItsBatchIsPendingUntilItIsOnTheDisk) {
+    Files.emplace(Folder.Path);
+    DataFolder& files = *Files;
+    std::latch disk(1);
+    const DataFolder::SystemCalls real = files.System;
+    files.System.Sync = [&](int file) {
+        disk.wait();
+        return real.Sync(file);
+    };
+    files.Replace("a.json", Record("1"));
+    EXPECT_TRUE(files.Commit()); // Returns while the disk holds the batch back.
+    files.Replace("b.json", Record("1"));
+    files.Replace("a.json", Record("2"));
+    EXPECT_TRUE(files.Commit());
+    EXPECT_TRUE(files.HasPending());
+    EXPECT_EQ(ValueOf(files, "a.json"), "2");
+    EXPECT_EQ(ValueOf(files, "b.json"), "1");
+    EXPECT_FALSE(fs::exists(Folder.Path / "a.json")) << "nothing is replaced before the journal is on the disk";
+
+    disk.count_down();
+    EXPECT_TRUE(files.CommitAndWait());
+    EXPECT_FALSE(files.HasPending());
+    EXPECT_EQ(OnDisk(Folder.Path / "a.json"), Record("2"));
+    EXPECT_EQ(OnDisk(Folder.Path / "backup/b.json"), Record("1"));
+
+    // A failure found after the commit that started the batch is said, and the batch is tried again.
+    files.System.Sync = [](int) { return Refuse(EIO); };
+    files.Replace("a.json", Record("3"));
+    files.Commit();
+    for (int frame = 0; frame < 1000 && files.Health() == SaveHealth::Works; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        files.Commit();
+    }
+    EXPECT_EQ(files.Health(), SaveHealth::Fails);
+    EXPECT_EQ(ValueOf(files, "a.json"), "3");
+    files.System = real;
+    EXPECT_TRUE(files.CommitAndWait());
+    EXPECT_EQ(OnDisk(Folder.Path / "a.json"), Record("3"));
+    EXPECT_EQ(files.Health(), SaveHealth::Works);
 }
 
 TEST_F(DataFolderTest, AFailingDiskKeepsEverythingPendingAndSaysSoOnce) {
@@ -188,6 +296,79 @@ TEST_F(DataFolderTest, AJournalLeftByACutCommitIsAppliedAtStartAndABrokenOneIsSe
     }
     EXPECT_TRUE(fs::exists(Folder.Path / "saves.journal.unreadable"));
     EXPECT_TRUE(fs::exists(Folder.Path / "saves.journal.unreadable-2"));
+}
+
+TEST_F(DataFolderTest, AJournalIsSetAsideWhenItsFilesChangedAfterItWasWritten) {
+    // A commit cut short just after its journal is on the disk, as a kill leaves it.
+    const auto cutAfterTheJournal = [&] {
+        DataFolder& files = Open();
+        for (const char* name : {"a.json", "b.json"})
+            files.Replace(name, Record("1"));
+        ASSERT_TRUE(files.Commit());
+        fs::remove(Folder.Path / "c.json");
+        for (const char* name : BatchFiles)
+            files.Replace(name, Record("2"));
+        const auto create = files.System.Create;
+        files.System.Create = [create](int at, const char* name) {
+            return std::string_view(name) == "saves.journal.tmp" ? create(at, name) : Refuse(EIO);
+        };
+        EXPECT_FALSE(files.Commit());
+        const TempFolder killed;
+        fs::copy(Folder.Path, killed.Path, fs::copy_options::recursive);
+        Files.reset();
+        fs::remove_all(Folder.Path);
+        fs::copy(killed.Path, Folder.Path, fs::copy_options::recursive);
+    };
+
+    // Untouched, or with one file that the batch had written already, the journal is applied.
+    for (const bool isHalfWritten : {false, true}) {
+        cutAfterTheJournal();
+        if (isHalfWritten)
+            Put(Folder.Path / "b.json", Record("2"));
+        Open();
+        for (const char* name : BatchFiles)
+            EXPECT_EQ(OnDisk(Folder.Path / name), Record("2")) << name;
+    }
+    EXPECT_EQ(Logged.Count("set aside"), 0);
+
+    // Whoever changed a file since, even one that the journal found absent, the newer files stand.
+    const std::pair<const char*, const char*> changes[] = {{"a.json", "7"}, {"c.json", "8"}};
+    for (const auto& [changed, value] : changes) {
+        SCOPED_TRACE(changed);
+        cutAfterTheJournal();
+        Put(Folder.Path / changed, Record(value));
+        Open();
+        EXPECT_EQ(OnDisk(Folder.Path / changed), Record(value));
+        EXPECT_EQ(OnDisk(Folder.Path / "b.json"), Record("1"));
+        EXPECT_FALSE(fs::exists(Folder.Path / DataFolder::JournalName));
+    }
+    EXPECT_EQ(Logged.Count("set aside: a.json has changed since"), 1);
+    EXPECT_EQ(Logged.Count("set aside: c.json has changed since"), 1);
+    EXPECT_TRUE(fs::exists(Folder.Path / "saves.journal.unreadable-2"));
+
+    // The release before this one read a journal as a plain map, and sets one of this form aside.
+    cutAfterTheJournal();
+    std::map<std::string, std::string> asBefore;
+    EXPECT_THROW(FromJson(asBefore, OnDisk(Folder.Path / DataFolder::JournalName).value(), "saves.journal"),
+                 std::runtime_error);
+}
+
+TEST_F(DataFolderTest, AFileReadWholeThatHasNoCopyGetsOne) {
+    Put(Folder.Path / "a.json", Record("5"));
+    Put(Folder.Path / "b.json", "{");
+    DataFolder& files = Open();
+    EXPECT_EQ(ValueOf(files, "a.json"), "5");
+    EXPECT_THROW(ValueOf(files, "b.json"), std::runtime_error);
+    EXPECT_TRUE(files.HasPending());
+    EXPECT_TRUE(files.Commit());
+    EXPECT_EQ(OnDisk(Folder.Path / "backup/a.json"), Record("5"));
+    EXPECT_FALSE(fs::exists(Folder.Path / "backup/b.json"));
+    EXPECT_EQ(OnDisk(Folder.Path / "a.json"), Record("5"));
+
+    // Once it has one, reading it again writes nothing.
+    Open();
+    EXPECT_EQ(ValueOf(*Files, "a.json"), "5");
+    EXPECT_FALSE(Files->HasPending());
 }
 
 TEST_F(DataFolderTest, ACutDeletedOrUnreadableFileIsReadFromItsLastGoodCopy) {
@@ -281,6 +462,30 @@ TEST_F(DataFolderTest, AFolderReplacedOrDeletedUnderTheGameIsNeverWrittenInto) {
         fs::rename(moved.Path, Folder.Path);
     }
     EXPECT_EQ(Logged.Count("was moved or deleted"), 2);
+}
+
+TEST_F(DataFolderTest, AFolderMovedBackToItsPathIsWrittenAgain) {
+    const TempFolder moved;
+    fs::remove(moved.Path);
+    DataFolder& files = Open();
+    files.Replace("a.json", Record("1"));
+    ASSERT_TRUE(files.Commit());
+    fs::rename(Folder.Path, moved.Path);
+    files.Replace("a.json", Record("2"));
+    EXPECT_FALSE(files.Commit());
+    EXPECT_FALSE(files.Commit());
+    EXPECT_EQ(files.Health(), SaveHealth::FolderGone);
+
+    fs::rename(moved.Path, Folder.Path);
+    files.Replace("b.json", Record("2"));
+    EXPECT_TRUE(files.Commit());
+    EXPECT_EQ(files.Health(), SaveHealth::Works);
+    EXPECT_EQ(OnDisk(Folder.Path / "a.json"), Record("2"));
+    EXPECT_EQ(OnDisk(Folder.Path / "backup/b.json"), Record("2"));
+    files.Append("analytics/events.jsonl", "{}", 1000, "analytics/events.old.jsonl");
+    EXPECT_TRUE(fs::exists(Folder.Path / "analytics/events.jsonl"));
+    EXPECT_EQ(Logged.Count("was moved or deleted"), 1);
+    EXPECT_EQ(Logged.Count("Progress is saved again"), 1);
 }
 
 TEST_F(DataFolderTest, RefusesAFolderThatIsTakenOrCannotBeMade) {

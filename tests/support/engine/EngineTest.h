@@ -46,7 +46,8 @@ protected:
     TempFolder Folder;
     LogCapture Logged;
     WallTime WallNow = std::chrono::sys_days{std::chrono::year{2030} / 1 / 15} + std::chrono::hours{12};
-    RuntimeOptions Options{.DataFolder = Folder.Path, .WallClock = [this] { return WallNow; }};
+    RuntimeOptions Options{
+        .DataFolder = Folder.Path, .WallClock = [this] { return WallNow; }, .CommitsWaitForDisk = true};
     std::unique_ptr<Runtime> TheRuntime;
     Object Owner; ///< For the test's own subscriptions and tasks.
 };
