@@ -1,9 +1,16 @@
 #include "combat/player/CustomJoystick.h"
 #include "engine/canvas/Canvases.h"
+#include "engine/canvas/Graphic.h"
 #include "engine/canvas/ReachSides.h"
+#include "engine/canvas/controls/Button.h"
 #include "engine/render/Display.h"
 #include "engine/render/camera/Camera.h"
+#include "engine/scene/Scene.h"
 #include "support/game/MatchTest.h"
+#include "ui/outside/HouseAdView.h"
+#include "ui/tutorial/UIHighlightMask.h"
+#include "ui/windows/CurrencyGroup.h"
+#include "ui/windows/UIManager.h"
 
 namespace QuorvexGames::Testing {
 namespace {
@@ -17,6 +24,29 @@ protected:
             if (item.IsControl && (item.Area.Min.x < 0 || item.Area.Max.x > screen.x))
                 EXPECT_TRUE(item.Object->GetComponentInParent<ReachSides>()) << where << ": " << item.Object->Path();
     }
+
+    /// The graphic that is drawn last at a point of the screen, or null.
+    static const Graphic* DrawnAt(Vec2 point) {
+        const Graphic* top = nullptr;
+        for (const ShownGraphic& shown : Canvases::Instance().Shown(false)) {
+            const Rect bounds = shown.Clip.value_or(shown.Bounds()), area = shown.Target->GetRect().WorldRect();
+            if (shown.Alpha * shown.Target->Color.A > 0 && area.Contains(point) && bounds.Contains(point) &&
+                shown.Bounds().Contains(point))
+                top = shown.Target;
+        }
+        return top;
+    }
+
+    /// The name of that graphic, or of the named object above it that holds it.
+    static std::string DrawnAt(Vec2 point, const std::vector<std::string_view>& holders) {
+        const Graphic* drawn = DrawnAt(point);
+        for (const Transform* at = drawn ? &drawn->GetTransform() : nullptr; at; at = at->Parent())
+            if (std::ranges::find(holders, at->GetObject().Name) != holders.end())
+                return at->GetObject().Name;
+        return drawn ? drawn->GetObject().Name : "nothing";
+    }
+
+    static Vec2 InWindow(Vec2 pixels) { return Display::Instance().WindowToScreen(pixels); }
 
     /// Of the robot on the screen: where it stands across, and how large a stretch of the arena is.
     struct Framing {
@@ -53,6 +83,35 @@ TEST_F(WideWindowTest, NothingToPressLeavesTheScreenWhilePopupsDimAndTheBattleTa
         ASSERT_TRUE(touched);
         EXPECT_TRUE(touched->GetComponent<CustomJoystick>()) << touched->Path();
     }
+}
+
+TEST_F(WideWindowTest, APopupsDimCoversTheBannerAndTheSides) {
+    Play("resize 1280x720\nwait 1");
+    EnterQuietMatch(GameMode::DeathMatch);
+    Play("wait 1");
+    const HouseAdView& ads = *Ref(Scene::Instance().FindFirst<HouseAdView>());
+    const Vec2 banner = ads.BannerArea().WorldRect().Center();
+    ASSERT_EQ(DrawnAt(banner, {"Banner"}), "Banner") << "the banner shows in battle";
+
+    Play("tap Leave\nwait 1");
+    for (const Vec2 point : {banner, InWindow({20, 700}), InWindow({1260, 20})})
+        EXPECT_EQ(DrawnAt(point, {"Banner"}), "Outside") << point.x << ", " << point.y;
+}
+
+TEST_F(WideWindowTest, TheTutorialsMaskDarkensTheSidesAndKeepsItsHoleOverTheTarget) {
+    Play("resize 1280x720\nwait 1");
+    UIManager& ui = UIManager::Instance();
+    const RectTransform& target = ui._currencyGroup->SettingsButton->GetRect();
+    ui._highlightMask->Highlight(target);
+    Game.Step();
+    for (const Vec2 point : {InWindow({20, 360}), InWindow({1260, 700})}) {
+        EXPECT_TRUE(DrawnAt(point, {}).starts_with("Block")) << DrawnAt(point, {});
+        const GameObject* touched = Canvases::Instance().TargetAt(point);
+        EXPECT_TRUE(touched && touched->Name.starts_with("Block")) << (touched ? touched->Path() : "nothing");
+    }
+    const Rect hole = RectTransform::Of(*ui._highlightMask).WorldRect();
+    EXPECT_TRUE(hole.Contains(target.WorldRect().Min + 1.0f) && hole.Contains(target.WorldRect().Max - 1.0f));
+    EXPECT_EQ(Canvases::Instance().TargetAt(target.WorldRect().Center()), &target.GetObject());
 }
 
 TEST_F(WideWindowTest, TheBattleCameraSeesMoreToTheSidesWithTheSameFraming) {

@@ -115,11 +115,16 @@ void TimeMergeScreen(Drive::Driver& game) {
     // The profiler, whose scopes cost some microseconds a frame, times the commits of the data folder among them.
     Profiler::Reset();
     Profiler::Enabled = true;
-    for (int frame = 0; frame < TimedMergeFrames; ++frame)
+    Renderer::Statistics stats; // The most of each in any frame.
+    for (int frame = 0; frame < TimedMergeFrames; ++frame) {
         frames.push_back(Measure([&] { game.Step(), Draw(); }).Wall);
+        stats.Triangles = std::max(stats.Triangles, Renderer::Instance().Stats.Triangles);
+        stats.DrawCalls = std::max(stats.DrawCalls, Renderer::Instance().Stats.DrawCalls);
+    }
     Profiler::Enabled = false;
     fmt::print("merge_frame_ms_p50 {:.2f}\nmerge_frame_ms_p99 {:.2f}\n", Percentile(frames, 50),
                Percentile(frames, 99));
+    fmt::print("merge_triangles {}\nmerge_draw_calls {}\n", stats.Triangles, stats.DrawCalls);
     const Profiler::Total& commits = Profiler::Marker("DataFolder.WriteBatch");
     fmt::print("merge_commits {}\nmerge_commit_ms_mean {:.3f}\n", commits.Calls,
                commits.Calls ? commits.Milliseconds / double(commits.Calls) : 0.0);

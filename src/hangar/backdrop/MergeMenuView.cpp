@@ -58,7 +58,7 @@ MergeMenuView& MergeMenuView::Build(GameObject& root) {
     view._haze = stand("Haze", {0, 40, 250}).AddComponent<SpriteRenderer>();
     view._haze->GetTransform().SetLocalEuler({0, CameraYaw, 180});
     view._haze->Image = Theme::FadeShape().ToTexture();
-    view._haze->Size = {220, 130};
+    view._haze->Size = {640, 130}; // Across the whole stage of a 16:9 window.
     view._animeVFX = root.CreateChild("SpeedLines").AddComponent<ParticleSystem>("speed_lines");
     return view;
 }

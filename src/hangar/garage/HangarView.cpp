@@ -60,11 +60,15 @@ void HangarView::OnCreate() {
     FitView();
 }
 
-// The view has one shape on every screen, and reaches a little under the list's rounded corners.
+// The view has one shape on every screen, and reaches a little under the list's rounded corners. In a wide window the
+// garage goes on down the sides, beside the list, with the part above where it was.
 void HangarView::FitView() {
     constexpr float CanvasWidth = 1080, Height = HangarWindow::StageHeight + 40;
     const Vec2 screen = Display::ScreenSize();
-    _camera->Viewport = {{0, 1 - Height / CanvasWidth * screen.x / screen.y}, {1, 1}};
+    const float below = 1 - Height / CanvasWidth * screen.x / screen.y;
+    const bool isWide = Display::Stage().Width() > screen.x;
+    _camera->Viewport = {{0, isWide ? 0 : below}, {1, 1}};
+    _camera->SeesBelow = isWide ? below : 0;
 }
 
 void HangarView::SetupPlayer(PlayerRobotView& playerRobotView) {

@@ -14,6 +14,7 @@ UIHighlightMask& UIHighlightMask::Build(GameObject& root) {
     auto& mask = root.AddComponent<UIHighlightMask>();
     mask._internalCanvas = root.AddComponent<Canvas>();
     RectTransform& hole = RectTransform::Of(root).PlaceCenter(Anchor::Center, {}, {});
+    hole.ReachesSides = true; // The panels darken and block the whole window, beside the screen too.
 
     const auto addBlock = [&](const char* name, Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, Vec2 sizeDelta) {
         RectTransform& block = hole.CreateChild(name);

@@ -37,6 +37,33 @@ TEST_F(CameraTest, ConversionsAgreeWithTheProjectionAndWithEachOther) {
     }
 }
 
+TEST_F(CameraTest, ALensThatSeesBelowLeavesThePartAboveAsItWasAndGoesOnUnderIt) {
+    const Vec3 inView(4, 0, 10), under(0, 0, -100);
+    for (const bool orthographic : {true, false}) {
+        View.Orthographic = orthographic;
+        View.Viewport = {{0, 0.5f}, {1, 1}};
+        View.SeesBelow = 0;
+        const Vec3 before = View.WorldToScreenPoint(inView);
+        ASSERT_GT(before.y, 80);
+        ASSERT_LT(View.WorldToScreenPoint(under).y, 80); // Below the viewport, unseen.
+
+        View.Viewport = {{0, 0}, {1, 1}};
+        View.SeesBelow = 0.5f;
+        EXPECT_THAT(View.WorldToScreenPoint(inView), IsAt(before));
+        for (const Vec3 point : {inView, under}) {
+            const Vec4 clip = View.ViewProjection() * Vec4(point, 1);
+            const Vec3 screen = View.WorldToScreenPoint(point);
+            EXPECT_THAT(Vec3(screen.x, screen.y, 0),
+                        IsAt(Vec3(45 + 45 * clip.x / clip.w, 80 + 80 * clip.y / clip.w, 0)));
+            EXPECT_THAT(View.ScreenToWorldPoint(screen), IsAt(point));
+        }
+        const float underY = View.WorldToScreenPoint(under).y;
+        EXPECT_GT(underY, 0);
+        EXPECT_LT(underY, 80);
+    }
+    View.SeesBelow = 0;
+}
+
 TEST_F(CameraTest, FollowingSnapsThenLagsAndStaysInTheConfiner) {
     Transform& target = GameObject::Create("Target").GetTransform();
     FollowCamera& follower = AddFollower({500, 0, 0});

@@ -37,6 +37,11 @@ float AspectOf(const Rect& pixels) {
     return size.x / size.y;
 }
 
+/// The share below the framed part, kept short of the whole.
+float Below(float seesBelow) {
+    return std::clamp(seesBelow, 0.0f, 0.99f);
+}
+
 } // namespace
 
 Rect Camera::PixelRect() const {
@@ -50,7 +55,9 @@ Rect Camera::PixelRect() const {
 }
 
 float Camera::Aspect() const {
-    return AspectOf(PixelRect());
+    Rect framed = PixelRect();
+    framed.Min.y += framed.Height() * Below(SeesBelow);
+    return AspectOf(framed);
 }
 
 float Camera::ScreenAspect() const {
@@ -67,8 +74,14 @@ Mat4 Camera::View() const {
 
 Mat4 Camera::Projection() const {
     const Vec2 half = HalfExtent(Near);
-    return Orthographic ? glm::ortho(-half.x, half.x, -half.y, half.y, Near, Far)
-                        : glm::perspective(glm::radians(FieldOfView), Aspect(), Near, Far);
+    const Mat4 framed = Orthographic ? glm::ortho(-half.x, half.x, -half.y, half.y, Near, Far)
+                                     : glm::perspective(glm::radians(FieldOfView), Aspect(), Near, Far);
+    // The framed part's -1 to 1 becomes the upper part of the viewport's.
+    const float below = Below(SeesBelow);
+    Mat4 shift(1);
+    shift[1][1] = 1 - below;
+    shift[3][1] = below;
+    return shift * framed;
 }
 
 Vec2 Camera::HalfExtent(float distance) const {
@@ -79,7 +92,9 @@ Vec2 Camera::HalfExtent(float distance) const {
 Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
     const Vec3 local = glm::conjugate(GetTransform().Rotation()) * (world - Eye());
     const Vec2 half = HalfExtent(local.z != 0 ? local.z : 1e-6f);
-    return {Vec2(local) / half * 0.5f + 0.5f, local.z};
+    const float below = Below(SeesBelow);
+    const Vec2 framed = Vec2(local) / half * 0.5f + 0.5f;
+    return {framed.x, below + framed.y * (1 - below), local.z};
 }
 
 Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
@@ -89,7 +104,9 @@ Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
 }
 
 Vec3 Camera::ViewportToWorldPoint(Vec3 point) const {
-    return Eye() + GetTransform().Rotation() * Vec3((Vec2(point) * 2.0f - 1.0f) * HalfExtent(point.z), point.z);
+    const float below = Below(SeesBelow);
+    const Vec2 framed{point.x, (point.y - below) / (1 - below)};
+    return Eye() + GetTransform().Rotation() * Vec3((framed * 2.0f - 1.0f) * HalfExtent(point.z), point.z);
 }
 
 Vec3 Camera::ScreenToWorldPoint(Vec3 point) const {

@@ -22,6 +22,9 @@ public:
     /// A viewport's edge at the screen's side moves out to the stage's: in a wide window it sees more to the sides at
     /// the same height of view, with the screen's part where it was.
     bool ReachesSides = false;
+    /// The share of the viewport's height, at its bottom, that sees on below the view as a shifted lens does: the
+    /// field of view spans the part above it, which looks as it would with a viewport of that part alone.
+    float SeesBelow = 0;
     /// Fills the viewport first. Without one, what the cameras below drew shows through.
     std::optional<Color> Background = Color::Hex(0x141B34);
 
@@ -38,6 +41,7 @@ public:
 
     /// In screen points, which lie beyond the screen where it reaches the sides.
     Rect PixelRect() const;
+    /// That of the part that the field of view spans.
     float Aspect() const;
     /// That of its part of the screen alone, without the sides.
     float ScreenAspect() const;
