@@ -91,6 +91,10 @@ std::string Archive::Write(JsonForm form, Slot root) {
     return document.dump(form == JsonForm::Indented ? 2 : -1, ' ', false, Json::error_handler_t::replace);
 }
 
+bool Archive::IsJson(std::string_view text) {
+    return Json::accept(text);
+}
+
 void Archive::Visit(Slot value) {
     try {
         value.Move(*this, value.Target);

@@ -45,6 +45,8 @@ public:
     /// `source` names the text in errors.
     static void Read(std::string_view text, std::string_view source, Reading rules, Slot root);
     static std::string Write(JsonForm form, Slot root);
+    /// Whether the text is one whole JSON document, of whatever shape.
+    static bool IsJson(std::string_view text);
 
     bool IsReading() const;
     /// While reading: what stands at the cursor, and where that is ("file: a.b[2]").

@@ -12,6 +12,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <dirent.h>
+
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
@@ -222,6 +224,7 @@ DataFolder::DataFolder(fs::path root, Writing writing)
     _inode = identity.st_ino;
     _writer = std::make_unique<Writer>(_folder, writing);
     ApplyJournal();
+    CopyRecordsWithoutCopies();
 }
 
 DataFolder::~DataFolder() {
@@ -298,6 +301,32 @@ std::optional<std::string> DataFolder::Read(std::string_view name) const {
     if (const auto written = _written.Files.find(name); _writing && written != _written.Files.end())
         return written->second;
     return ReadFile(std::string(name));
+}
+
+void DataFolder::CopyRecordsWithoutCopies() {
+    // A folder that the release before copies were kept wrote has none: each record gets one at this first start,
+    // whether or not this run reads it.
+    const int listed = openat(_folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* const entries = listed >= 0 ? fdopendir(listed) : nullptr;
+    if (!entries) {
+        if (listed >= 0)
+            close(listed);
+        return Log::Warning("The data folder cannot be listed: {}", std::strerror(errno));
+    }
+    while (const dirent* entry = readdir(entries)) {
+        const std::string name = entry->d_name;
+        struct stat file{};
+        if (!name.ends_with(".json") || fstatat(_folder, name.c_str(), &file, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !S_ISREG(file.st_mode) || Exists(_folder, BackupOf(name)))
+            continue;
+        try {
+            if (std::optional<std::string> content = ReadFile(name); content && Archive::IsJson(*content))
+                _copies.emplace(name, std::move(*content));
+        } catch (const std::exception& error) {
+            Log::Warning("{} cannot be copied: {}", name, error.what());
+        }
+    }
+    closedir(entries);
 }
 
 bool DataFolder::Load(std::string_view name, const std::function<void(std::string_view)>& parse) {

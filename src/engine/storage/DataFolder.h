@@ -141,6 +141,8 @@ private:
     std::optional<std::string> ReadFile(const std::string& name) const;
     static std::string BackupOf(std::string_view name);
     void ApplyJournal();
+    /// Gives each saved record that has no copy in backup/ yet one of its file, where that is whole JSON.
+    void CopyRecordsWithoutCopies();
     /// Whether each file holds the content that the journal recorded from before it, or the one it brings.
     bool IsJournalOfTheseFiles(const Contents& files, const Contents& before) const;
 

@@ -353,20 +353,26 @@ TEST_F(DataFolderTest, AJournalIsSetAsideWhenItsFilesChangedAfterItWasWritten) {
                  std::runtime_error);
 }
 
-TEST_F(DataFolderTest, AFileReadWholeThatHasNoCopyGetsOne) {
+TEST_F(DataFolderTest, ARecordThatHasNoCopyGetsOneAtStartWhetherOrNotItIsRead) {
     Put(Folder.Path / "a.json", Record("5"));
     Put(Folder.Path / "b.json", "{");
+    Put(Folder.Path / "c.json", Record("7"));
+    Put(Folder.Path / "id.txt", "12345");
     DataFolder& files = Open();
+    EXPECT_TRUE(files.HasPending());
     EXPECT_EQ(ValueOf(files, "a.json"), "5");
     EXPECT_THROW(ValueOf(files, "b.json"), std::runtime_error);
-    EXPECT_TRUE(files.HasPending());
     EXPECT_TRUE(files.Commit());
     EXPECT_EQ(OnDisk(Folder.Path / "backup/a.json"), Record("5"));
+    EXPECT_EQ(OnDisk(Folder.Path / "backup/c.json"), Record("7"));
     EXPECT_FALSE(fs::exists(Folder.Path / "backup/b.json"));
+    EXPECT_FALSE(fs::exists(Folder.Path / "backup/id.txt"));
     EXPECT_EQ(OnDisk(Folder.Path / "a.json"), Record("5"));
+    EXPECT_EQ(OnDisk(Folder.Path / "c.json"), Record("7"));
 
-    // Once it has one, reading it again writes nothing.
+    // Once it has one, a start or a read writes nothing.
     Open();
+    EXPECT_FALSE(Files->HasPending());
     EXPECT_EQ(ValueOf(*Files, "a.json"), "5");
     EXPECT_FALSE(Files->HasPending());
 }
