@@ -98,11 +98,14 @@ public:
     /// When the journal is in place, with the batch it holds.
     std::function<void(const Saves& batch)> JournalInPlace;
 
+    /// Whether it stands in the calls of the data folder that is open now.
+    bool IsInstalled() const { return DataFolder::Instance().System.Rename.target<RenameCall>() != nullptr; }
+
     /// Into the data folder that is open now; answers false when it is there already.
     bool Install() {
-        auto& system = DataFolder::Instance().System;
-        if (system.Rename.target<RenameCall>())
+        if (IsInstalled())
             return false;
+        auto& system = DataFolder::Instance().System;
         system.Create = CreateCall{std::move(system.Create), this};
         system.Write = WriteCall{std::move(system.Write), this};
         system.Rename = RenameCall{std::move(system.Rename), this};
@@ -201,11 +204,13 @@ private:
 /// Plays from the folder as it stands, until it is killed: a plain player, through the tutorials for a new one.
 [[noreturn]] void Live(const std::filesystem::path& folder, std::uint64_t seed, const std::filesystem::path& history,
                        Course& course) {
-    Drive::Driver game({.DataFolder = folder, .Seed = seed});
-    if (course.WallClock != 0)
-        game.WallNow = WallTime(WallTime::duration(course.WallClock));
+    // The game's data folder calls into these to its end, and on a thread of its own: they outlive it.
     HistoryWriter writer(history, course);
     Publications files;
+    Drive::Driver game({.DataFolder = folder, .Seed = seed});
+    game.SavesInBackground = true;
+    if (course.WallClock != 0)
+        game.WallNow = WallTime(WallTime::duration(course.WallClock));
     files.Landed = [&] { writer.Landed(files.Records()); };
     files.JournalInPlace = [&](const Saves& batch) {
         Saves state = files.Records();
@@ -216,7 +221,10 @@ private:
     };
     const auto watch = [&] {
         // A data folder opened anew, at the start or after a restart, has read and written before it could be watched.
-        if (files.Install()) {
+        // What it has on its way lands first, so that the disk holds a state of its own to begin the history with.
+        if (!files.IsInstalled()) {
+            DataFolder::Instance().CommitAndWait();
+            files.Install();
             const std::lock_guard lock(files.Lock);
             files.Files = ReadSaves(folder);
             writer.Landed(files.Records());
@@ -230,7 +238,19 @@ private:
     game.AcceptConsent();
     std::ostringstream ignored;
     Drive::PlainPlayer player(game, ignored);
-    player.Play(24 * 60);
+    for (;;) {
+        try {
+            player.Play(24 * 60);
+            break;
+        } catch (const Drive::StepFailed& error) {
+            // The richest of the advanced saves never runs out of cash, so its work at the desk outlasts the player's
+            // longest stay there; the game itself has not failed, and the player plays on. What the game threw ends it.
+            const std::string_view what = error.what();
+            if (what.starts_with("uncaught exception"))
+                throw;
+            fmt::print(stderr, "powercut: the player plays on after: {}\n", what.substr(0, what.find('\n')));
+        }
+    }
     for (;;)
         game.Step();
 }
