@@ -203,12 +203,12 @@ private:
 
 /// Plays from the folder as it stands, until it is killed: a plain player, through the tutorials for a new one.
 [[noreturn]] void Live(const std::filesystem::path& folder, std::uint64_t seed, const std::filesystem::path& history,
-                       Course& course) {
+                       Course& course, bool inBackground) {
     // The game's data folder calls into these to its end, and on a thread of its own: they outlive it.
     HistoryWriter writer(history, course);
     Publications files;
     Drive::Driver game({.DataFolder = folder, .Seed = seed});
-    game.SavesInBackground = true;
+    game.SavesInBackground = inBackground;
     if (course.WallClock != 0)
         game.WallNow = WallTime(WallTime::duration(course.WallClock));
     files.Landed = [&] { writer.Landed(files.Records()); };
@@ -380,7 +380,7 @@ std::string DifferingRecords(const Saves& one, const Saves& other) {
 
 } // namespace
 
-void RunPowercut(std::uint64_t seed, int cuts) {
+void RunPowercut(std::uint64_t seed, int cuts, bool inBackground) {
     if (const auto reason = CutDisk::Unavailable()) {
         fmt::print("powercut: skipped: {}\n", *reason);
         return;
@@ -413,7 +413,7 @@ void RunPowercut(std::uint64_t seed, int cuts) {
         }
 
         Course& course = *new (shared) Course{.WallClock = wallClock};
-        Child player([&, life = random.Next()] { Live(folder, life, history, course); });
+        Child player([&, life = random.Next()] { Live(folder, life, history, course, inBackground); });
         for (const auto until = Clock::now() + std::chrono::duration<float>(ReadySeconds);
              !course.IsReady && player.IsRunning() && Clock::now() < until;)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -475,12 +475,14 @@ void RunPowercut(std::uint64_t seed, int cuts) {
         mostCommits = std::max(mostCommits, outcome.CommitsLost);
     }
     munmap(shared, sizeof(Course));
-    fmt::print("seed {}: {} cuts, {} left a record unreadable in both copies, {} came back to no state that the run "
-               "had reached, {} showed other progress than the state they came back to; the oldest state a restart "
-               "came back to was {:.2f} s before its cut, at most {} batches that had landed were lost, and the "
-               "longest that a batch had been on its way at a cut was {:.3f} s; {:.0f} s\n",
-               seed, cuts, unreadable, unknown, otherProgress, oldestSeconds, mostCommits, longestOnItsWay,
-               std::chrono::duration<double>(Clock::now() - started).count());
+    fmt::print(
+        "seed {}, {}: {} cuts, {} left a record unreadable in both copies, {} came back to no state that the run "
+        "had reached, {} showed other progress than the state they came back to; the oldest state a restart "
+        "came back to was {:.2f} s before its cut, at most {} batches that had landed were lost, and the "
+        "longest that a batch had been on its way at a cut was {:.3f} s; {:.0f} s\n",
+        seed, inBackground ? "saving in the background" : "each commit waiting for the disk", cuts, unreadable, unknown,
+        otherProgress, oldestSeconds, mostCommits, longestOnItsWay,
+        std::chrono::duration<double>(Clock::now() - started).count());
     std::fflush(stdout);
     if (tooOld > 0)
         fmt::print(stderr, "{} cuts came back to a state older than {} s\n", tooOld, MostSecondsLost);
