@@ -95,7 +95,7 @@ public:
     Saves Files; ///< By name in the folder.
     /// After a batch has landed, when the journal goes.
     std::function<void()> Landed;
-    /// When the journal is in place, with the batch it holds.
+    /// When the journal is about to be in place, with the batch it holds.
     std::function<void(const Saves& batch)> JournalInPlace;
 
     /// Whether it stands in the calls of the data folder that is open now.
@@ -152,6 +152,12 @@ private:
         std::function<int(int, const char*, const char*)> Real;
         Publications* Owner;
         int operator()(int at, const char* from, const char* to) const {
+            // The state that a journal brings goes into the history before the journal takes its name, so that a
+            // process stopped at any moment has said all that its folder may come back to.
+            if (to == DataFolder::JournalName) {
+                const std::lock_guard lock(Owner->Lock);
+                Owner->JournalComing(from);
+            }
             const int result = Real(at, from, to);
             const std::lock_guard lock(Owner->Lock);
             if (result == 0)
@@ -182,10 +188,15 @@ private:
             Files.erase(to);
         }
         std::erase_if(_open, [&](const auto& entry) { return entry.second == from; });
-        if (to != DataFolder::JournalName || !JournalInPlace)
+    }
+
+    /// Before the journal that is written under `from` takes its name.
+    void JournalComing(const std::string& from) {
+        const auto written = _written.find(from);
+        if (written == _written.end() || !JournalInPlace)
             return;
         // The batch is the journal's "Files", or the journal itself in the form of the release before.
-        Json journal = Json::parse(Files[to], nullptr, false);
+        Json journal = Json::parse(written->second, nullptr, false);
         if (journal.is_object() && journal.contains("Files"))
             journal = std::move(journal["Files"]);
         if (!journal.is_object())
