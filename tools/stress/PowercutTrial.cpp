@@ -95,14 +95,17 @@ public:
     Saves Files; ///< By name in the folder.
     /// After a batch has landed, when the journal goes.
     std::function<void()> Landed;
-    /// When the journal is in place, with the batch it holds.
+    /// When the journal is about to be in place, with the batch it holds.
     std::function<void(const Saves& batch)> JournalInPlace;
+
+    /// Whether it stands in the calls of the data folder that is open now.
+    bool IsInstalled() const { return DataFolder::Instance().System.Rename.target<RenameCall>() != nullptr; }
 
     /// Into the data folder that is open now; answers false when it is there already.
     bool Install() {
-        auto& system = DataFolder::Instance().System;
-        if (system.Rename.target<RenameCall>())
+        if (IsInstalled())
             return false;
+        auto& system = DataFolder::Instance().System;
         system.Create = CreateCall{std::move(system.Create), this};
         system.Write = WriteCall{std::move(system.Write), this};
         system.Rename = RenameCall{std::move(system.Rename), this};
@@ -149,6 +152,12 @@ private:
         std::function<int(int, const char*, const char*)> Real;
         Publications* Owner;
         int operator()(int at, const char* from, const char* to) const {
+            // The state that a journal brings goes into the history before the journal takes its name, so that a
+            // process stopped at any moment has said all that its folder may come back to.
+            if (to == DataFolder::JournalName) {
+                const std::lock_guard lock(Owner->Lock);
+                Owner->JournalComing(from);
+            }
             const int result = Real(at, from, to);
             const std::lock_guard lock(Owner->Lock);
             if (result == 0)
@@ -179,10 +188,15 @@ private:
             Files.erase(to);
         }
         std::erase_if(_open, [&](const auto& entry) { return entry.second == from; });
-        if (to != DataFolder::JournalName || !JournalInPlace)
+    }
+
+    /// Before the journal that is written under `from` takes its name.
+    void JournalComing(const std::string& from) {
+        const auto written = _written.find(from);
+        if (written == _written.end() || !JournalInPlace)
             return;
         // The batch is the journal's "Files", or the journal itself in the form of the release before.
-        Json journal = Json::parse(Files[to], nullptr, false);
+        Json journal = Json::parse(written->second, nullptr, false);
         if (journal.is_object() && journal.contains("Files"))
             journal = std::move(journal["Files"]);
         if (!journal.is_object())
@@ -200,12 +214,14 @@ private:
 
 /// Plays from the folder as it stands, until it is killed: a plain player, through the tutorials for a new one.
 [[noreturn]] void Live(const std::filesystem::path& folder, std::uint64_t seed, const std::filesystem::path& history,
-                       Course& course) {
-    Drive::Driver game({.DataFolder = folder, .Seed = seed});
-    if (course.WallClock != 0)
-        game.WallNow = WallTime(WallTime::duration(course.WallClock));
+                       Course& course, bool inBackground) {
+    // The game's data folder calls into these to its end, and on a thread of its own: they outlive it.
     HistoryWriter writer(history, course);
     Publications files;
+    Drive::Driver game({.DataFolder = folder, .Seed = seed});
+    game.SavesInBackground = inBackground;
+    if (course.WallClock != 0)
+        game.WallNow = WallTime(WallTime::duration(course.WallClock));
     files.Landed = [&] { writer.Landed(files.Records()); };
     files.JournalInPlace = [&](const Saves& batch) {
         Saves state = files.Records();
@@ -216,7 +232,10 @@ private:
     };
     const auto watch = [&] {
         // A data folder opened anew, at the start or after a restart, has read and written before it could be watched.
-        if (files.Install()) {
+        // What it has on its way lands first, so that the disk holds a state of its own to begin the history with.
+        if (!files.IsInstalled()) {
+            DataFolder::Instance().CommitAndWait();
+            files.Install();
             const std::lock_guard lock(files.Lock);
             files.Files = ReadSaves(folder);
             writer.Landed(files.Records());
@@ -230,7 +249,19 @@ private:
     game.AcceptConsent();
     std::ostringstream ignored;
     Drive::PlainPlayer player(game, ignored);
-    player.Play(24 * 60);
+    for (;;) {
+        try {
+            player.Play(24 * 60);
+            break;
+        } catch (const Drive::StepFailed& error) {
+            // The richest of the advanced saves never runs out of cash, so its work at the desk outlasts the player's
+            // longest stay there; the game itself has not failed, and the player plays on. What the game threw ends it.
+            const std::string_view what = error.what();
+            if (what.starts_with("uncaught exception"))
+                throw;
+            fmt::print(stderr, "powercut: the player plays on after: {}\n", what.substr(0, what.find('\n')));
+        }
+    }
     for (;;)
         game.Step();
 }
@@ -360,7 +391,7 @@ std::string DifferingRecords(const Saves& one, const Saves& other) {
 
 } // namespace
 
-void RunPowercut(std::uint64_t seed, int cuts) {
+void RunPowercut(std::uint64_t seed, int cuts, bool inBackground) {
     if (const auto reason = CutDisk::Unavailable()) {
         fmt::print("powercut: skipped: {}\n", *reason);
         return;
@@ -393,7 +424,7 @@ void RunPowercut(std::uint64_t seed, int cuts) {
         }
 
         Course& course = *new (shared) Course{.WallClock = wallClock};
-        Child player([&, life = random.Next()] { Live(folder, life, history, course); });
+        Child player([&, life = random.Next()] { Live(folder, life, history, course, inBackground); });
         for (const auto until = Clock::now() + std::chrono::duration<float>(ReadySeconds);
              !course.IsReady && player.IsRunning() && Clock::now() < until;)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -455,12 +486,14 @@ void RunPowercut(std::uint64_t seed, int cuts) {
         mostCommits = std::max(mostCommits, outcome.CommitsLost);
     }
     munmap(shared, sizeof(Course));
-    fmt::print("seed {}: {} cuts, {} left a record unreadable in both copies, {} came back to no state that the run "
-               "had reached, {} showed other progress than the state they came back to; the oldest state a restart "
-               "came back to was {:.2f} s before its cut, at most {} batches that had landed were lost, and the "
-               "longest that a batch had been on its way at a cut was {:.3f} s; {:.0f} s\n",
-               seed, cuts, unreadable, unknown, otherProgress, oldestSeconds, mostCommits, longestOnItsWay,
-               std::chrono::duration<double>(Clock::now() - started).count());
+    fmt::print(
+        "seed {}, {}: {} cuts, {} left a record unreadable in both copies, {} came back to no state that the run "
+        "had reached, {} showed other progress than the state they came back to; the oldest state a restart "
+        "came back to was {:.2f} s before its cut, at most {} batches that had landed were lost, and the "
+        "longest that a batch had been on its way at a cut was {:.3f} s; {:.0f} s\n",
+        seed, inBackground ? "saving in the background" : "each commit waiting for the disk", cuts, unreadable, unknown,
+        otherProgress, oldestSeconds, mostCommits, longestOnItsWay,
+        std::chrono::duration<double>(Clock::now() - started).count());
     std::fflush(stdout);
     if (tooOld > 0)
         fmt::print(stderr, "{} cuts came back to a state older than {} s\n", tooOld, MostSecondsLost);

@@ -45,6 +45,6 @@ void RunClock(std::uint64_t seed, int cases);
 /// those of one state that the run had reached, never a mix, and no more than two seconds older than the cut, and the
 /// restart must show the progress of that state. It prints how far back that state lay. It needs root and a loop
 /// device, and says it is skipped without them.
-void RunPowercut(std::uint64_t seed, int cuts);
+void RunPowercut(std::uint64_t seed, int cuts, bool inBackground);
 
 } // namespace QuorvexGames::Stress

@@ -21,7 +21,18 @@ Treats the game roughly, without a window and in folders of its own, and fails w
   clock CASES      sets the clock back or ahead and right again, between runs and while away: every timer stays
                    within its length, and nothing is paid twice; that many of the six cases, from case N on
   powercut CUTS    cuts the file system under a playing game as a power cut does, restarts, and checks that every
-                   record is readable and holds one state that the run had reached (needs root and a loop device))";
+                   record is readable and holds one state that the run had reached (needs root and a loop device);
+                   the game saves in the background as it does when played, or with TEXT "waiting" each commit
+                   waits for the disk, as in the other trials)";
+
+/// Whether the power is cut under a game that saves in the background: unless the trial is given "waiting".
+bool SavesInBackground(const Valdrune::CommandLine& line) {
+    if (line.Operands.size() < 3)
+        return true;
+    if (line.Operands[2] != "waiting")
+        Fail("powercut takes no {} (only \"waiting\")", line.Operands[2]);
+    return false;
+}
 
 void Run(const Valdrune::CommandLine& line) {
     if (line.Operands.size() < 2 || line.Operands.size() > 3)
@@ -43,7 +54,7 @@ void Run(const Valdrune::CommandLine& line) {
     else if (trial == "clock")
         Stress::RunClock(seed, number);
     else if (trial == "powercut")
-        Stress::RunPowercut(seed, number);
+        Stress::RunPowercut(seed, number, SavesInBackground(line));
     else
         Fail("unknown trial {} (try --help)", trial);
 }

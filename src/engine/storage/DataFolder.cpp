@@ -407,6 +407,9 @@ bool DataFolder::Commit(bool wait) {
 
 void DataFolder::Hand() {
     PROFILE_SCOPE("DataFolder.WriteBatch");
+    // The batch takes a copy of the calls and makes them on the writer thread, up to the last batch that the
+    // destructor waits for: whoever puts calls of their own in `System` keeps what they touch safe from that thread,
+    // and alive until the folder has gone.
     _written = {.System = System,
                 .Files = std::exchange(_pending, {}),
                 .Copies = std::exchange(_copies, {}),
