@@ -4,8 +4,11 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/render/camera/Camera.h"
 #include "engine/scene/Scene.h"
+#include "match/announcers/AnnouncersView.h"
+#include "match/announcers/ConfigKillStreakAnnouncer.h"
 #include "services/ads/AdManager.h"
 #include "services/ads/AdsParameters.h"
+#include "services/feedback/FeedbackPlayer.h"
 #include "services/feedback/FeelManager.h"
 #include "support/game/BoostersTest.h"
 #include "support/game/MatchTest.h"
@@ -253,6 +256,62 @@ TEST_F(MatchTest, AKillsTextStaysWholeWhileTheNumbersAroundItGiveWay) {
         ASSERT_TRUE(text && text->GetObject().IsActiveInHierarchy()) << "on frame " << frame;
         EXPECT_GT(text->Color.A, 0.6f) << "on frame " << frame;
     }
+}
+
+TEST_F(MatchTest, AnAnnouncementAndAFloatingWordNeverShowOneOverTheOther) {
+    Play("resize 1280x720");
+    EnterQuietMatch(GameMode::ResourceBrawl);
+    AnnouncersView& view = *Ref(Scene::Instance().FindFirst<AnnouncersView>());
+    GameObject& banner = view.Banners.at(AnnouncerTypes::Dominating)->GetObject();
+    const Camera& camera = *Camera::Main();
+    const auto ground = [&camera](Vec2 pixel) {
+        const Vec2 viewport = (pixel - camera.PixelRect().Min) / camera.PixelRect().Size();
+        const Vec3 eye = camera.ViewportToWorldPoint({viewport, 1}), far = camera.ViewportToWorldPoint({viewport, 100});
+        return eye + (far - eye) * ((Me().Position().y - eye.y) / (far.y - eye.y));
+    };
+    // The banner as it is drawn once it has popped in, and before it has faded much.
+    const auto announcement = [&banner]() -> std::optional<Rect> {
+        const float scale = banner.GetTransform().LocalScale().x;
+        if (!banner.IsActiveInHierarchy() || banner.GetComponent<CanvasGroup>()->Alpha < 0.5f || scale > 1.15f)
+            return std::nullopt;
+        return RectTransform::Of(*Ref(banner.FindChild("Ribbon"))).WorldRect();
+    };
+    const auto word = [] {
+        for (Label* label : Scene::Instance().FindAll<Label>())
+            if (label->Text() == "Wrecked!" && label->GetObject().IsActiveInHierarchy() && label->Color.A > 0.3f) {
+                const Rect box = label->GetRect().WorldRect();
+                const Vec2 half = label->TextSize() * (box.Width() / label->GetRect().LocalRect().Width() / 2);
+                return std::optional(Rect{box.Center() - half, box.Center() + half});
+            }
+        return std::optional<Rect>();
+    };
+
+    const Rect area = RectTransform::Of(view.GetObject()).WorldRect();
+    int together = 0;
+    for (const float rise : {-0.5f, 0.0f, 0.4f})
+        for (const bool wordFirst : {true, false}) {
+            const Vec3 cue = ground(area.Center() + Vec2(0, rise * area.Height()));
+            const auto say = [cue] {
+                FeelManager::Instance().Play(FeelEvent::EnemyDestroyedByPlayer, cue, std::string("Wrecked!"));
+            };
+            const auto announce = [&view] { AnnouncersViewModel(view).ShowAnnouncer(AnnouncerTypes::Dominating); };
+            wordFirst ? say() : announce();
+            Game.Wait(0.15f);
+            wordFirst ? announce() : say();
+            for (int frame = 0; frame < 90; ++frame) {
+                Game.Wait(1.0f / 60);
+                const auto announced = announcement();
+                const auto said = word();
+                if (!announced || !said)
+                    continue;
+                ++together;
+                EXPECT_FALSE(said->Overlaps(*announced))
+                    << "the word played " << rise << " of the banner's height above its middle, "
+                    << (wordFirst ? "before" : "after") << " it, shows under it on frame " << frame;
+            }
+            Game.Wait(2);
+        }
+    EXPECT_GT(together, 100) << "frames in which both showed";
 }
 
 TEST_F(MatchTest, NoPlateShowsUnderTheAdBanner) {

@@ -18,8 +18,10 @@
 #include "match/results/MatchEndRobotInfo.h"
 #include "progression/achievements/AchievementsIntroducer.h"
 #include "progression/achievements/AchievementsService.h"
+#include "progression/battle_pass/BattlePassManager.h"
 #include "support/game/MatchTest.h"
 #include "ui/theme/Kit.h"
+#include "ui/tutorial/TutorialDataContainer.h"
 #include "ui/windows/UIManager.h"
 
 namespace QuorvexGames::Testing {
@@ -209,6 +211,55 @@ TEST_F(AchievementsTest, ABannerOnTheMergeScreenOrInABattleCoversNothingThatCanB
         EventManager::Instance().Event(Message::Home);
         Game.Until("MergeTab", 10);
         Game.Wait(3.5f);
+    }
+}
+
+TEST_F(AchievementsTest, ABannerKeepsClearOfATutorialAndOfWhatItsMaskHoldsAndPlaysInFullAfterIt) {
+    // Every control, also one that the tutorial's mask makes unpressable for now, and what the tutorial points with.
+    const auto expectClear = [](const std::string& where) {
+        const auto banner = Banner();
+        if (!banner)
+            return;
+        const Rect screen = Screen();
+        for (const ScreenItem& item : Canvases::Instance().Describe())
+            if (item.IsControl && item.Area.Size().x * item.Area.Size().y < screen.Size().x * screen.Size().y / 4)
+                EXPECT_FALSE(banner->Overlaps(item.Area)) << item.Object->Path() << " " << where;
+        for (const char* name : {"HighlightMask", "Hand"})
+            if (const auto shown = Shown(name))
+                EXPECT_FALSE(banner->Overlaps(*shown)) << name << " " << where;
+    };
+    for (const char* size : {"540x960", "540x1260", "1280x720", "1920x1080"}) {
+        Game.Quit();
+        WriteFile("navigation_data.json", R"({"_activeTabs":[200]})");
+        WriteFile("tutorial_data.json", R"({"_talentStep":0,"_buyPartTutorialStep":10})");
+        WriteFile("talents_data.json", R"({"_isUnlock":true,"_entries":[]})");
+        Launch();
+        Play(fmt::format("resize {}\nwait 0.5", size));
+        DataManager::Instance().GetTreasury().Add(MoneyType::TalentPoints, 3);
+        BattlePassManager::Instance().TalentsTutorialDue.Raise();
+        Service().Introducer.CacheAchievement(Tier(Skin, 0), false);
+        Service().Introducer.ShowMenuAchievements();
+        // Each step of the tutorial, as long as a banner plays, and then the press that ends it.
+        for (const char* press : {"HangarTab/Open", "hp_1", "Research"}) {
+            for (float seconds = 0; seconds < 3; seconds += 0.1f) {
+                Game.Wait(0.1f);
+                expectClear(fmt::format("before the press of {} at {}", press, size));
+            }
+            Play(fmt::format("tap {}", press));
+        }
+        Game.Until(
+            [] {
+                return DataManager::Instance().Get<TutorialDataContainer>()->TalentStep() ==
+                       TalentsTutorialStep::Finished;
+            },
+            15, "the research");
+        Game.Until([] { return Banner().has_value(); }, 1, "the banner");
+        float seconds = 0;
+        for (; Banner() && seconds < 5; seconds += 0.1f) {
+            ExpectClear(fmt::format("after the tutorial at {}", size), true);
+            Game.Wait(0.1f);
+        }
+        EXPECT_GT(seconds, 2.2f) << "it plays for as long as ever at " << size;
     }
 }
 

@@ -3,6 +3,8 @@
 #include "boosters/tutorial/BoostersTutorial.h"
 #include "data/config/MasterConfig.h"
 #include "engine/canvas/RectTransform.h"
+#include "hangar/merge/MergeManager.h"
+#include "hangar/robot/RobotViewStats.h"
 #include "match/announcers/AnnouncersService.h"
 #include "match/hud/GameplayWindow.h"
 #include "match/hud/NamePlates.h"
@@ -43,10 +45,16 @@ Composition::AchievementParts Composition::CreateAchievementParts() {
     return {ledger, viewModel, introducer};
 }
 
-// Besides what can be pressed, a banner keeps clear of the currencies, and of what the player follows in a battle and
-// looks for on a result: the clock and scores, their own row.
+// Besides what can be pressed, a banner keeps clear of the currencies, the robot's figures on the merge screen, and of
+// what the player follows in a battle and looks for on a result: the clock and scores, their own row. It stands back
+// while a tutorial points at something.
 void Composition::KeepBannersClear(AchievementIntroducePanel& banner) const {
+    banner.StandBackWhile([ui = Ref<UIManager>(*_ui)] { return ui && ui->IsTutorialShown(); });
     banner.KeepClearOf(RectTransform::Of(*_ui->_currencyGroup->RootPanel));
+    banner.KeepClearOfAreas([] {
+        const MergeManager* merge = MergeManager::TryInstance();
+        return merge && merge->RobotViewStats ? merge->RobotViewStats->WrittenAreas() : std::vector<Rect>();
+    });
     banner.KeepClearOf([plates = _ui->GetView<GameplayWindow>().Plates] {
         return plates ? plates->KeptClear() : std::span<const Ref<RectTransform>>();
     });

@@ -67,6 +67,29 @@ void RobotViewStats::UpdateStatsData() {
     show(_partsStatsData.GunAttackSpeedStatsText, gun.Config->_delayBetweenShots);
 }
 
+std::vector<Rect> RobotViewStats::WrittenAreas() const {
+    std::vector<Rect> areas;
+    if (!_camera || !GetObject().IsActiveInHierarchy())
+        return areas;
+    for (const Ref<RectTransform>& card : _cards)
+        for (const Transform* child : card->GetTransform().Children()) {
+            const GameObject& part = child->GetObject();
+            const auto* rect = part.GetComponent<RectTransform>();
+            const auto* label = part.GetComponent<Label>();
+            if (!rect || !part.IsActiveInHierarchy() || (label && label->Text().empty()))
+                continue;
+            Rect area{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+            for (const Vec3& corner : rect->WorldCorners()) {
+                const Vec3 point = _camera->WorldToScreenPoint(corner);
+                if (point.z <= 0)
+                    return {};
+                area = {glm::min(area.Min, Vec2(point)), glm::max(area.Max, Vec2(point))};
+            }
+            areas.push_back(area);
+        }
+    return areas;
+}
+
 void RobotViewStats::Zoom(bool isZoomed) {
     Tweens::KillAll(GetTransform());
     Tweens::Scale(GetTransform(), isZoomed ? 1.08f : 1, 0.18f).SetEase(Ease::OutBack);

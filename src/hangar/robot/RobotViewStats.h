@@ -44,6 +44,8 @@ public:
     static void BuildPointer(GameObject& root);
 
     void UpdateStatsData();
+    /// Where its words, figures, icons and badges are drawn, in screen pixels; none while it is hidden.
+    std::vector<Rect> WrittenAreas() const;
     void SetVisibility(bool isVisible) { GetObject().SetActive(isVisible); }
     /// Makes it a little larger, or as it was.
     void Zoom(bool isZoomed);
@@ -55,6 +57,7 @@ private:
     void OnLateUpdate() override;
 
     PartsStatsData _partsStatsData;
+    std::vector<Ref<RectTransform>> _cards;
     std::vector<Ref<Transform>> _pointers;
 };
 

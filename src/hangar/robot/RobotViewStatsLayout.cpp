@@ -46,6 +46,7 @@ RobotViewStats& RobotViewStats::Build(GameObject& root, float unit) {
         renderer.SetColor(Color::White().WithAlpha(0.85f));
         stats._lines[line] = renderer;
         top += height + Gap;
+        stats._cards.emplace_back(card.GetRect());
         return card;
     };
     PartsStatsData& texts = stats._partsStatsData;

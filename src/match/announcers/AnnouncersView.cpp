@@ -48,6 +48,13 @@ AnnouncersView& AnnouncersView::Build(GameObject& root) {
     return view;
 }
 
+std::optional<Rect> AnnouncersView::ShownArea() const {
+    const bool isPlaying = std::ranges::any_of(Banners, [](const auto& entry) {
+        return entry.second->GetObject().IsActiveInHierarchy() && entry.second->IsPlaying();
+    });
+    return isPlaying ? std::optional(RectTransform::Of(GetObject()).WorldRect()) : std::nullopt;
+}
+
 void AnnouncersViewModel::ShowAnnouncer(AnnouncerTypes type) {
     FeedbackPlayer& banner = *_announcersView->Banners.at(type);
     DisableView();

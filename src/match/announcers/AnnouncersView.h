@@ -14,6 +14,8 @@ public:
     OrderedMap<AnnouncerTypes, Ref<FeedbackPlayer>> Banners;
 
     static AnnouncersView& Build(GameObject& root);
+    /// Where a banner shows while one plays, in screen pixels: the floating texts keep off it.
+    std::optional<Rect> ShownArea() const;
 };
 
 class AnnouncersViewModel {

@@ -136,6 +136,10 @@ void NamePlates::KeepClearOf(RectTransform& widget) {
     _widgets.emplace_back(widget);
 }
 
+void NamePlates::KeepTextsOff(std::function<std::optional<Rect>()> area) {
+    _textsOnlyKeepOff.push_back(std::move(area));
+}
+
 void NamePlates::KeepBelow(RectTransform& widget) {
     _ceilings.emplace_back(widget);
 }
@@ -202,6 +206,9 @@ void NamePlates::OnLateUpdate() {
     }
     _textAreas = _areas;
     std::ranges::copy(_widgetAreas, std::back_inserter(_textAreas));
+    for (const auto& area : _textsOnlyKeepOff)
+        if (const std::optional<Rect> shown = area())
+            _textAreas.push_back(*shown);
 }
 
 void NamePlates::Arrange() {

@@ -22,6 +22,9 @@ public:
     void KeepClearOf(RectTransform& widget);
     /// One along the top of the screen that plates stay below while it shows, as they do below the screen's edge.
     void KeepBelow(RectTransform& widget);
+    /// An area of the screen, in pixels, that only the floating texts keep off while it answers one, such as the
+    /// banner of an announcement, which comes and goes too quickly for the plates to make way.
+    void KeepTextsOff(std::function<std::optional<Rect>()> area);
     /// The widgets that plates keep clear of, which other overlays may keep clear of too.
     std::span<const Ref<RectTransform>> KeptClear() const { return _widgets; }
     /// Where the plates that can be read lie now, in screen pixels: the battle's floating texts keep off them.
@@ -107,6 +110,7 @@ private:
     std::vector<Plate> _plates; ///< Kept from frame to frame, so that a frame allocates nothing.
     std::vector<Rows> _rows;    ///< Of each of the current robots, in their order.
     std::vector<Ref<RectTransform>> _widgets, _ceilings;
+    std::vector<std::function<std::optional<Rect>()>> _textsOnlyKeepOff;
     Rect _screen;                   ///< Screen pixels, down to the widgets that plates keep below.
     std::vector<Rect> _widgetAreas; ///< Those that show, in screen pixels.
     std::vector<Rect> _areas, _textAreas;

@@ -72,15 +72,25 @@ AchievementIntroducePanel& AchievementIntroducePanel::Build(GameObject& root, fl
 }
 
 void AchievementIntroducePanel::KeepClearOf(RectTransform& widget, bool eachChild) {
-    _keptClear.push_back({widget, eachChild, {}});
+    _keptClear.push_back({widget, eachChild, {}, {}});
 }
 
 void AchievementIntroducePanel::KeepClearOf(std::function<std::span<const Ref<RectTransform>>()> widgets) {
-    _keptClear.push_back({{}, false, std::move(widgets)});
+    _keptClear.push_back({{}, false, std::move(widgets), {}});
+}
+
+void AchievementIntroducePanel::KeepClearOfAreas(std::function<std::vector<Rect>()> areas) {
+    _keptClear.push_back({{}, false, {}, std::move(areas)});
+}
+
+void AchievementIntroducePanel::StandBackWhile(std::function<bool()> holds) {
+    _standsBackWhile.push_back(std::move(holds));
 }
 
 std::optional<AchievementIntroducePanel::Place> AchievementIntroducePanel::FindPlace() const {
     constexpr float Touch = 0.01f; // Rectangles that only meet at an edge leave each other be.
+    if (std::ranges::any_of(_standsBackWhile, [](const std::function<bool()>& holds) { return holds(); }))
+        return std::nullopt;
     const RectTransform& screen = RectTransform::Of(GetObject());
     const Rect bounds = screen.LocalRect();
     std::vector<Rect> areas;
@@ -97,6 +107,9 @@ std::optional<AchievementIntroducePanel::Place> AchievementIntroducePanel::FindP
                 areas.push_back(area);
         }
     for (const Kept& kept : _keptClear) {
+        if (kept.Areas)
+            for (const Rect& area : kept.Areas())
+                areas.push_back({screen.ScreenToLocal(area.Min), screen.ScreenToLocal(area.Max)});
         if (kept.Widgets)
             for (const Ref<RectTransform>& widget : kept.Widgets())
                 if (widget)

@@ -28,8 +28,8 @@ public:
 
 /// The banner that slides in from the top of any screen, and away again, each time that its flag is raised. It covers
 /// nothing that the player may press, nor the widgets that it keeps clear of: it comes in at the top where they leave
-/// room, or else below one of them, narrower between those at the sides. Where none leaves room, it waits out of sight,
-/// and its time stands still. It takes no touches.
+/// room, or else below one of them, narrower between those at the sides. Where none leaves room, or while it stands
+/// back, it waits out of sight, and its time stands still. It takes no touches.
 class AchievementIntroducePanel final : public Component {
 public:
     static constexpr const char* ShowFlag = "IsShow";
@@ -46,6 +46,11 @@ public:
     void KeepClearOf(RectTransform& widget, bool eachChild = false);
     /// Of each of the widgets that it answers, as they are at the time.
     void KeepClearOf(std::function<std::span<const Ref<RectTransform>>()> widgets);
+    /// Of each of the areas that it answers, in screen pixels, such as the written parts of a panel in the world.
+    void KeepClearOfAreas(std::function<std::vector<Rect>()> areas);
+    /// While that holds, it shows nowhere: a tutorial that points at something has the screen to itself, and whatever
+    /// its mask covers will take touches again when the step ends.
+    void StandBackWhile(std::function<bool()> holds);
     bool IsWaiting() const { return _isWaiting; }
 
 private:
@@ -60,6 +65,7 @@ private:
         Ref<RectTransform> Widget;
         bool EachChild = false;
         std::function<std::span<const Ref<RectTransform>>()> Widgets; ///< In place of one.
+        std::function<std::vector<Rect>()> Areas;                     ///< Likewise.
     };
 
     /// The highest place that covers none of the widgets, with the banner in the middle of the screen.
@@ -71,6 +77,7 @@ private:
     Ref<RectTransform> _banner;
     Ref<CanvasGroup> _fade;
     std::vector<Kept> _keptClear;
+    std::vector<std::function<bool()>> _standsBackWhile;
     Place _place;
     double _lookedAt = 0; ///< Real seconds.
     bool _wasShown = false, _isWaiting = false;

@@ -145,6 +145,14 @@ void UIManager::HideTutorialHand() {
     _tutorialHand->GetObject().SetActive(false);
 }
 
+bool UIManager::IsTutorialShown() const {
+    const auto shows = [](const Ref<GameObject>& overlay) { return overlay && overlay->IsActiveInHierarchy(); };
+    return (_highlightMask && _highlightMask->IsActive()) ||
+           (_tutorialHand && _tutorialHand->GetObject().IsActiveSelf()) ||
+           (_battleTutorialArrow && _battleTutorialArrow->IsEnabled()) ||
+           std::ranges::any_of(_mergeTutorialSteps, shows);
+}
+
 void UIManager::Reaction(Message message, const Parameters& parameters) {
     switch (message) {
     case Message::Home: ShowHome(); break;

@@ -110,6 +110,8 @@ public:
     void DisableTutorialSteps() { TutorialStep(0); }
     void ShowTutorialHand(const Transform& target);
     void HideTutorialHand();
+    /// Whether a tutorial points at something now: its mask, its hand, an arrow or a step's own overlay shows.
+    bool IsTutorialShown() const;
 
     void Reaction(Message message, const Parameters& parameters) override;
 
