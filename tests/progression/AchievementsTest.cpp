@@ -10,6 +10,7 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/scene/Scene.h"
 #include "hangar/merge/MergeManager.h"
+#include "hangar/robot/RobotViewStats.h"
 #include "hangar/skins/SkinManager.h"
 #include "match/announcers/AnnouncersService.h"
 #include "match/hud/GameplayWindow.h"
@@ -197,6 +198,10 @@ TEST_F(AchievementsTest, ABannerOnTheMergeScreenOrInABattleCoversNothingThatCanB
         Service().Introducer.ShowMenuAchievements();
         Game.Wait(0.6f);
         ExpectClear(fmt::format("on the merge screen at {}", size), true);
+        const std::vector<Rect> figures = MergeManager::Instance().RobotViewStats->WrittenAreas();
+        EXPECT_GE(figures.size(), 10u) << "the robot's figures show at " << size;
+        for (const Rect& figure : figures)
+            EXPECT_FALSE(Banner()->Overlaps(figure)) << "it hides a figure of the robot at " << size;
 
         EnterQuietMatch(GameMode::TeamDeathMatch);
         Service().Introducer.CacheAchievement(Tier(Enemies, 1), true);

@@ -57,6 +57,8 @@ AchievementIntroducePanel& AchievementIntroducePanel::Build(GameObject& root, fl
     panel.Description = Ui::Text(words, {}, Theme::Outlined).Left().Named("Description");
 
     panel._banner = banner.GetRect();
+    panel._words = words.GetRect();
+    panel._medal = medal->GetTransform();
     panel._fade = banner.GetObject().AddComponent<CanvasGroup>();
     const auto slide = [&panel, edge = SlideSeconds / seconds](float t) {
         panel.Pose(Evaluate(Ease::OutBack, Clamp01(std::min(t, 1 - t) / edge)), t > 0.5f);
@@ -87,10 +89,7 @@ void AchievementIntroducePanel::StandBackWhile(std::function<bool()> holds) {
     _standsBackWhile.push_back(std::move(holds));
 }
 
-std::optional<AchievementIntroducePanel::Place> AchievementIntroducePanel::FindPlace() const {
-    constexpr float Touch = 0.01f; // Rectangles that only meet at an edge leave each other be.
-    if (std::ranges::any_of(_standsBackWhile, [](const std::function<bool()>& holds) { return holds(); }))
-        return std::nullopt;
+std::vector<Rect> AchievementIntroducePanel::Areas() const {
     const RectTransform& screen = RectTransform::Of(GetObject());
     const Rect bounds = screen.LocalRect();
     std::vector<Rect> areas;
@@ -123,24 +122,39 @@ std::optional<AchievementIntroducePanel::Place> AchievementIntroducePanel::FindP
                 add(child->GetObject());
     }
 
+    return areas;
+}
+
+float AchievementIntroducePanel::HalfWidthBeside(std::span<const Rect> areas, float top, float height) const {
+    constexpr float Touch = 0.01f; // Rectangles that only meet at an edge leave each other be.
+    const float middle = RectTransform::Of(GetObject()).LocalRect().Center().x, bottom = top - height;
+    float half = FullWidth / 2;
+    for (const Rect& area : areas)
+        if (area.Min.y < top + Gap - Touch && area.Max.y > bottom - Gap + Touch)
+            half = std::min(half, area.Max.x <= middle   ? middle - area.Max.x - Gap
+                                  : area.Min.x >= middle ? area.Min.x - middle - Gap
+                                                         : 0.0f);
+    return half;
+}
+
+std::optional<AchievementIntroducePanel::Place>
+AchievementIntroducePanel::FindPlace(std::span<const Rect> areas) const {
+    if (std::ranges::any_of(_standsBackWhile, [](const std::function<bool()>& holds) { return holds(); }))
+        return std::nullopt;
+    const Rect bounds = RectTransform::Of(GetObject()).LocalRect();
     // From the top down: the screen's top, and just below each widget.
     std::vector<float> clearances{0};
     for (const Rect& area : areas)
         clearances.push_back(std::max(0.0f, bounds.Max.y - Inset - area.Min.y + Gap));
     std::ranges::sort(clearances);
-    const float middle = bounds.Center().x;
     for (const float clearance : clearances) {
-        const float top = bounds.Max.y - Inset - clearance, bottom = top - Height;
-        if (bottom < bounds.Min.y)
+        const float top = bounds.Max.y - Inset - clearance;
+        if (top - CompactHeight < bounds.Min.y)
             break;
-        float half = FullWidth / 2;
-        for (const Rect& area : areas)
-            if (area.Min.y < top + Gap - Touch && area.Max.y > bottom - Gap + Touch)
-                half = std::min(half, area.Max.x <= middle   ? middle - area.Max.x - Gap
-                                      : area.Min.x >= middle ? area.Min.x - middle - Gap
-                                                             : 0.0f);
-        if (2 * half >= LeastWidth)
-            return Place{clearance, 2 * half};
+        for (const float height : {Height, CompactHeight})
+            if (const float half = HalfWidthBeside(areas, top, height);
+                top - height >= bounds.Min.y && 2 * half >= LeastWidth)
+                return Place{clearance, 2 * half, height};
     }
     return std::nullopt;
 }
@@ -152,14 +166,18 @@ void AchievementIntroducePanel::Pose(float shown, bool isLeaving) {
     if (_isWaiting && shown > 0 && Time::RealNow() < _lookedAt + LookEvery)
         return;
     _lookedAt = Time::RealNow();
-    const std::optional<Place> found = shown > 0 ? FindPlace() : std::nullopt;
+    const std::vector<Rect> areas = shown > 0 ? Areas() : std::vector<Rect>();
+    const std::optional<Place> found = shown > 0 ? FindPlace(areas) : std::nullopt;
     // One on its way in waits for room; one on its way out goes where it has none.
     Wait(shown > 0 && !found && !isLeaving);
     const bool isShown = found.has_value();
-    // A banner that is playing when a widget shows or goes glides to its new place, a new one starts there.
-    if (isShown && _wasShown) {
+    // A banner that is playing when a widget shows or goes glides to its new place, a new one starts there, and one
+    // that a widget has come under goes there at once rather than pass over more.
+    const float top = RectTransform::Of(GetObject()).LocalRect().Max.y - Inset - _place.Clearance;
+    if (isShown && _wasShown && 2 * HalfWidthBeside(areas, top, _place.Height) >= _place.Width - 1) {
         const float step = std::min(1.0f, Time::RealDelta() * Pace);
-        _place = {Lerp(_place.Clearance, found->Clearance, step), Lerp(_place.Width, found->Width, step)};
+        _place = {Lerp(_place.Clearance, found->Clearance, step), Lerp(_place.Width, found->Width, step),
+                  Lerp(_place.Height, found->Height, step)};
     } else if (isShown) {
         _place = *found;
     }
@@ -170,6 +188,11 @@ void AchievementIntroducePanel::Pose(float shown, bool isLeaving) {
     // Below a widget it fades in and out where it is, rather than pass over that widget.
     const bool fades = _place.Clearance > 0;
     _banner->SetWidth(_place.Width);
+    // A compact one keeps its words' size, with less room around them, and a smaller medal.
+    const float full = InverseLerp(CompactHeight, Height, _place.Height);
+    _banner->SetHeight(_place.Height);
+    _words->Stretch({180, Lerp(1, 4, full), 30, Lerp(5, 16, full)});
+    _medal->SetLocalScale(Lerp(0.82f, 1, full));
     _banner->SetAnchoredY(Lerp(Height + 60, -Inset - _place.Clearance, fades ? 1 : shown));
     _fade->Alpha = fades ? Clamp01(shown) : 1;
 }

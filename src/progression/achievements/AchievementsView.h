@@ -34,6 +34,8 @@ class AchievementIntroducePanel final : public Component {
 public:
     static constexpr const char* ShowFlag = "IsShow";
     static constexpr float Height = 146, FullWidth = 1040, LeastWidth = 640, Gap = 8; ///< Canvas units.
+    /// Where the full height finds no room, as between the pass's bar and the robot's figures on the merge screen.
+    static constexpr float CompactHeight = 112;
 
     Ref<Engine::Animator> Animator;
     Ref<Label> Title, Description;
@@ -60,6 +62,7 @@ private:
     struct Place {
         float Clearance = 0; ///< Canvas units from the top of the screen to where the banner's top goes.
         float Width = FullWidth;
+        float Height = AchievementIntroducePanel::Height;
     };
     struct Kept {
         Ref<RectTransform> Widget;
@@ -68,13 +71,19 @@ private:
         std::function<std::vector<Rect>()> Areas;                     ///< Likewise.
     };
 
-    /// The highest place that covers none of the widgets, with the banner in the middle of the screen.
-    std::optional<Place> FindPlace() const;
+    /// The highest place that covers none of the widgets, with the banner in the middle of the screen: at its full
+    /// height where it has room, or else compact.
+    std::optional<Place> FindPlace(std::span<const Rect> areas) const;
+    /// In canvas units, as `areas` are: what it keeps clear of now.
+    std::vector<Rect> Areas() const;
+    /// How wide a banner from `top` down and that high may be about the middle and cover none of the areas.
+    float HalfWidthBeside(std::span<const Rect> areas, float top, float height) const;
     /// Shows it as far as `shown` has come in, where it has room; a banner that meets a widget on its way fades there.
     void Pose(float shown, bool isLeaving);
     void Wait(bool waits);
 
-    Ref<RectTransform> _banner;
+    Ref<RectTransform> _banner, _words;
+    Ref<Transform> _medal;
     Ref<CanvasGroup> _fade;
     std::vector<Kept> _keptClear;
     std::vector<std::function<bool()>> _standsBackWhile;
