@@ -51,7 +51,8 @@ struct Damage {
     Progress Reads;
 
     std::string Name() const {
-        return File + ": " + What + (!Reads.empty() ? ", read as allowed" : KeepsProgress ? ", progress kept" : "");
+        return File + ": " + What + (KeepsProgress ? ", progress kept" : "") +
+               (Reads.empty() ? "" : " but what it reads as");
     }
 };
 
