@@ -19,8 +19,9 @@ constexpr int WindowWidth = 560; ///< Pixels, as are the lengths below.
 constexpr int Margin = 28;
 constexpr int ButtonWidth = 140;
 constexpr int ButtonHeight = 48;
+constexpr int ButtonLip = 6;
 constexpr SDL_Color Ground{0x22, 0x30, 0x59, 0xFF}, Ink{0xFF, 0xFF, 0xFF, 0xFF}, Call{0xFF, 0xC5, 0x31, 0xFF},
-    CallInk{0x14, 0x1B, 0x34, 0xFF};
+    CallLip{0xC8, 0x8E, 0x12, 0xFF}, CallInk{0x14, 0x1B, 0x34, 0xFF};
 
 template <class T, void (*Free)(T*)>
 using Owned = std::unique_ptr<T, decltype([](T* held) { Free(held); })>;
@@ -50,9 +51,10 @@ void Draw(SDL_Window* window, SDL_Surface* text, SDL_Surface* label, const SDL_R
     SDL_FillRect(screen, nullptr, colour(Ground));
     SDL_Rect at{Margin, Margin, text->w, text->h};
     SDL_BlitSurface(text, nullptr, screen, &at);
-    SDL_Rect face = button;
-    SDL_FillRect(screen, &face, colour(Call));
-    at = {button.x + (button.w - label->w) / 2, button.y + (button.h - label->h) / 2, label->w, label->h};
+    const SDL_Rect lip{button.x, button.y + button.h - ButtonLip, button.w, ButtonLip};
+    SDL_FillRect(screen, &button, colour(Call));
+    SDL_FillRect(screen, &lip, colour(CallLip));
+    at = {button.x + (button.w - label->w) / 2, button.y + (button.h - ButtonLip - label->h) / 2, label->w, label->h};
     SDL_BlitSurface(label, nullptr, screen, &at);
     SDL_UpdateWindowSurface(window);
 }
