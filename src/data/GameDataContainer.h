@@ -8,6 +8,9 @@ namespace QuorvexGames::Valdrune {
 /// Counters and last choices, kept mainly as the common parameters of analytics events.
 class GameDataContainer final : public ISaveData {
 public:
+    /// No arena is chosen before the first match.
+    static constexpr const char* MayBeNull[] = {"_levelArena"};
+
     std::uint32_t PlayedMatches() const { return _playedMatches; }
     int LevelCount() const { return _levelCount; }
     int RobotIndex() const { return _robotIndex; }

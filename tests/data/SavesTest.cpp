@@ -147,14 +147,55 @@ TEST_F(SavesTest, OldAndOddBalancesAreRead) {
                                             R"({"_id":0,"_value":0,"_rawValue":" -7 "}]})");
 }
 
-TEST_F(SavesTest, ABalanceOrAFieldThatIsNoWholeNumberOrNullMakesTheRecordUnreadable) {
+TEST_F(SavesTest, TheNullsThatRecordsAllowAreNoDamage) {
+    const auto balances = [&] {
+        return fmt::format("{} {} {}", Money().Get(Cash), Money().Get(Gems), Money().Get(TalentPoints));
+    };
+    const auto gameplay = [&] {
+        const GameDataContainer& game = *Data->Get<GameDataContainer>();
+        return fmt::format("{} '{}' {}", game.LevelCount(), game.LevelArena(), game.Skin());
+    };
+    const auto skins = [&] {
+        const SkinsForRewardData progress = Data->Read(SkinsForRewardFile).value().at(0);
+        return fmt::format("'{}' {}/{}", progress.HashName, progress.CurrentAdAmount, progress.TargetAdAmount);
+    };
+    const struct {
+        const char* File;
+        const char* Content;
+        std::function<std::string()> Read;
+        const char* Expected;
+    } cases[] = {
+        // A fresh entry's balance is none, and the old balance beside it, when there is one, moves over.
+        {"player_currency.json",
+         R"({"_entries":[{"_id":0,"_value":0,"_rawValue":null},{"_id":1,"_value":0,"_rawValue":""},{"_id":2,"_rawValue":null}]})",
+         balances, "0 0 0"},
+        {"player_currency.json",
+         R"({"_entries":[{"_id":1,"_value":250,"_rawValue":null},{"_currency":0,"_value":4294967295,"_rawValue":""}]})",
+         balances, "4294967295 250 0"},
+        {"gameplay_data.json", R"({"_levelCount":4,"_levelArena":null,"_skin":1})", gameplay, "4 '' 1"},
+        {"skins_for_reward_data.json", R"([{"HashName": null, "CurrentAdAmount": 2, "TargetAdAmount": 3}])", skins,
+         "'' 2/3"},
+    };
+    for (const auto& [file, content, read, expected] : cases) {
+        ReopenWith(file, content);
+        EXPECT_EQ(read(), expected) << content;
+        EXPECT_EQ(Logged.Count("Couldn't load data"), 0) << content;
+        EXPECT_FALSE(std::filesystem::exists(Folder.Path / (std::string(file) + ".unreadable"))) << content;
+    }
+    Step();
+    EXPECT_EQ(File("player_currency.json"), R"({"_entries":[{"_id":1,"_value":0,"_rawValue":"250"},)"
+                                            R"({"_id":0,"_value":0,"_rawValue":"4294967295"},)"
+                                            R"({"_id":2,"_value":0,"_rawValue":""}]})");
+}
+
+TEST_F(SavesTest, ABalanceOrAFieldThatIsNoWholeNumberOrAnUnallowedNullMakesTheRecordUnreadable) {
     Money().Add(Cash, 536976);
     Money().Add(Gems, 12);
     Step();
     const std::string good = OnDisk("player_currency.json");
     for (const char* damaged :
-         {R"("_rawValue":"536 976")", R"("_rawValue":"1e400")", R"("_rawValue":"0x10")", R"("_rawValue":null)",
-          R"("_rawValue":5)", R"("_id":null,"_value":0,"_rawValue":"5")"}) {
+         {R"("_rawValue":"536 976")", R"("_rawValue":"1e400")", R"("_rawValue":"0x10")", R"("_rawValue":5)",
+          R"("_id":null,"_value":0,"_rawValue":"5")", R"("_id":0,"_value":null,"_rawValue":"5")"}) {
         std::string content = good;
         const std::string cash = R"("_id":0,"_value":0,"_rawValue":"536976")";
         content.replace(content.find(cash), cash.size(),

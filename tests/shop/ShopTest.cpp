@@ -1,14 +1,19 @@
 #include "boosters/inventory/BoostersCache.h"
+#include "core/text/LocalizationExtensions.h"
 #include "data/DataManager.h"
+#include "data/config/ConfigManager.h"
 #include "data/currencies/Treasury.h"
 #include "engine/base/DateTime.h"
+#include "engine/canvas/Label.h"
 #include "engine/canvas/controls/ScrollView.h"
+#include "engine/scene/Scene.h"
 #include "engine/storage/Serialize.h"
 #include "hangar/merge/MergeManager.h"
 #include "platform/LocalServices.h"
 #include "progression/battle_pass/BattlePassManager.h"
 #include "services/ads/AdManager.h"
 #include "services/ads/AdsParameters.h"
+#include "shop/online/ConfigOnlineRewards.h"
 #include "shop/products/Product.h"
 #include "shop/products/ProductHistory.h"
 #include "support/game/MatchTest.h"
@@ -295,6 +300,32 @@ TEST_F(ShopTest, ARewardForTimeOnlineIsSavedAtItsClaimAndComesBackWithTheNextPer
     Launch();
     Game.Wait(181);
     EXPECT_TRUE(claim());
+}
+
+TEST_F(ShopTest, TheTimerOfRewardsForTimeOnlineShowsThePeriodEndAtItsLastTickAndAWholePeriodAtAStartAfterIt) {
+    Configure = [] { ConfigManager::Master()._configOnlineRewards.Edit()._progressResetDelayInMinutes = 2; };
+    const std::string timer = Localize(OnlineTimerToResetLocKey) + ": ";
+    const auto left = [&](int minutes) { return timer + LocalizeTimeToShort(0, minutes); };
+    const auto shown = [&] {
+        for (const Label* label : Scene::Instance().FindAll<Label>())
+            if (label->PlainText().starts_with(timer))
+                return label->PlainText();
+        return std::string("(none)");
+    };
+    Launch(3 * 3600);
+    Play("tap OpenOnlineRewards");
+    EXPECT_THAT(shown(), testing::AnyOf(left(2), left(1))) << "the period ended while the game was closed";
+
+    // Two minutes and then some: the last tick shows none left, the next the new period.
+    std::vector<std::string> seen;
+    for (int quarter = 0; quarter < 130 * 4; ++quarter) {
+        Game.Wait(0.25f);
+        if (const std::string text = shown(); seen.empty() || seen.back() != text)
+            seen.push_back(text);
+    }
+    if (seen.front() == left(2))
+        seen.erase(seen.begin());
+    EXPECT_THAT(seen, ElementsAre(left(1), left(0), left(1)));
 }
 
 TEST_F(ShopTest, TimeOnlineIsSavedAtHomeAndEveryFewSecondsSoThatAKillLosesLittle) {

@@ -1,5 +1,6 @@
 #include "drive/Driver.h"
 
+#include "app/composition/Composition.h"
 #include "drive/Glance.h"
 #include "engine/scene/Scene.h"
 #include "hangar/merge/MergeManager.h"
@@ -22,6 +23,13 @@ constexpr int GlancesToBeSure = 5;     ///< Popups offer themselves a moment aft
 constexpr std::string_view WaysOut[] = {"AcceptAll", "Accept",   "Close",        "Cancel",  "No",    "NoThanks", "Done",
                                         "GotIt",     "Continue", "CollectPlain", "Collect", "Claim", "Dim"};
 
+/// Whether the main scene has built its services: until then its managers have nothing to answer, and the loading
+/// screen nothing to tap.
+bool IsComposed() {
+    const auto* composition = Scene::Instance().FindFirst<Composition>();
+    return composition && composition->IsInitialized();
+}
+
 bool IsInTutorial() {
     return MergeManager::TryInstance() && MergeManager::Instance().IsTutorialInProgress();
 }
@@ -35,11 +43,17 @@ void Driver::GoHome() {
             throw StepFailed("found no way to the merge screen from\n" + Dump());
         const Glance screen;
         const auto wayOut = screen.FirstOf(WaysOut);
-        if (!wayOut && !IsInTutorial() && screen.Control("LowerButtons/Battle")) {
+        if (!wayOut && IsComposed() && !IsInTutorial() && screen.Control("LowerButtons/Battle")) {
             ++atHome;
             continue;
         }
         atHome = 0;
+        if (!IsComposed()) { // The consent layer, or the loading screen.
+            ++glances;
+            if (wayOut)
+                Tap(*screen.Control(*wayOut));
+            continue;
+        }
 
         const auto* battle = Scene::Instance().FindFirst<TutorialManager>();
         const bool canSteer = !wayOut && IsOnScreen("UI/Joystick");

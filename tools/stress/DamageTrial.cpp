@@ -47,8 +47,28 @@ struct Damage {
     /// must only start and play, from the saves alone.
     bool KeepsProgress = false;
     std::set<std::string> Lost;
+    /// Facts that must read so rather than as in the undamaged restart, since the records allow what was done to them.
+    Progress Reads;
 
-    std::string Name() const { return File + ": " + What + (KeepsProgress ? ", progress kept" : ""); }
+    std::string Name() const {
+        return File + ": " + What + (KeepsProgress ? ", progress kept" : "") +
+               (Reads.empty() ? "" : " but what it reads as");
+    }
+};
+
+/// The members that a record may hold as null, by their paths as `CollectFields` names them, and what a restart then
+/// shows. A null balance is a fresh one, and the old balance beside it is 0 in every file written since.
+struct AllowedNull {
+    const char* File;
+    const char* Path;
+    Progress Reads;
+};
+const AllowedNull AllowedNulls[] = {
+    {"player_currency.json",
+     "._entries[]._rawValue",
+     {{"balance of Cash", "0"}, {"balance of Gems", "0"}, {"balance of TalentPoints", "0"}}},
+    {"gameplay_data.json", "._levelArena", {}},
+    {"skins_for_reward_data.json", "[].HashName", {}},
 };
 
 /// The files whose progress outlives being cut or deleted, since the folder keeps a copy of each.
@@ -110,9 +130,15 @@ void AddKindDamages(const std::string& file, const std::string& content, std::ve
             CollectFields(damaged, "", copies);
             for (Json* place : copies[path])
                 *place = value;
-            if (damaged != document)
-                damages.push_back({file, fmt::format("{} = {:.40}", path, value.dump()), damaged.dump(),
-                                   Damage::Kind::Content, true});
+            if (damaged == document)
+                continue;
+            Damage damage{file, fmt::format("{} = {:.40}", path, value.dump()), damaged.dump(), Damage::Kind::Content,
+                          true};
+            // Read from the file itself rather than from its copy.
+            for (const AllowedNull& allowed : AllowedNulls)
+                if (value.is_null() && file == allowed.File && path == allowed.Path)
+                    damage.Reads = allowed.Reads;
+            damages.push_back(damage);
         }
     }
 }
@@ -329,7 +355,10 @@ void RunDamage(std::uint64_t seed, int stride, std::string_view filter) {
             try {
                 const Progress seen = ProgressAfterRestart(source.Path, damage.Name(), true,
                                                            [&](const auto& copy) { Harm(damage, copy); });
-                if (const std::string lost = Differences(*undamaged, seen, damage.Lost); !lost.empty()) {
+                Progress expected = *undamaged;
+                for (const auto& [fact, reads] : damage.Reads)
+                    expected[fact] = reads;
+                if (const std::string lost = Differences(expected, seen, damage.Lost); !lost.empty()) {
                     fmt::print(stderr, "FAILED {}: the progress differs from that of an undamaged restart:\n{}",
                                damage.Name(), lost);
                     ++failed;

@@ -44,6 +44,9 @@ public:
             this->Store(_rawValue, _amount.emplace(amount).ToString());
     }
 
+    /// A fresh entry's balance is none, which files hold as null or empty and which reads as 0, or as the old balance.
+    static constexpr const char* MayBeNull[] = {"_rawValue"};
+
     /// A balance that is no whole number is damage rather than none, so the record is refused and its last good copy
     /// read. An empty text is a fresh entry's, which is written as it is.
     void Validate() const {

@@ -30,6 +30,8 @@ struct SkinsForRewardData {
     int TargetAdAmount = 0;
     int SiblingIndex = 0; ///< Its place in the hangar's list when the progress last changed.
 
+    /// Module files hold a text that is none as null.
+    static constexpr const char* MayBeNull[] = {"HashName"};
     RECORD(SkinsForRewardData, (), HashName, CurrentAdAmount, TargetAdAmount, SiblingIndex)
 };
 

@@ -12,8 +12,9 @@ int SystemMemoryMegabytes();
 
 void SetScreenMaySleep(bool maySleep);
 
-/// A window with the line and an OK button, for a failure that ends the program before its own window opens. Without
-/// a display it shows nothing, quietly.
+/// A window with the line and an OK button, for a failure that ends the program before its own window opens. Where the
+/// system's box cannot show, the game draws one with its own faces, and says why on stderr. Without a display it
+/// shows nothing, quietly.
 void ShowFailure(const std::string& title, const std::string& line);
 
 /// For the start of `main`. The software renderer frees and takes back large blocks in every frame, which is more

@@ -256,14 +256,20 @@ std::int64_t Archive::KeyNumber(std::string_view key, std::span<const Enumerator
     return number;
 }
 
-void Archive::Record(std::span<const Field> fields, std::span<const FormerName> formerNames) {
+void Archive::Record(std::span<const Field> fields, std::span<const FormerName> formerNames,
+                     std::span<const char* const> nullable) {
     for (const std::string& key : BeginMap()) {
         const auto former = std::ranges::find(formerNames, key, &FormerName::Member);
         const std::string_view name = former == formerNames.end() ? key.c_str() : former->Field;
-        if (const auto field = std::ranges::find(fields, name, &Field::Name); field != fields.end())
+        const auto field = std::ranges::find(fields, name, &Field::Name);
+        if (field == fields.end()) {
+            if (_state.Rules == Reading::Config)
+                Refuse(fmt::format("there is no member \"{}\"", key));
+            continue;
+        }
+        const bool mayBeNull = std::ranges::any_of(nullable, [name](std::string_view each) { return each == name; });
+        if (!(mayBeNull && IsReading() && _state.Cursor->at(key).is_null()))
             Member(key, field->Value);
-        else if (_state.Rules == Reading::Config)
-            Refuse(fmt::format("there is no member \"{}\"", key));
     }
     if (!IsReading())
         for (const Field& field : fields)

@@ -17,7 +17,8 @@ public:
 };
 
 /// By both rules a member that is missing leaves its field as the constructor made it. A null is a value like any
-/// other: only an optional, which writes it when empty, reads it; any other field refuses it.
+/// other: only an optional, which writes it when empty, reads it, and a field that its record names as one that may be
+/// null takes it as missing; any other field refuses it.
 enum class Reading {
     Save,   ///< Unknown members are passed over, so that other versions' files load.
     Config, ///< Unknown members are refused; comments are allowed.
@@ -73,7 +74,9 @@ public:
     /// The number that a map key names or spells.
     std::int64_t KeyNumber(std::string_view key, std::span<const Enumerator> names) const;
 
-    void Record(std::span<const Field> fields, std::span<const FormerName> formerNames);
+    /// A null member of a field named in `nullable` is passed over, as a missing one is.
+    void Record(std::span<const Field> fields, std::span<const FormerName> formerNames,
+                std::span<const char* const> nullable = {});
     /// The member "$type", by which an object chooses among `choices`. Writes `index`, or answers the one read;
     /// without the member that is `index` too.
     std::size_t Choice(std::span<const std::string> choices, std::size_t index);

@@ -13,9 +13,10 @@
 /// A field is a number, a bool, a string, an enumeration, a vector, colour or curve, another record, an optional,
 /// list, array, map or variant of those, an `Asset<T>`, or a type that stands for a text (see Serialize.h).
 ///
-/// A record may have `void Validate()`, which runs once it has been read and refuses it by throwing, and
-/// `static constexpr FormerName FormerNames[]`. This header is all that declaring one needs; only the code that loads
-/// or saves it includes Serialize.h.
+/// A record may have `void Validate()`, which runs once it has been read and refuses it by throwing,
+/// `static constexpr FormerName FormerNames[]`, and public `static constexpr const char* MayBeNull[]`, the fields whose
+/// null in a file is no damage but reads as a missing member. This header is all that declaring one needs; only the
+/// code that loads or saves it includes Serialize.h.
 #define RECORD(Type, Bases, ...) BOOST_DESCRIBE_CLASS(Type, Bases, (__VA_ARGS__), (), ())
 
 /// After an enumeration, in its namespace: gives its values their names in configuration files and for `EnumName`.

@@ -47,10 +47,13 @@ constexpr bool IsA<Family<Args...>, Family> = true;
 template <class T, class... Each, template <class...> class List>
 void SerializeFields(Archive& archive, T& record, List<Each...>) {
     const std::array<Archive::Field, sizeof...(Each)> fields{{{Each::name, SlotOf(record.*Each::pointer)}...}};
+    std::span<const FormerName> formerNames;
     if constexpr (requires { T::FormerNames; })
-        archive.Record(fields, T::FormerNames);
-    else
-        archive.Record(fields, {});
+        formerNames = T::FormerNames;
+    std::span<const char* const> mayBeNull;
+    if constexpr (requires { T::MayBeNull; })
+        mayBeNull = T::MayBeNull;
+    archive.Record(fields, formerNames, mayBeNull);
     if constexpr (requires { record.Validate(); })
         if (archive.IsReading())
             record.Validate();

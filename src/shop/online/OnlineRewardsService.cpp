@@ -43,6 +43,8 @@ void OnlineRewardsService::Initialize() {
     data.TimeToReset = int(std::clamp(std::max(data.TimeToReset, 0) + std::trunc(away), 0.0, period));
     data.Timer = std::clamp(data.Timer, 0, int(period));
     data.ReceivedItems.resize(_configOnlineRewards._onlineRewardsItemsData.size());
+    if (data.TimeToReset >= period)
+        ResetToDefault();
 
     _onlineRewardsViewModel.OpenRequested.Subscribe(this, &OnlineRewardsService::OpenOnlineRewardWindow);
     _onlineRewardsViewModel.CloseRequested.Subscribe(
@@ -67,11 +69,11 @@ Task<> OnlineRewardsService::TimerAsync() {
 }
 
 void OnlineRewardsService::SetupTimerValue() {
-    const int period = _configOnlineRewards._progressResetDelayInMinutes * 60;
-    if (_onlineRewardsData.TimeToReset >= period)
+    // At the tick that ends the period the view shows it ending, and the next tick the new one.
+    const int remaining = _configOnlineRewards._progressResetDelayInMinutes * 60 - _onlineRewardsData.TimeToReset;
+    if (remaining <= 0)
         ResetToDefault();
-    _onlineRewardsViewModel.SetupTimerValue(_onlineRewardsData.Timer, period - _onlineRewardsData.TimeToReset,
-                                            _onlineRewardsData.ReceivedItems);
+    _onlineRewardsViewModel.SetupTimerValue(_onlineRewardsData.Timer, remaining, _onlineRewardsData.ReceivedItems);
 }
 
 void OnlineRewardsService::ResetToDefault() {

@@ -1,0 +1,15 @@
+#include "support/game/GameTest.h"
+
+namespace QuorvexGames::Testing {
+
+using DriverTest = GameTest;
+
+TEST_F(DriverTest, HomeRightAfterTheConsentOfAStartPastTheTutorialFindsTheMergeScreen) {
+    Launch();
+    // The two steps run in the first frames of the main scene, before it has built its services.
+    Game.Restart();
+    Play("consent\nhome");
+    EXPECT_TRUE(Game.IsOnScreen("LowerButtons/Battle"));
+}
+
+} // namespace QuorvexGames::Testing
