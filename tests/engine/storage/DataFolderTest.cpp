@@ -406,6 +406,28 @@ TEST_F(DataFolderTest, AJournalOfThePlainFormIsSetAsideWhenAFileItNamesWasWritte
     EXPECT_EQ(Logged.Count("set aside: a.json has changed since"), 1);
 }
 
+TEST_F(DataFolderTest, AJournalOfFilesAndFingerprintsIsAppliedOverTheFilesItKnew) {
+    // As the release before this one wrote it: each file's content, and the fingerprint of what it held before.
+    const auto journal = [](std::string_view before) {
+        return fmt::format(R"({{"Files":{{"a.json":"{{\"v\":2}}"}},"Before":{{"a.json":"{}"}}}})", before);
+    };
+    const std::string one = Record("1");
+    const std::string fingerprintOfOne = fmt::format("{} {:016x}", one.size(), [&] {
+        std::uint64_t digest = 0xcbf29ce484222325;
+        for (const char byte : one)
+            digest = (digest ^ std::uint8_t(byte)) * 0x100000001b3;
+        return digest;
+    }());
+    for (const auto& [before, expected] : {std::pair(fingerprintOfOne, "2"), std::pair(std::string("absent"), "1")}) {
+        SCOPED_TRACE(before);
+        Files.reset();
+        Put(Folder.Path / "a.json", one);
+        Put(Folder.Path / DataFolder::JournalName, journal(before));
+        EXPECT_EQ(ValueOf(Open(), "a.json"), expected);
+    }
+    EXPECT_EQ(Logged.Count("set aside: a.json has changed since"), 1);
+}
+
 TEST_F(DataFolderTest, WhateverStandsAtANameThatTheSavesWriteIsMovedAsideAndTheCommitGoesOn) {
     struct Case {
         const char* Name;
