@@ -529,8 +529,7 @@ private:
         const bool fits = _journal >= 0 && bytes.size() <= _slotBytes;
         const auto now = std::chrono::steady_clock::now();
         if (!fits || (_slotBytes < wanted && now >= _growAgain)) {
-            const int error =
-                MakeJournal(system, bytes, std::max<std::uintmax_t>(wanted, SlotBytesFor({}) + bytes.size()));
+            const int error = MakeJournal(system, bytes, std::max<std::uintmax_t>(wanted, bytes.size()));
             if (error == 0) {
                 ++_sequence;
                 return 0;
@@ -1099,7 +1098,7 @@ bool DataFolder::Commit(bool wait) {
             SetHealth(SaveHealth::FolderGone, 0);
             return false;
         }
-        PROFILE_SCOPE("DataFolder.Hand");
+        PROFILE_SCOPE("DataFolder.WriteBatch");
         // The saver takes a copy of the calls and makes them on its threads, up to the destructor's wait: whoever puts
         // calls of their own in `System` keeps what they touch safe from those threads, and alive until the folder has
         // gone.
