@@ -75,6 +75,12 @@ protected:
             .MakeFolder = [=](int at, const char* name) { return fails() ? Refuse(error) : real.MakeFolder(at, name); },
             .Open = real.Open,
             .Sync = [=](int file) { return fails() ? Refuse(error) : real.Sync(file); },
+            .OpenForUpdate = [=](int at,
+                                 const char* name) { return fails() ? Refuse(error) : real.OpenForUpdate(at, name); },
+            .WriteAt = [=](int file, const void* bytes, std::size_t size,
+                           off_t offset) { return fails() ? Refuse(error) : real.WriteAt(file, bytes, size, offset); },
+            .SyncData = [=](int file) { return fails() ? Refuse(error) : real.SyncData(file); },
+            .Reserve = [=](int file, off_t size) { return fails() ? Refuse(error) : real.Reserve(file, size); },
         };
         _real = real;
         return calls;
@@ -139,7 +145,6 @@ TEST_F(DataFolderTest, ACommitThatFailsAtAnyCallLeavesTheBatchWholeBeforeOrAfter
             EXPECT_EQ(OnDisk(Folder.Path / name), Record(after)) << name;
             EXPECT_EQ(OnDisk(Folder.Path / "backup" / name), Record(after)) << name;
         }
-        EXPECT_FALSE(fs::exists(Folder.Path / DataFolder::JournalName));
         EXPECT_FALSE(fs::exists(Folder.Path / "b.json.tmp"));
     }
     EXPECT_EQ(Logged.Count("Progress cannot be saved"), callsOfACommit);
@@ -147,9 +152,6 @@ TEST_F(DataFolderTest, ACommitThatFailsAtAnyCallLeavesTheBatchWholeBeforeOrAfter
 
 TEST_F(DataFolderTest, EachStepIsOnTheDiskBeforeTheNextAndACopyOnlyHoldsWhatItsFileHeldThere) {
     DataFolder& files = Open();
-    files.Replace("a.json", Record("1"));
-    ASSERT_TRUE(files.Commit());
-
     // The calls in order, each with the name it touched.
     std::vector<std::string> calls;
     std::map<int, std::string> opened;
@@ -168,6 +170,10 @@ TEST_F(DataFolderTest, EachStepIsOnTheDiskBeforeTheNextAndACopyOnlyHoldsWhatItsF
         calls.push_back("sync " + (file == files.Descriptor() ? std::string(".") : opened.at(file)));
         return real.Sync(file);
     };
+    files.System.SyncData = [&](int file) {
+        calls.push_back("sync data " + opened.at(file));
+        return real.SyncData(file);
+    };
     files.System.Rename = [&](int at, const char* from, const char* to) {
         calls.push_back(fmt::format("rename {}", to));
         return real.Rename(at, from, to);
@@ -176,14 +182,22 @@ TEST_F(DataFolderTest, EachStepIsOnTheDiskBeforeTheNextAndACopyOnlyHoldsWhatItsF
         calls.push_back(fmt::format("remove {}", name));
         return real.Remove(at, name);
     };
+    // The first commit makes the journal, with its state in the first slot.
+    files.Replace("a.json", Record("1"));
+    ASSERT_TRUE(files.Commit());
+    EXPECT_THAT(calls, testing::ElementsAre("sync saves.journal.tmp", "rename saves.journal", "sync .",
+                                            "sync a.json.tmp", "rename a.json", "sync .", "sync backup/a.json.tmp",
+                                            "rename backup/a.json", "sync backup", "sync data saves.journal.tmp"));
+    calls.clear();
+    // From then on, one synced write in place puts a batch on the disk, however many files it holds. Once the records
+    // hold it, an empty slot says so.
     files.Replace("a.json", Record("2"));
     files.Replace("b.json", Record("2"));
     ASSERT_TRUE(files.Commit());
-    EXPECT_THAT(calls,
-                testing::ElementsAre("sync saves.journal.tmp", "rename saves.journal", "sync .", "sync a.json.tmp",
-                                     "rename a.json", "sync b.json.tmp", "rename b.json", "sync .",
-                                     "sync backup/a.json.tmp", "rename backup/a.json", "sync backup/b.json.tmp",
-                                     "rename backup/b.json", "sync backup", "remove saves.journal"));
+    EXPECT_THAT(calls, testing::ElementsAre("sync data saves.journal.tmp", "sync a.json.tmp", "rename a.json",
+                                            "sync b.json.tmp", "rename b.json", "sync .", "sync backup/a.json.tmp",
+                                            "rename backup/a.json", "sync backup/b.json.tmp", "rename backup/b.json",
+                                            "sync backup", "sync data saves.journal.tmp"));
 }
 
 TEST_F(DataFolderTest, AFailingSyncIsAFailedWriteAndTheBatchIsTriedAgain) {
@@ -276,6 +290,212 @@ TEST_F(DataFolderTest, AFailingDiskKeepsEverythingPendingAndSaysSoOnce) {
     EXPECT_EQ(Logged.Count("Progress is saved again"), 1);
 }
 
+/// Fails the calls that need free space, as a full disk does; the journal's slots are written in place.
+void FillTheDisk(DataFolder& files) {
+    files.System.Create = [](auto...) { return Refuse(); };
+    files.System.Write = [](auto...) { return long(Refuse()); };
+    files.System.Reserve = [](auto...) { return Refuse(); };
+}
+
+TEST_F(DataFolderTest, OnAFullDiskEachCommitReachesTheJournalAndTheNextStartHasItAll) {
+    DataFolder& files = Open();
+    files.Replace("a.json", Record("1"));
+    files.Replace("b.json", Record("1"));
+    ASSERT_TRUE(files.Commit());
+    const DataFolder::SystemCalls real = files.System;
+    FillTheDisk(files);
+    for (int value = 2; value <= 5; ++value) {
+        files.Replace(value % 2 ? "a.json" : "b.json", Record(std::to_string(value)));
+        EXPECT_FALSE(files.Commit());
+        EXPECT_EQ(files.Health(), SaveHealth::DiskFull) << "the warning stays while the records cannot be replaced";
+    }
+    EXPECT_EQ(ValueOf(files, "a.json"), "5");
+    EXPECT_EQ(OnDisk(Folder.Path / "a.json"), Record("1"));
+    EXPECT_EQ(DataFolder::ReadJournal(Folder.Path / DataFolder::JournalName),
+              (std::map<std::string, std::string>{{"a.json", Record("5")}, {"b.json", Record("4")}}));
+
+    // A kill or a power cut now, or a start on a disk that is still full: the journal brings it all.
+    const TempFolder killed;
+    fs::copy(Folder.Path, killed.Path, fs::copy_options::recursive);
+    {
+        DataFolder next(killed.Path, DataFolder::Writing::AtCommit);
+        FillTheDisk(next);
+        EXPECT_EQ(ValueOf(next, "a.json"), "5");
+        EXPECT_EQ(ValueOf(next, "b.json"), "4");
+    }
+
+    // A record that outgrows the journal cannot be taken while the disk is full: it stays pending.
+    files.Replace("c.json", std::string(200'000, ' ') + Record("6"));
+    EXPECT_FALSE(files.Commit());
+    EXPECT_TRUE(files.HasPending());
+
+    // The quit on a full disk keeps it all, and once there is room the records take it.
+    EXPECT_FALSE(files.CommitAndWait());
+    Files.reset();
+    Open();
+    EXPECT_EQ(OnDisk(Folder.Path / "a.json"), Record("5"));
+    EXPECT_EQ(OnDisk(Folder.Path / "backup/b.json"), Record("4"));
+    EXPECT_FALSE(Files->HasPending());
+    Files->Replace("c.json", std::string(200'000, ' ') + Record("6"));
+    EXPECT_TRUE(Files->Commit());
+    EXPECT_GE(fs::file_size(Folder.Path / DataFolder::JournalName), 4 * 200'000u) << "it grows while there is room";
+}
+
+TEST_F(DataFolderTest, ASlotCutShortIsPassedOverForTheOtherAndAJournalWithNoWholeSlotIsSetAside) {
+    DataFolder& files = Open();
+    files.Replace("a.json", Record("1"));
+    ASSERT_TRUE(files.Commit());
+    FillTheDisk(files);
+    files.Replace("a.json", Record("2"));
+    files.Commit();
+    files.Replace("a.json", Record("3"));
+    files.Commit();
+    Files.reset();
+
+    // The slots alternate: the first commit's in the first half, the empty one that followed its records in the
+    // second, then 2 in the first and 3, the latest, in the second.
+    const fs::path journal = Folder.Path / DataFolder::JournalName;
+    const auto damage = [&](bool isFirstHalf) {
+        std::fstream file(journal, std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(std::streamoff(isFirstHalf ? 0 : fs::file_size(journal) / 2) + 60);
+        file.put('#');
+    };
+    const TempFolder cut;
+    fs::copy(Folder.Path, cut.Path, fs::copy_options::recursive);
+    damage(false);
+    EXPECT_EQ(ValueOf(Open(), "a.json"), "2");
+
+    // With both cut, the journal is no use: the record stands.
+    Files.reset();
+    fs::remove_all(Folder.Path);
+    fs::copy(cut.Path, Folder.Path, fs::copy_options::recursive);
+    damage(false);
+    damage(true);
+    EXPECT_EQ(ValueOf(Open(), "a.json"), "1");
+    EXPECT_TRUE(fs::exists(Folder.Path / "saves.journal.unreadable"));
+    EXPECT_EQ(Logged.Count("no slot of it is whole"), 1);
+}
+
+TEST_F(DataFolderTest, AJournalOfThePlainFormIsSetAsideWhenAFileItNamesWasWrittenAfterItWithOtherContent) {
+    const fs::path journal = Folder.Path / DataFolder::JournalName;
+    struct Case {
+        const char* Name;
+        std::optional<std::string> Now; ///< What a.json holds, written after the journal; none for before it.
+        std::string Expected;
+    };
+    const Case cases[] = {
+        {"cut before it wrote the file", std::nullopt, "2"},
+        {"cut after it wrote the file", Record("2"), "2"},
+        {"a release that knows no journal wrote it since", Record("7"), "7"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.Name);
+        Files.reset();
+        Put(Folder.Path / "a.json", Record("1"));
+        Put(Folder.Path / "b.json", Record("1"));
+        fs::last_write_time(Folder.Path / "a.json", fs::file_time_type::clock::now() - std::chrono::hours(1));
+        Put(journal, ToJson(std::map<std::string, std::string>{{"a.json", Record("2")}, {"b.json", Record("2")}}));
+        if (test.Now) {
+            Put(Folder.Path / "a.json", *test.Now);
+            fs::last_write_time(Folder.Path / "a.json", fs::last_write_time(journal) + std::chrono::seconds(1));
+        }
+        Open();
+        EXPECT_EQ(ValueOf(*Files, "a.json"), test.Expected);
+        EXPECT_EQ(ValueOf(*Files, "b.json"), test.Expected == "7" ? "1" : "2");
+    }
+    EXPECT_EQ(Logged.Count("set aside: a.json has changed since"), 1);
+}
+
+TEST_F(DataFolderTest, AJournalOfFilesAndFingerprintsIsAppliedOverTheFilesItKnew) {
+    // As the release before this one wrote it: each file's content, and the fingerprint of what it held before.
+    const auto journal = [](std::string_view before) {
+        return fmt::format(R"({{"Files":{{"a.json":"{{\"v\":2}}"}},"Before":{{"a.json":"{}"}}}})", before);
+    };
+    const std::string one = Record("1");
+    const std::string fingerprintOfOne = fmt::format("{} {:016x}", one.size(), [&] {
+        std::uint64_t digest = 0xcbf29ce484222325;
+        for (const char byte : one)
+            digest = (digest ^ std::uint8_t(byte)) * 0x100000001b3;
+        return digest;
+    }());
+    for (const auto& [before, expected] : {std::pair(fingerprintOfOne, "2"), std::pair(std::string("absent"), "1")}) {
+        SCOPED_TRACE(before);
+        Files.reset();
+        Put(Folder.Path / "a.json", one);
+        Put(Folder.Path / DataFolder::JournalName, journal(before));
+        EXPECT_EQ(ValueOf(Open(), "a.json"), expected);
+    }
+    EXPECT_EQ(Logged.Count("set aside: a.json has changed since"), 1);
+}
+
+TEST_F(DataFolderTest, WhateverStandsAtANameThatTheSavesWriteIsMovedAsideAndTheCommitGoesOn) {
+    struct Case {
+        const char* Name;
+        bool IsFolder;
+    };
+    const Case cases[] = {{"a.json.tmp", true},    {"a.json", true},
+                          {"saves.journal", true}, {"saves.journal.tmp", true},
+                          {"backup", false},       {"backup/a.json.tmp", true},
+                          {"a.json", false}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.Name);
+        Files.reset();
+        fs::remove_all(Folder.Path);
+        fs::create_directory(Folder.Path);
+        const fs::path path = Folder.Path / test.Name;
+        fs::create_directories(path.parent_path());
+        if (test.IsFolder)
+            fs::create_directories(path / "inside");
+        else if (std::string_view(test.Name) == "backup")
+            Put(path, "a file");
+        else
+            fs::create_symlink("elsewhere.json", path);
+        DataFolder& files = Open();
+        files.Replace("a.json", Record("1"));
+        EXPECT_TRUE(files.Commit());
+        EXPECT_EQ(OnDisk(Folder.Path / "a.json"), Record("1"));
+        EXPECT_EQ(OnDisk(Folder.Path / "backup/a.json"), Record("1"));
+        EXPECT_TRUE(fs::exists(fs::symlink_status(Folder.Path / fmt::format("{}.unreadable", test.Name))));
+        Files->Replace("a.json", Record("2"));
+        EXPECT_TRUE(Files->Commit());
+        Files.reset();
+        EXPECT_EQ(ValueOf(Open(), "a.json"), "2");
+    }
+}
+
+TEST_F(DataFolderTest, InTheBackgroundAChangeReachesTheJournalWithoutWaitingForTheRecordsBefore) {
+    Files.emplace(Folder.Path);
+    DataFolder& files = *Files;
+    files.Replace("a.json", Record("1"));
+    ASSERT_TRUE(files.CommitAndWait());
+    std::latch disk(1);
+    std::atomic<int> held = 0;
+    const DataFolder::SystemCalls real = files.System;
+    files.System.Sync = [&](int file) {
+        ++held;
+        disk.wait();
+        return real.Sync(file);
+    };
+    for (const char* name : BatchFiles)
+        files.Replace(name, Record("2"));
+    files.Commit();
+    while (held == 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    files.Replace("b.json", Record("3"));
+    files.Commit();
+    const auto journal = [&] { return DataFolder::ReadJournal(Folder.Path / DataFolder::JournalName); };
+    for (int wait = 0; wait < 2000 && journal()["b.json"] != Record("3"); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(journal()["b.json"], Record("3")) << "while the records of the batch before wait for the disk";
+    EXPECT_EQ(journal()["c.json"], Record("2"));
+    EXPECT_EQ(held, 1);
+    disk.count_down();
+    EXPECT_TRUE(files.CommitAndWait());
+    EXPECT_EQ(OnDisk(Folder.Path / "b.json"), Record("3"));
+    EXPECT_EQ(OnDisk(Folder.Path / "backup/c.json"), Record("2"));
+    EXPECT_TRUE(journal().empty());
+}
+
 TEST_F(DataFolderTest, AJournalLeftByACutCommitIsAppliedAtStartAndABrokenOneIsSetAside) {
     Put(Folder.Path / "a.json", Record("1"));
     Put(Folder.Path / DataFolder::JournalName,
@@ -284,7 +504,7 @@ TEST_F(DataFolderTest, AJournalLeftByACutCommitIsAppliedAtStartAndABrokenOneIsSe
     EXPECT_EQ(OnDisk(Folder.Path / "a.json"), Record("2"));
     EXPECT_EQ(OnDisk(Folder.Path / "b.json"), Record("2"));
     EXPECT_EQ(OnDisk(Folder.Path / "backup/b.json"), Record("2"));
-    EXPECT_FALSE(fs::exists(Folder.Path / DataFolder::JournalName));
+    EXPECT_FALSE(OnDisk(Folder.Path / DataFolder::JournalName)->starts_with('{')) << "it is made anew in slots";
 
     for (const std::string_view journal : {R"({"a.json": "{\"v\":3}", "b.js)", R"({"../a.json": "{}"})"}) {
         Files.reset();
@@ -377,40 +597,117 @@ TEST_F(DataFolderTest, ARecordThatHasNoCopyGetsOneAtStartWhetherOrNotItIsRead) {
     EXPECT_FALSE(Files->HasPending());
 }
 
-TEST_F(DataFolderTest, ACutDeletedOrUnreadableFileIsReadFromItsLastGoodCopy) {
+TEST_F(DataFolderTest, ADamagedOrMissingFileIsSetAsideAndReadFromItsLastGoodCopy) {
     DataFolder& files = Open();
     files.Replace("a.json", Record("1"));
     files.Replace("a.json", Record("7"));
     ASSERT_TRUE(files.Commit());
-
-    const std::function<void()> damages[] = {
-        [&] { Put(Folder.Path / "a.json", R"({"v":)"); },
-        [&] { Put(Folder.Path / "a.json", ""); },
-        [&] { fs::remove(Folder.Path / "a.json"); },
-        [&] {
-            Files->System.Open = [](int at, const char* name) {
-                return std::string_view(name) == "a.json" ? Refuse(EACCES) : openat(at, name, O_RDONLY);
-            };
-        },
+    // As the game's records are read: whole JSON, and nothing after it.
+    const auto parsedValue = [](DataFolder& folder) {
+        std::map<std::string, int> record;
+        folder.Load("a.json", [&](std::string_view text) { FromJson(record, text, "a.json"); });
+        return record.at("v");
     };
-    for (std::size_t damage = 0; damage < std::size(damages); ++damage) {
-        SCOPED_TRACE(damage);
+
+    struct Damage {
+        const char* Name;
+        std::function<void()> Make;
+        bool IsSetAside = true;
+    };
+    const fs::path file = Folder.Path / "a.json";
+    const Damage damages[] = {
+        {"cut short", [&] { Put(file, R"({"v":)"); }},
+        {"empty", [&] { Put(file, ""); }},
+        {"deleted", [&] { fs::remove(file); }, false},
+        {"NUL bytes after the JSON", [&] { Put(file, std::string(R"({"v":9})") + std::string(3, '\0')); }},
+        {"other bytes after the JSON", [&] { Put(file, R"({"v":9} 9)"); }},
+        {"a folder in its place", [&] { fs::remove(file), fs::create_directory(file); }},
+        {"a link in its place", [&] { fs::remove(file), fs::create_symlink("backup/a.json", file); }},
+        {"far too large",
+         [&] {
+             std::ofstream huge(file);
+             huge << Record("9");
+             huge.seekp(std::streamoff(DataFolder::MostRecordBytes) + 1024);
+             huge << ' ';
+         }},
+    };
+    int setAside = 0;
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.Name);
         Open();
-        damages[damage]();
-        EXPECT_EQ(ValueOf(*Files, "a.json"), "7");
+        damage.Make();
+        EXPECT_EQ(parsedValue(*Files), 7);
         EXPECT_TRUE(Files->HasPending()) << "the copy is written back";
         EXPECT_TRUE(Files->Commit());
-        Files->System.Open = [](int at, const char* name) { return openat(at, name, O_RDONLY); };
-        EXPECT_EQ(OnDisk(Folder.Path / "a.json"), Record("7"));
+        EXPECT_EQ(OnDisk(file), Record("7"));
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
+        if (damage.IsSetAside) {
+            const fs::path aside = Folder.Path / (++setAside == 1 ? std::string("a.json.unreadable")
+                                                                  : fmt::format("a.json.unreadable-{}", setAside));
+            EXPECT_TRUE(fs::exists(fs::symlink_status(aside))) << aside;
+        }
     }
     EXPECT_EQ(OnDisk(Folder.Path / "a.json.unreadable"), R"({"v":)");
     EXPECT_EQ(OnDisk(Folder.Path / "a.json.unreadable-2"), "");
+    EXPECT_TRUE(fs::is_directory(Folder.Path / "a.json.unreadable-5"));
+    EXPECT_GT(fs::file_size(Folder.Path / "a.json.unreadable-7"), DataFolder::MostRecordBytes);
 
     // Without a usable copy, the reader's failure goes on as before, and the file is still set aside.
     Put(Folder.Path / "backup/a.json", "[");
-    Put(Folder.Path / "a.json", "]");
+    Put(file, "]");
     EXPECT_THROW(ValueOf(Open(), "a.json"), std::runtime_error);
-    EXPECT_TRUE(fs::exists(Folder.Path / "a.json.unreadable-4"));
+    EXPECT_TRUE(fs::exists(Folder.Path / fmt::format("a.json.unreadable-{}", setAside + 1)));
+}
+
+TEST_F(DataFolderTest, AFileThatCannotBeReadForAnotherCauseIsNeverMovedNorReplaced) {
+    DataFolder& files = Open();
+    files.Replace("a.json", Record("1"));
+    files.Replace("b.json", Record("1"));
+    ASSERT_TRUE(files.Commit());
+    Files.reset();
+    const auto refusing = [](std::string refused, int error) {
+        return [refused, error](int at, const char* name) {
+            return name == refused ? Refuse(error) : openat(at, name, O_RDONLY | O_CLOEXEC);
+        };
+    };
+
+    // At start, any file of the saves, as a player finds files that another account left: the error names it and
+    // the cause, and nothing is changed. The files are the root's when the test runs as root, and it looks as nobody.
+    for (const auto& entry : fs::recursive_directory_iterator(Folder.Path))
+        fs::permissions(entry.path(), entry.is_directory() ? fs::perms::all : fs::perms(0644));
+    fs::permissions(Folder.Path, fs::perms::all);
+    for (const char* name : {"a.json", "backup/b.json", "saves.journal"}) {
+        SCOPED_TRACE(name);
+        const fs::path path = Folder.Path / name;
+        const auto before = fs::last_write_time(path);
+        fs::permissions(path, fs::perms::none);
+        const bool isRoot = geteuid() == 0;
+        if (isRoot)
+            ASSERT_EQ(seteuid(65534), 0);
+        std::optional<std::string> error;
+        try {
+            DataFolder{Folder.Path, DataFolder::Writing::AtCommit};
+        } catch (const DataFolderError& refused) {
+            error = refused.what();
+        }
+        if (isRoot)
+            ASSERT_EQ(seteuid(0), 0);
+        EXPECT_EQ(error, fmt::format("cannot read {}: Permission denied", path.string()));
+        fs::permissions(path, fs::perms(0644));
+        EXPECT_EQ(fs::last_write_time(path), before);
+    }
+    EXPECT_FALSE(fs::exists(Folder.Path / "a.json.unreadable"));
+
+    // While it runs: the copy is not used, the file stays, and it is not replaced.
+    Open();
+    Files->System.Open = refusing("a.json", EIO);
+    EXPECT_THAT([&] { ValueOf(*Files, "a.json"); },
+                ThrowsMessage<DataFolderError>(HasSubstr("a.json: Input/output error")));
+    Files->Replace("a.json", Record("0"));
+    EXPECT_TRUE(Files->CommitAndWait());
+    EXPECT_EQ(OnDisk(Folder.Path / "a.json"), Record("1"));
+    EXPECT_EQ(OnDisk(Folder.Path / "backup/a.json"), Record("1"));
+    EXPECT_FALSE(fs::exists(Folder.Path / "a.json.unreadable"));
 }
 
 TEST_F(DataFolderTest, AnUnreadableFileIsNeverOverwritten) {
