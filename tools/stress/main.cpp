@@ -16,6 +16,11 @@ Treats the game roughly, without a window and in folders of its own, and fails w
                    checks that a restart shows all of each or nothing
   disk SEEDS       plays one script twice, once with a disk full for a while, kills both in the same frame and
                    compares their folders byte for byte; for SEEDS seeds from N on
+  disk SEEDS quit  a quit on a full disk (none and a few pages free) after parts bought, an income step and a merge;
+                   once space is freed, the restart must equal that after a free disk (needs root, for a tmpfs)
+  disk MINUTES play
+                   that long of plain play on a full disk, which quits at its breaks; each start and the restart
+                   once space is freed must equal those after a free disk (needs root, for a tmpfs)
   damage STRIDE    plays from damaged saves: every STRIDEth case, from case N on; only those named with TEXT;
                    a case named "progress kept" must show the progress of an undamaged restart
   clock CASES      sets the clock back or ahead and right again, between runs and while away: every timer stays
@@ -47,8 +52,14 @@ void Run(const Valdrune::CommandLine& line) {
         Stress::RunMonkey(seed, number);
     else if (trial == "kills")
         Stress::RunKills(seed, number, line.Operands.size() == 3 ? line.Operands[2] : "");
-    else if (trial == "disk")
+    else if (trial == "disk" && line.Operands.size() == 2)
         Stress::RunDisk(seed, number);
+    else if (trial == "disk" && line.Operands[2] == "quit")
+        Stress::RunFullDiskQuit(seed, number);
+    else if (trial == "disk" && line.Operands[2] == "play")
+        Stress::RunFullDiskPlay(seed, number);
+    else if (trial == "disk")
+        Fail("disk takes no {} (only \"quit\" or \"play\")", line.Operands[2]);
     else if (trial == "damage")
         Stress::RunDamage(seed, number, line.Operands.size() == 3 ? line.Operands[2] : "");
     else if (trial == "clock")
