@@ -29,7 +29,7 @@ namespace fs = std::filesystem;
 
 /// Users that no one on a test machine is: the player who runs the game, and the one whose copy it finds.
 constexpr uid_t Player = 61'017, Stranger = 61'018;
-constexpr float LongestStart = 120; ///< Seconds, for a start that ends with the game or with its refusal.
+constexpr float LongestStart = 60; ///< Seconds, for a start that ends with the game or with its refusal.
 /// Of a record: far beyond the bound that the saves set, and sparse, so that it takes no disk.
 constexpr std::uintmax_t HugeBytes = std::uintmax_t(300) << 20;
 /// That a start which sets a huge record aside may take beyond one that finds none.
@@ -205,7 +205,7 @@ std::optional<Play> PlayAtTheDesk(const fs::path& folder, bool buys) {
         if (name.empty()) {
             std::istringstream rest(value);
             std::string word;
-            rest >> play.Saved >> word >> play.PeakKilobytes;
+            rest >> word >> play.Saved >> word >> play.PeakKilobytes;
         } else {
             play.Seen[name] = value;
         }
@@ -391,7 +391,7 @@ std::vector<Situation> Situations(const std::vector<std::string>& records) {
         {"an older journal, a plain map, over newer files",
          [](const fs::path& folder, const Progress& undamaged) { return PlainJournal(folder, true, undamaged); }});
     situations.push_back(
-        {"a journal of the plain map, cut short over older files",
+        {"a journal, a plain map, cut short over older files",
          [](const fs::path& folder, const Progress& undamaged) { return PlainJournal(folder, false, undamaged); }});
     return situations;
 }

@@ -55,7 +55,10 @@ void RunClock(std::uint64_t seed, int cases);
 /// cut it mounts it again and restarts: every record must be readable in its file or its copy, the records must be
 /// those of one state that the run had reached, never a mix, and no more than two seconds older than the cut, and the
 /// restart must show the progress of that state. It prints how far back that state lay. It needs root and a loop
-/// device, and says it is skipped without them.
-void RunPowercut(std::uint64_t seed, int cuts, bool inBackground);
+/// device, and says it is skipped without them. It also prints how long before its cut the oldest change lost was
+/// made. Given `writesPerSecond`, the game may make only that many synced writes a second to the disk, as a slow one
+/// allows, and no change made a second or more before a cut may be lost; without a control group that can throttle
+/// the loop device, it says that it is skipped.
+void RunPowercut(std::uint64_t seed, int cuts, bool inBackground, int writesPerSecond = 0);
 
 } // namespace QuorvexGames::Stress
