@@ -11,7 +11,8 @@ namespace QuorvexGames::Stress {
 /// and can make it fail as on a full disk.
 class FileCalls {
 public:
-    /// Given the call's name ("write"; "open" is the one that only reads); answering false fails it with ENOSPC.
+    /// Given the call's name ("write"; "open" is the one that only reads; "write at" writes in place, into blocks that
+    /// "reserve" gave the file); answering false fails it with ENOSPC.
     std::function<bool(std::string_view call)> Allow;
 
     /// Into the data folder that is open now, unless it is there already: anew once the game has started again.
@@ -24,6 +25,10 @@ public:
         Wrap(system.Remove, "remove");
         Wrap(system.MakeFolder, "make folder");
         Wrap(system.Open, "open");
+        Wrap(system.OpenForUpdate, "open for update");
+        Wrap(system.WriteAt, "write at");
+        Wrap(system.SyncData, "sync data");
+        Wrap(system.Reserve, "reserve");
     }
 
 private:

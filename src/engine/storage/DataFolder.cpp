@@ -199,6 +199,13 @@ DataFolder::DataFolder(fs::path root, Writing writing)
           .MakeFolder = [](int at, const char* name) { return mkdirat(at, name, 0700); },
           .Open = [](int at, const char* name) { return openat(at, name, O_RDONLY | O_CLOEXEC); },
           .Sync = fsync,
+          .OpenForUpdate =
+              [](int at, const char* name) {
+                  return openat(at, name, O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+              },
+          .WriteAt = pwrite,
+          .SyncData = fdatasync,
+          .Reserve = [](int file, off_t size) { return fallocate(file, 0, 0, size); },
       },
       _root(std::move(root)) {
     const auto unwritable = [this](const std::string& reason) {

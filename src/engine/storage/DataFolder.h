@@ -53,6 +53,15 @@ public:
         std::function<int(int at, const char* name)> MakeFolder;
         std::function<int(int at, const char* name)> Open; ///< Opens for reading; a folder too.
         std::function<int(int file)> Sync; ///< Until the file's data, or a folder's entries, are on the disk.
+        /// Opens for reading and for writing in place, made if missing and never emptied.
+        std::function<int(int at, const char* name)> OpenForUpdate;
+        /// Writes at that offset, leaving the rest of the file as it is.
+        std::function<long(int file, const void* bytes, std::size_t size, off_t offset)> WriteAt;
+        /// Until the file's data, and as much of its metadata as reading them back needs, are on the disk.
+        std::function<int(int file)> SyncData;
+        /// Gives the file the blocks of its first `size` bytes, so that writing them later needs no free space; fails
+        /// with EOPNOTSUPP where the file system cannot.
+        std::function<int(int file, off_t size)> Reserve;
     };
 
     /// Whether a commit waits for its batch.
