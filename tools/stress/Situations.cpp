@@ -124,8 +124,10 @@ Exit StartAs(uid_t user, const fs::path& folder, const fs::path& home) {
 /// made under another account leaves them; the player runs the game. It must refuse to start, name the file, and
 /// leave every file as it was.
 std::string StrangersFiles(const fs::path& folder, const std::vector<std::string>& records) {
-    if (geteuid() != 0)
-        return {}; // Only root hands files to another user; the trial says so once.
+    if (geteuid() != 0) {
+        fmt::print("another user's files: skipped: it needs root, to hand files to another user\n");
+        return {};
+    }
     // The player must reach the folder through its parents.
     for (fs::path place = folder.parent_path(); place != fs::temp_directory_path(); place = place.parent_path())
         chmod(place.c_str(), 0755);
