@@ -274,6 +274,10 @@ std::string InTheWay(const fs::path& folder, const std::string& name, Obstacle o
         faults.push_back("it was not moved aside");
     if (ReadWhole(elsewhere) != outside)
         faults.push_back("the file that the link points to was written");
+    // A fifo cannot be copied for the restart, and has been looked for.
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        if (fs::is_fifo(fs::symlink_status(entry.path())))
+            fs::remove(entry.path());
     if (const std::string lost = Differences(play->Seen, ProgressAfterRestart(folder, name, true)); !lost.empty())
         faults.push_back("a restart lost what was played:\n" + lost);
     return fmt::format("{}", fmt::join(faults, "; "));
@@ -307,15 +311,16 @@ std::string Huge(const fs::path& folder, const std::string& name, const Progress
 }
 
 /// A record whose JSON is followed by more than white space is damaged: it is set aside and its copy used.
-std::string TrailingBytes(const fs::path& folder, const std::string& name, const Progress& undamaged) {
-    std::ofstream(folder / name, std::ios::app) << "\n{\"more\":1}";
+std::string TrailingBytes(const fs::path& folder, const std::string& name, const std::string& more,
+                          const Progress& undamaged) {
+    std::ofstream(folder / name, std::ios::app | std::ios::binary) << more;
     const std::optional<Play> play = PlayAtTheDesk(folder, false);
     if (!play)
         return "the game did not stand it, or hung";
     std::vector<std::string> faults;
     if (const std::string lost = Differences(undamaged, play->Seen); !lost.empty())
         faults.push_back("the progress differs from that of an undamaged restart:\n" + lost);
-    if (ReadWhole(folder / name).ends_with("{\"more\":1}"))
+    if (ReadWhole(folder / name).ends_with(more))
         faults.push_back("it was not set aside");
     return fmt::format("{}", fmt::join(faults, "; "));
 }
@@ -385,10 +390,12 @@ std::vector<Situation> Situations(const std::vector<std::string>& records) {
                           [](const fs::path& folder, const Progress& undamaged) {
                               return Huge(folder, "MergeGridStateData.json", undamaged);
                           }});
-    situations.push_back({"a record with more after its JSON: MergeGridStateData.json",
-                          [](const fs::path& folder, const Progress& undamaged) {
-                              return TrailingBytes(folder, "MergeGridStateData.json", undamaged);
-                          }});
+    for (const auto& [what, more] : {std::pair<std::string, std::string>{"a few zeros", std::string(16, '\0')},
+                                     {"a second document", "\n{\"more\":1}"}})
+        situations.push_back({fmt::format("a record with {} after its JSON: MergeGridStateData.json", what),
+                              [=](const fs::path& folder, const Progress& undamaged) {
+                                  return TrailingBytes(folder, "MergeGridStateData.json", more, undamaged);
+                              }});
     situations.push_back(
         {"an older journal, a plain map, over newer files",
          [](const fs::path& folder, const Progress& undamaged) { return PlainJournal(folder, true, undamaged); }});
