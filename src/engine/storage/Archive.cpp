@@ -49,8 +49,15 @@ int NestingOf(std::string_view text) {
     return deepest;
 }
 
+/// The library ends its input at a NUL byte, which no JSON text holds: whatever follows one would pass unread.
+bool HasNul(std::string_view text) {
+    return text.find('\0') != std::string_view::npos;
+}
+
 Json ParseJson(std::string_view text, std::string_view source, Reading rules) {
     try {
+        if (HasNul(text))
+            throw std::runtime_error("a NUL byte, and what follows it, is no JSON");
         if (NestingOf(text) > MaxDepth)
             throw std::runtime_error("nested too deeply");
         return Json::parse(text, nullptr, true, rules == Reading::Config);
@@ -92,7 +99,7 @@ std::string Archive::Write(JsonForm form, Slot root) {
 }
 
 bool Archive::IsJson(std::string_view text) {
-    return Json::accept(text);
+    return !HasNul(text) && Json::accept(text);
 }
 
 void Archive::Visit(Slot value) {

@@ -33,13 +33,17 @@ enum class SaveHealth {
 /// The folder that holds the player's files, locked against other processes for as long as this lives. Names are
 /// relative to it, and every file operation is made relative to the locked folder, never through its path.
 ///
-/// `Replace` only stages: the content is pending, and `Read` answers it from then on. `Commit` writes everything
-/// pending as one batch that lands whole or not at all: a journal of the batch first, then each file, then each
-/// file's copy in backup/, then the journal is removed. Each is written to a temporary file that is synced before it
-/// takes the name, and the folder's entries are synced before the next step begins, so that the copy only ever holds
-/// content that its file already held on the disk. The batch is written on a thread of its own and stays pending
-/// until all of it is on the disk; one that fails is tried again at the next commit. A journal found at start is
-/// applied again, unless one of its files has changed since it was written.
+/// `Replace` only stages: the content is pending, and `Read` answers it from then on. `Commit` hands everything pending
+/// to the journal `saves.journal`, a file of fixed size made ahead while there is room, with two slots written in
+/// turn in place, each with one synced write. A slot holds every file whose latest content its record may not hold
+/// yet, whole, so that a change is on the disk once its slot is: after at most two synced writes, however many files it
+/// touches, and on a full disk too. The latest whole slot is the state; a slot cut short is passed over. The records
+/// and their copies in backup/ are then replaced from the latest slot, each written to a temporary file that is synced
+/// before it takes the name, the records' entries synced before their copies are written, so that a copy only ever
+/// holds content that its record already held on the disk. Both steps run on threads of their own, and the records
+/// give way to the journal. What is not on the disk stays pending and is tried again at the next commit. A start
+/// applies the latest slot again, unless a file that it names holds what no slot could have left there: a release that
+/// knows no such journal wrote it since.
 class DataFolder final : public Single<DataFolder> {
 public:
     /// The system calls that change files, all relative to the folder's descriptor `at`. Tests put failing ones in
@@ -72,6 +76,14 @@ public:
 
     static constexpr std::string_view JournalName = "saves.journal";
     static constexpr std::string_view BackupFolder = "backup";
+    /// Far more than any record that the game writes: a larger one is damaged, and is set aside unread.
+    static constexpr std::uintmax_t MostRecordBytes = std::uintmax_t(16) << 20;
+
+    /// The files of the latest state that a journal holds, in any of the forms that releases have written: its bytes,
+    /// whole or one slot of them. None when it holds none, or is no journal. For tools, which look without a game.
+    static std::map<std::string, std::string> JournalFiles(std::string_view bytes);
+    /// The same of the journal file at that path.
+    static std::map<std::string, std::string> ReadJournal(const std::filesystem::path& file);
 
     SystemCalls System;
 
@@ -80,8 +92,9 @@ public:
     /// Raised when `Health` changes.
     Event<> HealthChanged;
 
-    /// Makes the folder if need be, and applies a journal left by a commit that was cut short. Throws
-    /// `DataFolderError` when it cannot be written or another process has it.
+    /// Makes the folder if need be, and applies what the journal holds that the records may not. Throws
+    /// `DataFolderError` when it cannot be written, another process has it, or a file of the saves cannot be read for
+    /// another cause than its content (such as its access rights), naming the file and the cause.
     explicit DataFolder(std::filesystem::path root, Writing writing = Writing::InBackground);
     /// Commits what is pending, then waits until everything written is on the disk.
     ~DataFolder();
@@ -96,27 +109,32 @@ public:
     /// The copy in backup/ of what the last commit wrote to the file, or none. Throws when it cannot be read.
     std::optional<std::string> ReadLastGood(std::string_view name) const { return ReadFile(BackupOf(name)); }
 
-    /// Hands the content to `parse` and answers true, or false when there is none. When reading or `parse` throws,
-    /// the file is moved aside, to its name with ".unreadable" added, and its copy in backup/ is tried instead; the
-    /// copy is also used when the file is missing. Content taken from the copy is written back at the next commit, and
-    /// a file read that has no copy yet gets one. Throws what reading or `parse` threw when there is no usable copy.
+    /// Hands the content to `parse` and answers true, or false when there is none. When the content is damaged (`parse`
+    /// throws, it is larger than `MostRecordBytes`, or no file stands at the name), the file is moved aside, to its
+    /// name with ".unreadable" added, and its copy in backup/ is tried instead; the copy is also used when the file is
+    /// missing. Content taken from the copy is written back at the next commit, and a file read that has no copy yet
+    /// gets one. Throws what `parse` threw when there is no usable copy. A file that cannot be read for another cause
+    /// (access rights, a failing disk) is left as it is and never replaced: that throws `DataFolderError`.
     bool Load(std::string_view name, const std::function<void(std::string_view)>& parse);
 
     /// Makes the content pending for the next commit, in place of any pending before. Never throws.
     void Replace(std::string_view name, std::string_view content);
 
-    /// Raises `Staging`, takes the outcome of the batch before, and starts on the next. Unless the folder writes at
-    /// commit, it waits for no disk: a batch that is still being written holds back the next, which gathers what the
-    /// frames stage meanwhile. Answers whether nothing holds the saves back (a failure, or a folder that is gone), and,
-    /// when it waits, whether nothing is left pending. Never throws.
+    /// Raises `Staging` and hands what is pending to the journal. Unless the folder writes at commit, it waits for no
+    /// disk: the journal takes whatever has been handed by the time its slot write before ends. Answers whether
+    /// nothing holds the saves back (a failure, or a folder that is gone), and, when it waits, whether nothing is left
+    /// pending. Never throws.
     bool Commit();
-    /// The same, waiting until everything is on the disk: for the quit and the end.
+    /// The same, waiting until the journal has tried to take it and the records have been tried once: for the quit and
+    /// the end.
     bool CommitAndWait();
 
+    /// Works while the records are replaced; not while they cannot be, even when the journal holds their state.
     SaveHealth Health() const { return _health; }
     /// The system's words for the last failure, when there is one.
     const std::string& FailureReason() const { return _failureReason; }
-    bool HasPending() const { return !_pending.empty() || !_copies.empty() || _writing; }
+    /// Whether anything is not yet in its record and its copy.
+    bool HasPending() const;
 
     /// Appends a line to a file that is not a save, such as a service's journal, making its subfolder if need be.
     /// When the file would reach `maxBytes`, it first becomes `older`, in place of the one before. Writes nothing
@@ -124,31 +142,20 @@ public:
     void Append(std::string_view name, std::string_view line, std::uintmax_t maxBytes, std::string_view older);
 
 private:
-    class Writer;
+    class Saver;
     using Contents = std::map<std::string, std::string, std::less<>>;
     using Names = std::set<std::string, std::less<>>;
 
-    /// What one commit writes, and with which calls.
-    struct Batch {
-        SystemCalls System;
-        Contents Files;   ///< With their copies.
-        Contents Copies;  ///< For backup/ alone: what the file holds already.
-        Names Unreadable; ///< To be moved aside first; what is left of them after a failure.
-    };
-
-    /// Answers 0, or the `errno` of the call that failed. Touches nothing of the data folder but its files.
-    static int WriteBatch(int folder, Batch& batch);
-
     bool Commit(bool wait);
-    void Hand();
-    /// Takes the outcome of the batch that is being written, waiting for it or only when it has ended.
-    void Settle(bool wait);
+    /// The content that is staged, or on its way to the records, or none.
+    std::optional<std::string> Unwritten(std::string_view name) const;
     bool IsStillAtItsPath();
     void SetHealth(SaveHealth health, int error);
-    bool MoveAside(std::string_view name) const { return MoveAside(System, _folder, name); }
-    static bool MoveAside(const SystemCalls& system, int folder, std::string_view name);
+    bool MoveAside(std::string_view name) const;
     std::optional<std::string> ReadFile(const std::string& name) const;
     static std::string BackupOf(std::string_view name);
+    /// Throws `DataFolderError` for the first file of the saves that cannot be opened to be read.
+    void CheckThatTheFilesCanBeRead();
     void ApplyJournal();
     /// Gives each saved record that has no copy in backup/ yet one of its file, where that is whole JSON.
     void CopyRecordsWithoutCopies();
@@ -160,13 +167,13 @@ private:
     dev_t _device = 0;
     ino_t _inode = 0;
     Contents _pending;
-    Contents _copies;  ///< Files read whole that have no copy in backup/ yet.
-    Names _unreadable; ///< Could not be moved aside yet, and so must not be replaced.
-    bool _writing = false;
-    Batch _written; ///< While `_writing`: what the writer has, answered as pending.
+    Contents _copies;     ///< Files read whole that have no copy in backup/ yet.
+    Names _unreadable;    ///< Could not be moved aside yet, and so must not be replaced.
+    Names _unreplaceable; ///< Could not be read, for another cause than their content.
+    Writing _writing;
     SaveHealth _health = SaveHealth::Works;
     std::string _failureReason;
-    std::unique_ptr<Writer> _writer;
+    std::unique_ptr<Saver> _saver;
 };
 
 } // namespace QuorvexGames::Engine

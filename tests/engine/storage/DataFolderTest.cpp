@@ -75,6 +75,12 @@ protected:
             .MakeFolder = [=](int at, const char* name) { return fails() ? Refuse(error) : real.MakeFolder(at, name); },
             .Open = real.Open,
             .Sync = [=](int file) { return fails() ? Refuse(error) : real.Sync(file); },
+            .OpenForUpdate = [=](int at,
+                                 const char* name) { return fails() ? Refuse(error) : real.OpenForUpdate(at, name); },
+            .WriteAt = [=](int file, const void* bytes, std::size_t size,
+                           off_t offset) { return fails() ? Refuse(error) : real.WriteAt(file, bytes, size, offset); },
+            .SyncData = [=](int file) { return fails() ? Refuse(error) : real.SyncData(file); },
+            .Reserve = [=](int file, off_t size) { return fails() ? Refuse(error) : real.Reserve(file, size); },
         };
         _real = real;
         return calls;
@@ -139,7 +145,6 @@ TEST_F(DataFolderTest, ACommitThatFailsAtAnyCallLeavesTheBatchWholeBeforeOrAfter
             EXPECT_EQ(OnDisk(Folder.Path / name), Record(after)) << name;
             EXPECT_EQ(OnDisk(Folder.Path / "backup" / name), Record(after)) << name;
         }
-        EXPECT_FALSE(fs::exists(Folder.Path / DataFolder::JournalName));
         EXPECT_FALSE(fs::exists(Folder.Path / "b.json.tmp"));
     }
     EXPECT_EQ(Logged.Count("Progress cannot be saved"), callsOfACommit);
@@ -147,9 +152,6 @@ TEST_F(DataFolderTest, ACommitThatFailsAtAnyCallLeavesTheBatchWholeBeforeOrAfter
 
 TEST_F(DataFolderTest, EachStepIsOnTheDiskBeforeTheNextAndACopyOnlyHoldsWhatItsFileHeldThere) {
     DataFolder& files = Open();
-    files.Replace("a.json", Record("1"));
-    ASSERT_TRUE(files.Commit());
-
     // The calls in order, each with the name it touched.
     std::vector<std::string> calls;
     std::map<int, std::string> opened;
@@ -168,6 +170,10 @@ TEST_F(DataFolderTest, EachStepIsOnTheDiskBeforeTheNextAndACopyOnlyHoldsWhatItsF
         calls.push_back("sync " + (file == files.Descriptor() ? std::string(".") : opened.at(file)));
         return real.Sync(file);
     };
+    files.System.SyncData = [&](int file) {
+        calls.push_back("sync data " + opened.at(file));
+        return real.SyncData(file);
+    };
     files.System.Rename = [&](int at, const char* from, const char* to) {
         calls.push_back(fmt::format("rename {}", to));
         return real.Rename(at, from, to);
@@ -176,14 +182,21 @@ TEST_F(DataFolderTest, EachStepIsOnTheDiskBeforeTheNextAndACopyOnlyHoldsWhatItsF
         calls.push_back(fmt::format("remove {}", name));
         return real.Remove(at, name);
     };
+    // The first commit makes the journal, with its state in the first slot.
+    files.Replace("a.json", Record("1"));
+    ASSERT_TRUE(files.Commit());
+    EXPECT_THAT(calls, testing::ElementsAre("sync saves.journal.tmp", "rename saves.journal", "sync .",
+                                            "sync a.json.tmp", "rename a.json", "sync .", "sync backup/a.json.tmp",
+                                            "rename backup/a.json", "sync backup"));
+    calls.clear();
+    // From then on, one synced write in place puts a batch on the disk, however many files it holds.
     files.Replace("a.json", Record("2"));
     files.Replace("b.json", Record("2"));
     ASSERT_TRUE(files.Commit());
-    EXPECT_THAT(calls,
-                testing::ElementsAre("sync saves.journal.tmp", "rename saves.journal", "sync .", "sync a.json.tmp",
-                                     "rename a.json", "sync b.json.tmp", "rename b.json", "sync .",
-                                     "sync backup/a.json.tmp", "rename backup/a.json", "sync backup/b.json.tmp",
-                                     "rename backup/b.json", "sync backup", "remove saves.journal"));
+    EXPECT_THAT(calls, testing::ElementsAre("sync data saves.journal.tmp", "sync a.json.tmp", "rename a.json",
+                                            "sync b.json.tmp", "rename b.json", "sync .", "sync backup/a.json.tmp",
+                                            "rename backup/a.json", "sync backup/b.json.tmp", "rename backup/b.json",
+                                            "sync backup"));
 }
 
 TEST_F(DataFolderTest, AFailingSyncIsAFailedWriteAndTheBatchIsTriedAgain) {
@@ -284,7 +297,7 @@ TEST_F(DataFolderTest, AJournalLeftByACutCommitIsAppliedAtStartAndABrokenOneIsSe
     EXPECT_EQ(OnDisk(Folder.Path / "a.json"), Record("2"));
     EXPECT_EQ(OnDisk(Folder.Path / "b.json"), Record("2"));
     EXPECT_EQ(OnDisk(Folder.Path / "backup/b.json"), Record("2"));
-    EXPECT_FALSE(fs::exists(Folder.Path / DataFolder::JournalName));
+    EXPECT_FALSE(OnDisk(Folder.Path / DataFolder::JournalName)->starts_with('{')) << "it is made anew in slots";
 
     for (const std::string_view journal : {R"({"a.json": "{\"v\":3}", "b.js)", R"({"../a.json": "{}"})"}) {
         Files.reset();
@@ -377,40 +390,117 @@ TEST_F(DataFolderTest, ARecordThatHasNoCopyGetsOneAtStartWhetherOrNotItIsRead) {
     EXPECT_FALSE(Files->HasPending());
 }
 
-TEST_F(DataFolderTest, ACutDeletedOrUnreadableFileIsReadFromItsLastGoodCopy) {
+TEST_F(DataFolderTest, ADamagedOrMissingFileIsSetAsideAndReadFromItsLastGoodCopy) {
     DataFolder& files = Open();
     files.Replace("a.json", Record("1"));
     files.Replace("a.json", Record("7"));
     ASSERT_TRUE(files.Commit());
-
-    const std::function<void()> damages[] = {
-        [&] { Put(Folder.Path / "a.json", R"({"v":)"); },
-        [&] { Put(Folder.Path / "a.json", ""); },
-        [&] { fs::remove(Folder.Path / "a.json"); },
-        [&] {
-            Files->System.Open = [](int at, const char* name) {
-                return std::string_view(name) == "a.json" ? Refuse(EACCES) : openat(at, name, O_RDONLY);
-            };
-        },
+    // As the game's records are read: whole JSON, and nothing after it.
+    const auto parsedValue = [](DataFolder& folder) {
+        std::map<std::string, int> record;
+        folder.Load("a.json", [&](std::string_view text) { FromJson(record, text, "a.json"); });
+        return record.at("v");
     };
-    for (std::size_t damage = 0; damage < std::size(damages); ++damage) {
-        SCOPED_TRACE(damage);
+
+    struct Damage {
+        const char* Name;
+        std::function<void()> Make;
+        bool IsSetAside = true;
+    };
+    const fs::path file = Folder.Path / "a.json";
+    const Damage damages[] = {
+        {"cut short", [&] { Put(file, R"({"v":)"); }},
+        {"empty", [&] { Put(file, ""); }},
+        {"deleted", [&] { fs::remove(file); }, false},
+        {"NUL bytes after the JSON", [&] { Put(file, std::string(R"({"v":9})") + std::string(3, '\0')); }},
+        {"other bytes after the JSON", [&] { Put(file, R"({"v":9} 9)"); }},
+        {"a folder in its place", [&] { fs::remove(file), fs::create_directory(file); }},
+        {"a link in its place", [&] { fs::remove(file), fs::create_symlink("backup/a.json", file); }},
+        {"far too large",
+         [&] {
+             std::ofstream huge(file);
+             huge << Record("9");
+             huge.seekp(std::streamoff(DataFolder::MostRecordBytes) + 1024);
+             huge << ' ';
+         }},
+    };
+    int setAside = 0;
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.Name);
         Open();
-        damages[damage]();
-        EXPECT_EQ(ValueOf(*Files, "a.json"), "7");
+        damage.Make();
+        EXPECT_EQ(parsedValue(*Files), 7);
         EXPECT_TRUE(Files->HasPending()) << "the copy is written back";
         EXPECT_TRUE(Files->Commit());
-        Files->System.Open = [](int at, const char* name) { return openat(at, name, O_RDONLY); };
-        EXPECT_EQ(OnDisk(Folder.Path / "a.json"), Record("7"));
+        EXPECT_EQ(OnDisk(file), Record("7"));
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
+        if (damage.IsSetAside) {
+            const fs::path aside = Folder.Path / (++setAside == 1 ? std::string("a.json.unreadable")
+                                                                  : fmt::format("a.json.unreadable-{}", setAside));
+            EXPECT_TRUE(fs::exists(fs::symlink_status(aside))) << aside;
+        }
     }
     EXPECT_EQ(OnDisk(Folder.Path / "a.json.unreadable"), R"({"v":)");
     EXPECT_EQ(OnDisk(Folder.Path / "a.json.unreadable-2"), "");
+    EXPECT_TRUE(fs::is_directory(Folder.Path / "a.json.unreadable-5"));
+    EXPECT_GT(fs::file_size(Folder.Path / "a.json.unreadable-7"), DataFolder::MostRecordBytes);
 
     // Without a usable copy, the reader's failure goes on as before, and the file is still set aside.
     Put(Folder.Path / "backup/a.json", "[");
-    Put(Folder.Path / "a.json", "]");
+    Put(file, "]");
     EXPECT_THROW(ValueOf(Open(), "a.json"), std::runtime_error);
-    EXPECT_TRUE(fs::exists(Folder.Path / "a.json.unreadable-4"));
+    EXPECT_TRUE(fs::exists(Folder.Path / fmt::format("a.json.unreadable-{}", setAside + 1)));
+}
+
+TEST_F(DataFolderTest, AFileThatCannotBeReadForAnotherCauseIsNeverMovedNorReplaced) {
+    DataFolder& files = Open();
+    files.Replace("a.json", Record("1"));
+    files.Replace("b.json", Record("1"));
+    ASSERT_TRUE(files.Commit());
+    Files.reset();
+    const auto refusing = [](std::string refused, int error) {
+        return [refused, error](int at, const char* name) {
+            return name == refused ? Refuse(error) : openat(at, name, O_RDONLY | O_CLOEXEC);
+        };
+    };
+
+    // At start, any file of the saves, as a player finds files that another account left: the error names it and
+    // the cause, and nothing is changed. The files are the root's when the test runs as root, and it looks as nobody.
+    for (const auto& entry : fs::recursive_directory_iterator(Folder.Path))
+        fs::permissions(entry.path(), entry.is_directory() ? fs::perms::all : fs::perms(0644));
+    fs::permissions(Folder.Path, fs::perms::all);
+    for (const char* name : {"a.json", "backup/b.json", "saves.journal"}) {
+        SCOPED_TRACE(name);
+        const fs::path path = Folder.Path / name;
+        const auto before = fs::last_write_time(path);
+        fs::permissions(path, fs::perms::none);
+        const bool isRoot = geteuid() == 0;
+        if (isRoot)
+            ASSERT_EQ(seteuid(65534), 0);
+        std::optional<std::string> error;
+        try {
+            DataFolder{Folder.Path, DataFolder::Writing::AtCommit};
+        } catch (const DataFolderError& refused) {
+            error = refused.what();
+        }
+        if (isRoot)
+            ASSERT_EQ(seteuid(0), 0);
+        EXPECT_EQ(error, fmt::format("cannot read {}: Permission denied", path.string()));
+        fs::permissions(path, fs::perms(0644));
+        EXPECT_EQ(fs::last_write_time(path), before);
+    }
+    EXPECT_FALSE(fs::exists(Folder.Path / "a.json.unreadable"));
+
+    // While it runs: the copy is not used, the file stays, and it is not replaced.
+    Open();
+    Files->System.Open = refusing("a.json", EIO);
+    EXPECT_THAT([&] { ValueOf(*Files, "a.json"); },
+                ThrowsMessage<DataFolderError>(HasSubstr("a.json: Input/output error")));
+    Files->Replace("a.json", Record("0"));
+    EXPECT_TRUE(Files->CommitAndWait());
+    EXPECT_EQ(OnDisk(Folder.Path / "a.json"), Record("1"));
+    EXPECT_EQ(OnDisk(Folder.Path / "backup/a.json"), Record("1"));
+    EXPECT_FALSE(fs::exists(Folder.Path / "a.json.unreadable"));
 }
 
 TEST_F(DataFolderTest, AnUnreadableFileIsNeverOverwritten) {
