@@ -39,12 +39,6 @@ struct StartMark {
     }
 };
 
-void WriteProgress(const std::filesystem::path& file, const Progress& progress) {
-    std::ofstream lines(file);
-    for (const auto& [name, value] : progress)
-        lines << name << '\t' << value << '\n';
-}
-
 Progress ReadProgress(std::istream& lines) {
     Progress progress;
     for (std::string name, value; std::getline(lines, name, '\t') && std::getline(lines, value);)
@@ -123,10 +117,11 @@ bool Agree(const Outcome& free, const Outcome& full, std::string_view what) {
     return false;
 }
 
-/// Parts bought, an income step and a merge, then a quit; on a disk that fills after the start when `pagesLeft` is
-/// given. Leaves in `notes` what the player saw before the quit, and how the saves stood.
+/// Parts bought, an income step and a merge, then a quit, and when `startsAgain` a start and a quit more; on a disk
+/// that fills after the first start when `pagesLeft` is given. Leaves in `notes` how the last commit before the first
+/// quit went.
 void PlayAndQuit(const std::filesystem::path& folder, std::uint64_t seed, const SmallDisk& disk,
-                 std::optional<std::uintmax_t> pagesLeft, const std::filesystem::path& notes) {
+                 std::optional<std::uintmax_t> pagesLeft, bool startsAgain, const std::filesystem::path& notes) {
     Drive::Driver game({.DataFolder = folder, .Seed = seed});
     game.Start();
     StopTheIncomeByItself();
@@ -144,10 +139,14 @@ void PlayAndQuit(const std::filesystem::path& folder, std::uint64_t seed, const 
         Fail("there were no two parts alike to merge");
     game.Wait(0.5f);
     const bool saved = DataFolder::Instance().CommitAndWait();
-    WriteProgress(notes, CurrentProgress());
-    std::ofstream(notes, std::ios::app) << "saved\t" << (saved ? "yes" : DataFolder::Instance().FailureReason())
-                                        << '\n';
+    std::ofstream(notes) << "saved\t" << (saved ? "yes" : DataFolder::Instance().FailureReason()) << '\n';
     game.Quit();
+    if (startsAgain) {
+        game.Start();
+        StopTheIncomeByItself();
+        game.GoHome();
+        game.Quit();
+    }
 }
 
 /// Plays as a plain player for that long, who quits at each break and starts again; on a disk that fills after the
@@ -167,6 +166,11 @@ void PlayPlainly(const std::filesystem::path& folder, std::uint64_t seed, float 
     game.AcceptConsent();
     if (fill && disk.Fill(0) != 0)
         Fail("the disk did not fill");
+    if (fill)
+        fmt::print("  the disk filled with the journal {}\n",
+                   std::filesystem::exists(folder / DataFolder::JournalName)
+                       ? fmt::format("of {} bytes", std::filesystem::file_size(folder / DataFolder::JournalName))
+                       : std::string("not made yet"));
     std::ostringstream ignored;
     Drive::PlainPlayer player(game, ignored);
     player.Play(minutes);
@@ -213,19 +217,23 @@ void RunFullDiskQuit(std::uint64_t firstSeed, int seeds) {
     for (std::uint64_t seed = firstSeed; seed < firstSeed + seeds; ++seed) {
         // The richest of the advanced players, who can pay for every step.
         const std::uint64_t save = 8 * seed;
-        const auto free = MakeFolder(disk, fmt::format("free-{}", seed), save);
-        Run([&] { PlayAndQuit(free, seed, disk, std::nullopt, work.Path / "free"); }, "play on a free disk");
-        const Outcome expected = Look(free, "a quit on a free disk");
-        for (const std::uintmax_t pages : PagesLeft) {
-            const std::string what = fmt::format("seed {}, a quit on a full disk with {} pages free", seed, pages);
-            const auto full = MakeFolder(disk, fmt::format("full-{}-{}", seed, pages), save);
-            Run([&] { PlayAndQuit(full, seed, disk, pages, work.Path / "full"); }, what);
-            disk.Free();
-            std::ifstream notes(work.Path / "full");
-            const Progress before = ReadProgress(notes);
-            fmt::print("{}: the last commit before the quit: {}\n", what,
-                       before.contains("saved") ? before.at("saved") : "(not known)");
-            differing += !Agree(expected, Look(full, what), what);
+        for (const bool startsAgain : {false, true}) {
+            const auto free = MakeFolder(disk, fmt::format("free-{}-{}", seed, startsAgain), save);
+            Run([&] { PlayAndQuit(free, seed, disk, std::nullopt, startsAgain, work.Path / "free"); },
+                "play on a free disk");
+            const Outcome expected = Look(free, "a quit on a free disk");
+            for (const std::uintmax_t pages : PagesLeft) {
+                const std::string what = fmt::format("seed {}, a quit on a full disk with {} pages free{}", seed, pages,
+                                                     startsAgain ? ", then a start and a quit on it" : "");
+                const auto full = MakeFolder(disk, fmt::format("full-{}-{}-{}", seed, pages, startsAgain), save);
+                Run([&] { PlayAndQuit(full, seed, disk, pages, startsAgain, work.Path / "full"); }, what);
+                disk.Free();
+                std::ifstream notes(work.Path / "full");
+                const Progress before = ReadProgress(notes);
+                fmt::print("{}: the last commit before the quit: {}\n", what,
+                           before.contains("saved") ? before.at("saved") : "(not known)");
+                differing += !Agree(expected, Look(full, what), what);
+            }
         }
     }
     if (differing > 0)

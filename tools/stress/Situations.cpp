@@ -187,6 +187,9 @@ std::optional<Play> PlayAtTheDesk(const fs::path& folder, bool buys) {
         StopTheIncomeByItself();
         driver.GoHome();
         if (buys) {
+            // A merge first, so that the desk has room for the part.
+            driver.Merge();
+            driver.Wait(0.5f);
             driver.Tap("BuyPart");
             driver.Wait(1);
         }
@@ -255,6 +258,11 @@ std::string InTheWay(const fs::path& folder, const std::string& name, Obstacle o
         std::ofstream(place) << "a file of the player's";
     }
     const std::string outside = ReadWhole(elsewhere);
+    // The record whose writes pass that name.
+    std::string record = fs::path(name).filename();
+    if (record.ends_with(".tmp"))
+        record.resize(record.size() - 4);
+    const std::string recordBefore = ReadWhole(folder / record);
 
     const std::optional<Play> play = PlayAtTheDesk(folder, true);
     if (!play)
@@ -274,6 +282,9 @@ std::string InTheWay(const fs::path& folder, const std::string& name, Obstacle o
         faults.push_back("it was not moved aside");
     if (ReadWhole(elsewhere) != outside)
         faults.push_back("the file that the link points to was written");
+    if (record != DataFolder::JournalName && record != DataFolder::BackupFolder &&
+        ReadWhole(folder / record) == recordBefore)
+        faults.push_back(fmt::format("the part bought left {} as it was, so nothing was written at that name", record));
     // A fifo cannot be copied for the restart, and has been looked for.
     for (const auto& entry : fs::recursive_directory_iterator(folder))
         if (fs::is_fifo(fs::symlink_status(entry.path())))
