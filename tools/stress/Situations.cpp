@@ -239,6 +239,11 @@ bool IsOfKind(const fs::path& place, Obstacle obstacle) {
 /// aside, whatever a link points to left as it was.
 std::string InTheWay(const fs::path& folder, const std::string& name, Obstacle obstacle) {
     const fs::path place = folder / name, elsewhere = folder.parent_path() / "elsewhere";
+    // The record whose writes pass that name, as it was before.
+    std::string record = fs::path(name).filename();
+    if (record.ends_with(".tmp"))
+        record.resize(record.size() - 4);
+    const std::string recordBefore = ReadWhole(folder / record);
     std::ofstream(elsewhere) << R"({"not":"a save"})";
     if (obstacle != Obstacle::Link)
         fs::remove_all(place);
@@ -258,11 +263,6 @@ std::string InTheWay(const fs::path& folder, const std::string& name, Obstacle o
         std::ofstream(place) << "a file of the player's";
     }
     const std::string outside = ReadWhole(elsewhere);
-    // The record whose writes pass that name.
-    std::string record = fs::path(name).filename();
-    if (record.ends_with(".tmp"))
-        record.resize(record.size() - 4);
-    const std::string recordBefore = ReadWhole(folder / record);
 
     const std::optional<Play> play = PlayAtTheDesk(folder, true);
     if (!play)
@@ -282,13 +282,13 @@ std::string InTheWay(const fs::path& folder, const std::string& name, Obstacle o
         faults.push_back("it was not moved aside");
     if (ReadWhole(elsewhere) != outside)
         faults.push_back("the file that the link points to was written");
-    if (record != DataFolder::JournalName && record != DataFolder::BackupFolder &&
-        ReadWhole(folder / record) == recordBefore)
-        faults.push_back(fmt::format("the part bought left {} as it was, so nothing was written at that name", record));
-    // A fifo cannot be copied for the restart, and has been looked for.
+    // A fifo cannot be read or copied for the restart, and has been looked for.
     for (const auto& entry : fs::recursive_directory_iterator(folder))
         if (fs::is_fifo(fs::symlink_status(entry.path())))
             fs::remove(entry.path());
+    if (record != DataFolder::JournalName && record != DataFolder::BackupFolder &&
+        ReadWhole(folder / record) == recordBefore)
+        faults.push_back(fmt::format("the part bought left {} as it was, so nothing was written at that name", record));
     if (const std::string lost = Differences(play->Seen, ProgressAfterRestart(folder, name, true)); !lost.empty())
         faults.push_back("a restart lost what was played:\n" + lost);
     return fmt::format("{}", fmt::join(faults, "; "));
