@@ -131,7 +131,7 @@ void AddKeptDamages(const std::string& file, const std::string& content, bool ha
         damages.push_back({file, "deleted", "", Damage::Kind::Deleted, true});
         return;
     }
-    damages.push_back({file, "not readable", content, Damage::Kind::Unreadable, true});
+    damages.push_back({file, "not readable, which stops the start", content, Damage::Kind::Unreadable});
     const Json document = Json::parse(content);
     for (const auto& [key, sound] : document.items())
         for (const Json& value :
@@ -321,6 +321,31 @@ void RunDamage(std::uint64_t seed, int stride, std::string_view filter) {
         const Damage& damage = damages[index];
         if (damage.Harm == Damage::Kind::Unreadable && !canRefuse) {
             ++skipped;
+            continue;
+        }
+        if (damage.Harm == Damage::Kind::Unreadable) {
+            // The start names the file and the cause, and changes nothing.
+            const TempFolder copy;
+            std::filesystem::copy(source.Path, copy.Path, std::filesystem::copy_options::recursive);
+            const std::string expected =
+                fmt::format("cannot read {}: Permission denied", (copy.Path / damage.File).string());
+            const bool isRefused = Child([&] {
+                                       Harm(damage, copy.Path);
+                                       try {
+                                           Drive::Driver game({.DataFolder = copy.Path});
+                                           game.Start();
+                                       } catch (const std::exception& error) {
+                                           std::exit(error.what() == expected ? 0 : 1);
+                                       }
+                                       std::exit(1);
+                                   }).Succeeded();
+            std::filesystem::permissions(copy.Path / damage.File, std::filesystem::perms::owner_read);
+            if (!isRefused || ReadSaves(copy.Path) != sound ||
+                std::filesystem::exists(copy.Path / (damage.File + ".unreadable"))) {
+                fmt::print(stderr, "FAILED {}: the start did not stop with \"{}\", or changed the saves\n",
+                           damage.Name(), expected);
+                ++failed;
+            }
             continue;
         }
         if (damage.KeepsProgress) {

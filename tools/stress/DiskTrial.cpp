@@ -7,6 +7,8 @@
 #include "stress/FileCalls.h"
 #include "stress/Saves.h"
 
+#include <fmt/ranges.h>
+
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -157,11 +159,14 @@ bool IsAnalytics(const std::filesystem::path& name) {
 }
 
 /// Every file below the folder, by its relative name, analytics aside.
+/// Of the journal, the state that it holds: the number of its writes differs on a full disk.
 std::map<std::string, std::string> Contents(const std::filesystem::path& folder) {
     std::map<std::string, std::string> files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
         if (const auto name = entry.path().lexically_relative(folder); entry.is_regular_file() && !IsAnalytics(name))
-            files[name.string()] = (std::ostringstream() << std::ifstream(entry.path()).rdbuf()).str();
+            files[name.string()] = name == Engine::DataFolder::JournalName
+                                       ? fmt::format("{}", Engine::DataFolder::ReadJournal(entry.path()))
+                                       : (std::ostringstream() << std::ifstream(entry.path()).rdbuf()).str();
     return files;
 }
 

@@ -78,7 +78,7 @@ void Play(const std::filesystem::path& folder, std::uint64_t seed, Diary& diary)
     Drive::Driver game({.DataFolder = folder, .Seed = seed});
     FileCalls calls;
     calls.Allow = [&](std::string_view call) {
-        if (call == "rename" && DataManager::TryInstance())
+        if ((call == "rename" || call == "write at") && DataManager::TryInstance())
             diary.Note();
         return true;
     };

@@ -97,8 +97,9 @@ private:
     int _frames = 0;
 };
 
-/// The states of the records, one line each: whenever a batch has landed, and whenever a journal is in place, since a
-/// start that finds it finishes its batch. A line holds what changed since the last batch that landed.
+/// The states of the records, one line each: whenever a slot of the journal is on the disk (a batch has landed), and
+/// whenever one is being written, since a start that finds it finishes its batch. A line holds what changed since the
+/// last batch that landed.
 class HistoryWriter {
 public:
     HistoryWriter(const std::filesystem::path& file, Course& course) : _file(file, std::ios::trunc), _course(course) {}
@@ -134,16 +135,18 @@ private:
 };
 
 /// Follows what the data folder puts in place under each name: the bytes written to a temporary file and renamed over
-/// it, as the folder's own calls made them. So it knows what each batch left without a look at the disk, which a cut
-/// may have stopped before the look. The folder may make its calls on a thread of its own: whoever reads or changes
+/// it, and the slots written into the journal in place, as the folder's own calls made them. So it knows what each
+/// batch left without a look at the disk, which a cut may have stopped before the look. The state is the records with
+/// the files of the latest slot over them. The folder makes its calls on threads of its own: whoever reads or changes
 /// `Files` outside them holds `Lock`.
 class Publications {
 public:
     std::mutex Lock;
-    Saves Files; ///< By name in the folder.
-    /// After a batch has landed, when the journal goes.
+    Saves Files;   ///< By name in the folder.
+    Saves Journal; ///< The files of the latest slot on the disk.
+    /// After a batch has landed: its slot is on the disk.
     std::function<void()> Landed;
-    /// When the journal is about to be in place, with the batch it holds.
+    /// When a slot is about to be written, with the batch it holds.
     std::function<void(const Saves& batch)> JournalInPlace;
 
     /// Whether it stands in the calls of the data folder that is open now.
@@ -158,18 +161,24 @@ public:
         system.Write = WriteCall{std::move(system.Write), this};
         system.Rename = RenameCall{std::move(system.Rename), this};
         system.Remove = RemoveCall{std::move(system.Remove), this};
+        system.WriteAt = WriteAtCall{std::move(system.WriteAt), this};
+        system.SyncData = SyncDataCall{std::move(system.SyncData), this};
         const std::lock_guard lock(Lock);
         _open.clear();
         _written.clear();
+        _slotComing.reset();
         return true;
     }
 
-    /// Only the records.
+    /// Only the records, with the latest slot over them.
     Saves Records() const {
         Saves records;
         for (const auto& [name, content] : Files)
             if (IsRecord(name))
                 records.insert({name, content});
+        for (const auto& [name, content] : Journal)
+            if (IsRecord(name))
+                records[name] = content;
         return records;
     }
 
@@ -196,20 +205,57 @@ private:
             return written;
         }
     };
+    /// Only the journal's slots are written in place, each whole in one call.
+    struct WriteAtCall {
+        std::function<long(int, const void*, std::size_t, off_t)> Real;
+        Publications* Owner;
+        long operator()(int file, const void* bytes, std::size_t size, off_t at) const {
+            {
+                const std::lock_guard lock(Owner->Lock);
+                Owner->_slotComing = DataFolder::JournalFiles({static_cast<const char*>(bytes), size});
+                Owner->Coming(*Owner->_slotComing);
+            }
+            return Real(file, bytes, size, at);
+        }
+    };
+    struct SyncDataCall {
+        std::function<int(int)> Real;
+        Publications* Owner;
+        int operator()(int file) const {
+            const int result = Real(file);
+            const std::lock_guard lock(Owner->Lock);
+            if (result == 0 && Owner->_slotComing) {
+                Owner->Journal = *std::exchange(Owner->_slotComing, std::nullopt);
+                if (Owner->Landed)
+                    Owner->Landed();
+            }
+            return result;
+        }
+    };
     struct RenameCall {
         std::function<int(int, const char*, const char*)> Real;
         Publications* Owner;
         int operator()(int at, const char* from, const char* to) const {
             // The state that a journal brings goes into the history before the journal takes its name, so that a
             // process stopped at any moment has said all that its folder may come back to.
+            std::optional<Saves> journal;
             if (to == DataFolder::JournalName) {
                 const std::lock_guard lock(Owner->Lock);
-                Owner->JournalComing(from);
+                if (const auto written = Owner->_written.find(from); written != Owner->_written.end()) {
+                    journal = DataFolder::JournalFiles(written->second);
+                    Owner->Coming(*journal);
+                }
             }
             const int result = Real(at, from, to);
             const std::lock_guard lock(Owner->Lock);
-            if (result == 0)
+            if (result == 0) {
                 Owner->Renamed(from, to);
+                if (journal) {
+                    Owner->Journal = std::move(*journal);
+                    if (Owner->Landed)
+                        Owner->Landed();
+                }
+            }
             return result;
         }
     };
@@ -219,11 +265,16 @@ private:
         int operator()(int at, const char* name) const {
             const int result = Real(at, name);
             const std::lock_guard lock(Owner->Lock);
-            if (result == 0 && (Owner->Files.erase(name), name == DataFolder::JournalName) && Owner->Landed)
-                Owner->Landed();
+            if (result == 0)
+                Owner->Files.erase(name);
             return result;
         }
     };
+
+    void Coming(const Saves& batch) {
+        if (JournalInPlace)
+            JournalInPlace(batch);
+    }
 
     void Renamed(const std::string& from, const std::string& to) {
         if (const auto written = _written.find(from); written != _written.end()) {
@@ -238,26 +289,9 @@ private:
         std::erase_if(_open, [&](const auto& entry) { return entry.second == from; });
     }
 
-    /// Before the journal that is written under `from` takes its name.
-    void JournalComing(const std::string& from) {
-        const auto written = _written.find(from);
-        if (written == _written.end() || !JournalInPlace)
-            return;
-        // The batch is the journal's "Files", or the journal itself in the form of the release before.
-        Json journal = Json::parse(written->second, nullptr, false);
-        if (journal.is_object() && journal.contains("Files"))
-            journal = std::move(journal["Files"]);
-        if (!journal.is_object())
-            return;
-        Saves batch;
-        for (const auto& [name, content] : journal.items())
-            if (content.is_string())
-                batch[name] = content;
-        JournalInPlace(batch);
-    }
-
     std::map<int, std::string> _open;            ///< Descriptor to name.
     std::map<std::string, std::string> _written; ///< Content of the files that are being written, by name.
+    std::optional<Saves> _slotComing;            ///< The files of the slot that is being written in place.
 };
 
 /// Plays from the folder as it stands, until it is killed: a plain player, through the tutorials for a new one.
@@ -273,7 +307,11 @@ private:
         game.WallNow = WallTime(WallTime::duration(course.WallClock));
     files.Landed = [&] { writer.Landed(files.Records()); };
     files.JournalInPlace = [&](const Saves& batch) {
-        Saves state = files.Records();
+        // The slot takes the place of the one before.
+        Saves state;
+        for (const auto& [name, content] : files.Files)
+            if (IsRecord(name))
+                state.insert({name, content});
         for (const auto& [name, content] : batch)
             if (IsRecord(name))
                 state[name] = content;
@@ -287,6 +325,7 @@ private:
             files.Install();
             const std::lock_guard lock(files.Lock);
             files.Files = ReadSaves(folder);
+            files.Journal = DataFolder::ReadJournal(folder / DataFolder::JournalName);
             writer.Landed(files.Records());
         }
         course.WallClock = game.WallNow.time_since_epoch().count();

@@ -354,7 +354,9 @@ public:
     }
 
     /// A journal found at start, whose latest slot was written into half `latest`.
-    void Adopt(int journal, std::uintmax_t slotBytes, std::uint64_t sequence, int latest) {
+    void Adopt(int journal, std::uintmax_t slotBytes, std::uint64_t sequence, int latest, bool isClean) {
+        const std::lock_guard lock(_lock);
+        _isClean = isClean;
         _journal = journal;
         _slotBytes = slotBytes;
         _sequence = sequence;
@@ -385,7 +387,12 @@ public:
     /// When the folder writes at commit: both steps, here and now.
     void WriteNow() {
         JournalStep();
-        RecordsPass(false);
+        const auto isCleanSlotDue = [this] {
+            const std::lock_guard lock(_lock);
+            return IsCleanSlotDue();
+        };
+        if (RecordsPass(false) == 0 && isCleanSlotDue())
+            JournalStep();
     }
 
     /// Until the journal has tried to take all that was handed, and the records have been tried once since.
@@ -395,6 +402,7 @@ public:
         _wake.wait(lock, [&] { return _journalTried >= handed; });
         const std::uint64_t pass = _passesStarted + 1;
         _wake.wait(lock, [&] { return _passesEnded >= pass || (!HasRecordsWork() && _passesEnded == _passesStarted); });
+        _wake.wait(lock, [&] { return (!IsCleanSlotDue() || _journalError != 0) && !_slotWriting; });
     }
 
     /// The failure that holds the saves back now, or 0.
@@ -423,10 +431,14 @@ private:
     }
     /// Whether a slot is being written or waits to be: the records give way to it.
     bool IsSlotComing() const { return _slotWriting || _handed > _journalTried; }
+    /// Once the records hold all that the latest slot brings, an empty slot says so, so that a start has nothing to
+    /// apply and no record to compare: another program may change them from then on.
+    bool IsCleanSlotDue() const { return !_isClean && _journaled.empty() && _staged.empty() && _recordsError == 0; }
 
     void JournalWork(std::stop_token stop) {
         std::unique_lock lock(_lock);
-        while (_wake.wait(lock, stop, [this] { return _handed > _journalTried; })) {
+        while (_wake.wait(lock, stop,
+                          [this] { return _handed > _journalTried || (IsCleanSlotDue() && _journalError == 0); })) {
             lock.unlock();
             JournalStep();
             lock.lock();
@@ -470,7 +482,8 @@ private:
             lock.lock();
         }
         const std::uint64_t handed = _handed;
-        if (_staged.empty()) {
+        if (_staged.empty() && !IsCleanSlotDue()) {
+            _journalError = 0; // Nothing is left that a slot has failed to take.
             _journalTried = handed;
             _wake.notify_all();
             return 0;
@@ -501,7 +514,7 @@ private:
         lock.lock();
         _slotWriting = false;
         if (error == 0)
-            _journaled = std::move(state);
+            _isClean = state.empty(), _journaled = std::move(state);
         else
             _staged.merge(_writing); // Beneath what was staged since.
         _writing.clear();
@@ -717,6 +730,7 @@ private:
     std::uint64_t _handed = 0, _journalTried = 0;
     std::uint64_t _passesStarted = 0, _passesEnded = 0;
     bool _slotWriting = false;
+    bool _isClean = true; ///< The latest slot is empty, or there is none.
     int _journalError = 0, _recordsError = 0;
     std::jthread _journalThread, _recordsThread; ///< Last, so that they end before the rest goes.
 };
@@ -889,7 +903,8 @@ void DataFolder::ApplyJournal() {
             }
             if (!isStale)
                 if (const int file = System.OpenForUpdate(_folder, name.c_str()); file >= 0)
-                    _saver->Adopt(file, text->size() / 2, latest->first.Sequence, latest->second);
+                    _saver->Adopt(file, text->size() / 2, latest->first.Sequence, latest->second,
+                                  latest->first.Files.empty());
         } else {
             try {
                 // As the release before the last wrote it: the files alone, set aside where one of them was written

@@ -187,16 +187,17 @@ TEST_F(DataFolderTest, EachStepIsOnTheDiskBeforeTheNextAndACopyOnlyHoldsWhatItsF
     ASSERT_TRUE(files.Commit());
     EXPECT_THAT(calls, testing::ElementsAre("sync saves.journal.tmp", "rename saves.journal", "sync .",
                                             "sync a.json.tmp", "rename a.json", "sync .", "sync backup/a.json.tmp",
-                                            "rename backup/a.json", "sync backup"));
+                                            "rename backup/a.json", "sync backup", "sync data saves.journal.tmp"));
     calls.clear();
-    // From then on, one synced write in place puts a batch on the disk, however many files it holds.
+    // From then on, one synced write in place puts a batch on the disk, however many files it holds. Once the records
+    // hold it, an empty slot says so.
     files.Replace("a.json", Record("2"));
     files.Replace("b.json", Record("2"));
     ASSERT_TRUE(files.Commit());
     EXPECT_THAT(calls, testing::ElementsAre("sync data saves.journal.tmp", "sync a.json.tmp", "rename a.json",
                                             "sync b.json.tmp", "rename b.json", "sync .", "sync backup/a.json.tmp",
                                             "rename backup/a.json", "sync backup/b.json.tmp", "rename backup/b.json",
-                                            "sync backup"));
+                                            "sync backup", "sync data saves.journal.tmp"));
 }
 
 TEST_F(DataFolderTest, AFailingSyncIsAFailedWriteAndTheBatchIsTriedAgain) {
@@ -287,6 +288,212 @@ TEST_F(DataFolderTest, AFailingDiskKeepsEverythingPendingAndSaysSoOnce) {
     EXPECT_EQ(OnDisk(Folder.Path / "3.json"), Record("0"));
     EXPECT_FALSE(files.HasPending());
     EXPECT_EQ(Logged.Count("Progress is saved again"), 1);
+}
+
+/// Fails the calls that need free space, as a full disk does; the journal's slots are written in place.
+void FillTheDisk(DataFolder& files) {
+    files.System.Create = [](auto...) { return Refuse(); };
+    files.System.Write = [](auto...) { return long(Refuse()); };
+    files.System.Reserve = [](auto...) { return Refuse(); };
+}
+
+TEST_F(DataFolderTest, OnAFullDiskEachCommitReachesTheJournalAndTheNextStartHasItAll) {
+    DataFolder& files = Open();
+    files.Replace("a.json", Record("1"));
+    files.Replace("b.json", Record("1"));
+    ASSERT_TRUE(files.Commit());
+    const DataFolder::SystemCalls real = files.System;
+    FillTheDisk(files);
+    for (int value = 2; value <= 5; ++value) {
+        files.Replace(value % 2 ? "a.json" : "b.json", Record(std::to_string(value)));
+        EXPECT_FALSE(files.Commit());
+        EXPECT_EQ(files.Health(), SaveHealth::DiskFull) << "the warning stays while the records cannot be replaced";
+    }
+    EXPECT_EQ(ValueOf(files, "a.json"), "5");
+    EXPECT_EQ(OnDisk(Folder.Path / "a.json"), Record("1"));
+    EXPECT_EQ(DataFolder::ReadJournal(Folder.Path / DataFolder::JournalName),
+              (std::map<std::string, std::string>{{"a.json", Record("5")}, {"b.json", Record("4")}}));
+
+    // A kill or a power cut now, or a start on a disk that is still full: the journal brings it all.
+    const TempFolder killed;
+    fs::copy(Folder.Path, killed.Path, fs::copy_options::recursive);
+    {
+        DataFolder next(killed.Path, DataFolder::Writing::AtCommit);
+        FillTheDisk(next);
+        EXPECT_EQ(ValueOf(next, "a.json"), "5");
+        EXPECT_EQ(ValueOf(next, "b.json"), "4");
+    }
+
+    // A record that outgrows the journal cannot be taken while the disk is full: it stays pending.
+    files.Replace("c.json", std::string(200'000, ' ') + Record("6"));
+    EXPECT_FALSE(files.Commit());
+    EXPECT_TRUE(files.HasPending());
+
+    // The quit on a full disk keeps it all, and once there is room the records take it.
+    EXPECT_FALSE(files.CommitAndWait());
+    Files.reset();
+    Open();
+    EXPECT_EQ(OnDisk(Folder.Path / "a.json"), Record("5"));
+    EXPECT_EQ(OnDisk(Folder.Path / "backup/b.json"), Record("4"));
+    EXPECT_FALSE(Files->HasPending());
+    Files->Replace("c.json", std::string(200'000, ' ') + Record("6"));
+    EXPECT_TRUE(Files->Commit());
+    EXPECT_GE(fs::file_size(Folder.Path / DataFolder::JournalName), 4 * 200'000u) << "it grows while there is room";
+}
+
+TEST_F(DataFolderTest, ASlotCutShortIsPassedOverForTheOtherAndAJournalWithNoWholeSlotIsSetAside) {
+    DataFolder& files = Open();
+    files.Replace("a.json", Record("1"));
+    ASSERT_TRUE(files.Commit());
+    FillTheDisk(files);
+    files.Replace("a.json", Record("2"));
+    files.Commit();
+    files.Replace("a.json", Record("3"));
+    files.Commit();
+    Files.reset();
+
+    // The slots alternate: the first commit's in the first half, the empty one that followed its records in the
+    // second, then 2 in the first and 3, the latest, in the second.
+    const fs::path journal = Folder.Path / DataFolder::JournalName;
+    const auto damage = [&](bool isFirstHalf) {
+        std::fstream file(journal, std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(std::streamoff(isFirstHalf ? 0 : fs::file_size(journal) / 2) + 60);
+        file.put('#');
+    };
+    const TempFolder cut;
+    fs::copy(Folder.Path, cut.Path, fs::copy_options::recursive);
+    damage(false);
+    EXPECT_EQ(ValueOf(Open(), "a.json"), "2");
+
+    // With both cut, the journal is no use: the record stands.
+    Files.reset();
+    fs::remove_all(Folder.Path);
+    fs::copy(cut.Path, Folder.Path, fs::copy_options::recursive);
+    damage(false);
+    damage(true);
+    EXPECT_EQ(ValueOf(Open(), "a.json"), "1");
+    EXPECT_TRUE(fs::exists(Folder.Path / "saves.journal.unreadable"));
+    EXPECT_EQ(Logged.Count("no slot of it is whole"), 1);
+}
+
+TEST_F(DataFolderTest, AJournalOfThePlainFormIsSetAsideWhenAFileItNamesWasWrittenAfterItWithOtherContent) {
+    const fs::path journal = Folder.Path / DataFolder::JournalName;
+    struct Case {
+        const char* Name;
+        std::optional<std::string> Now; ///< What a.json holds, written after the journal; none for before it.
+        std::string Expected;
+    };
+    const Case cases[] = {
+        {"cut before it wrote the file", std::nullopt, "2"},
+        {"cut after it wrote the file", Record("2"), "2"},
+        {"a release that knows no journal wrote it since", Record("7"), "7"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.Name);
+        Files.reset();
+        Put(Folder.Path / "a.json", Record("1"));
+        Put(Folder.Path / "b.json", Record("1"));
+        fs::last_write_time(Folder.Path / "a.json", fs::file_time_type::clock::now() - std::chrono::hours(1));
+        Put(journal, ToJson(std::map<std::string, std::string>{{"a.json", Record("2")}, {"b.json", Record("2")}}));
+        if (test.Now) {
+            Put(Folder.Path / "a.json", *test.Now);
+            fs::last_write_time(Folder.Path / "a.json", fs::last_write_time(journal) + std::chrono::seconds(1));
+        }
+        Open();
+        EXPECT_EQ(ValueOf(*Files, "a.json"), test.Expected);
+        EXPECT_EQ(ValueOf(*Files, "b.json"), test.Expected == "7" ? "1" : "2");
+    }
+    EXPECT_EQ(Logged.Count("set aside: a.json has changed since"), 1);
+}
+
+TEST_F(DataFolderTest, AJournalOfFilesAndFingerprintsIsAppliedOverTheFilesItKnew) {
+    // As the release before this one wrote it: each file's content, and the fingerprint of what it held before.
+    const auto journal = [](std::string_view before) {
+        return fmt::format(R"({{"Files":{{"a.json":"{{\"v\":2}}"}},"Before":{{"a.json":"{}"}}}})", before);
+    };
+    const std::string one = Record("1");
+    const std::string fingerprintOfOne = fmt::format("{} {:016x}", one.size(), [&] {
+        std::uint64_t digest = 0xcbf29ce484222325;
+        for (const char byte : one)
+            digest = (digest ^ std::uint8_t(byte)) * 0x100000001b3;
+        return digest;
+    }());
+    for (const auto& [before, expected] : {std::pair(fingerprintOfOne, "2"), std::pair(std::string("absent"), "1")}) {
+        SCOPED_TRACE(before);
+        Files.reset();
+        Put(Folder.Path / "a.json", one);
+        Put(Folder.Path / DataFolder::JournalName, journal(before));
+        EXPECT_EQ(ValueOf(Open(), "a.json"), expected);
+    }
+    EXPECT_EQ(Logged.Count("set aside: a.json has changed since"), 1);
+}
+
+TEST_F(DataFolderTest, WhateverStandsAtANameThatTheSavesWriteIsMovedAsideAndTheCommitGoesOn) {
+    struct Case {
+        const char* Name;
+        bool IsFolder;
+    };
+    const Case cases[] = {{"a.json.tmp", true},    {"a.json", true},
+                          {"saves.journal", true}, {"saves.journal.tmp", true},
+                          {"backup", false},       {"backup/a.json.tmp", true},
+                          {"a.json", false}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.Name);
+        Files.reset();
+        fs::remove_all(Folder.Path);
+        fs::create_directory(Folder.Path);
+        const fs::path path = Folder.Path / test.Name;
+        fs::create_directories(path.parent_path());
+        if (test.IsFolder)
+            fs::create_directories(path / "inside");
+        else if (std::string_view(test.Name) == "backup")
+            Put(path, "a file");
+        else
+            fs::create_symlink("elsewhere.json", path);
+        DataFolder& files = Open();
+        files.Replace("a.json", Record("1"));
+        EXPECT_TRUE(files.Commit());
+        EXPECT_EQ(OnDisk(Folder.Path / "a.json"), Record("1"));
+        EXPECT_EQ(OnDisk(Folder.Path / "backup/a.json"), Record("1"));
+        EXPECT_TRUE(fs::exists(fs::symlink_status(Folder.Path / fmt::format("{}.unreadable", test.Name))));
+        Files->Replace("a.json", Record("2"));
+        EXPECT_TRUE(Files->Commit());
+        Files.reset();
+        EXPECT_EQ(ValueOf(Open(), "a.json"), "2");
+    }
+}
+
+TEST_F(DataFolderTest, InTheBackgroundAChangeReachesTheJournalWithoutWaitingForTheRecordsBefore) {
+    Files.emplace(Folder.Path);
+    DataFolder& files = *Files;
+    files.Replace("a.json", Record("1"));
+    ASSERT_TRUE(files.CommitAndWait());
+    std::latch disk(1);
+    std::atomic<int> held = 0;
+    const DataFolder::SystemCalls real = files.System;
+    files.System.Sync = [&](int file) {
+        ++held;
+        disk.wait();
+        return real.Sync(file);
+    };
+    for (const char* name : BatchFiles)
+        files.Replace(name, Record("2"));
+    files.Commit();
+    while (held == 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    files.Replace("b.json", Record("3"));
+    files.Commit();
+    const auto journal = [&] { return DataFolder::ReadJournal(Folder.Path / DataFolder::JournalName); };
+    for (int wait = 0; wait < 2000 && journal()["b.json"] != Record("3"); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(journal()["b.json"], Record("3")) << "while the records of the batch before wait for the disk";
+    EXPECT_EQ(journal()["c.json"], Record("2"));
+    EXPECT_EQ(held, 1);
+    disk.count_down();
+    EXPECT_TRUE(files.CommitAndWait());
+    EXPECT_EQ(OnDisk(Folder.Path / "b.json"), Record("3"));
+    EXPECT_EQ(OnDisk(Folder.Path / "backup/c.json"), Record("2"));
+    EXPECT_TRUE(journal().empty());
 }
 
 TEST_F(DataFolderTest, AJournalLeftByACutCommitIsAppliedAtStartAndABrokenOneIsSetAside) {
