@@ -35,7 +35,7 @@ constexpr std::uintmax_t HugeBytes = std::uintmax_t(300) << 20;
 /// That a start which sets a huge record aside may take beyond one that finds none.
 constexpr long MostExtraKilobytes = 48 << 10;
 
-/// The records that a part bought writes, and so the names at which the save writes.
+/// The records that a merge, a part bought and an income step write, and so names at which the save writes.
 constexpr const char* WrittenByAPart[] = {"preferences.json", "player_currency.json", "MergeGridStateData.json"};
 
 std::string ReadWhole(const fs::path& file) {
@@ -177,7 +177,8 @@ struct Play {
     long PeakKilobytes = 0; ///< Of the memory that the process held.
 };
 
-/// In a process of its own, that may hang: starts, buys a part when `buys`, commits and quits.
+/// In a process of its own, that may hang: starts, merges, buys a part and takes an income step when `buys`, commits
+/// and quits.
 std::optional<Play> PlayAtTheDesk(const fs::path& folder, bool buys) {
     const TempFolder results;
     const auto notes = results.Path / "notes";
@@ -191,6 +192,8 @@ std::optional<Play> PlayAtTheDesk(const fs::path& folder, bool buys) {
             driver.Merge();
             driver.Wait(0.5f);
             driver.Tap("BuyPart");
+            driver.Wait(0.5f);
+            driver.Tap("UpgradeIncome");
             driver.Wait(1);
         }
         const bool saved = DataFolder::Instance().CommitAndWait();
@@ -288,7 +291,7 @@ std::string InTheWay(const fs::path& folder, const std::string& name, Obstacle o
             fs::remove(entry.path());
     if (record != DataFolder::JournalName && record != DataFolder::BackupFolder &&
         ReadWhole(folder / record) == recordBefore)
-        faults.push_back(fmt::format("the part bought left {} as it was, so nothing was written at that name", record));
+        faults.push_back(fmt::format("the play left {} as it was, so nothing was written at that name", record));
     if (const std::string lost = Differences(play->Seen, ProgressAfterRestart(folder, name, true)); !lost.empty())
         faults.push_back("a restart lost what was played:\n" + lost);
     return fmt::format("{}", fmt::join(faults, "; "));
