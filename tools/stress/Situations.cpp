@@ -358,13 +358,15 @@ Saves OlderBatch(const fs::path& folder) {
 /// the files it found must still be finished.
 std::string PlainJournal(const fs::path& folder, bool isOlder, const Progress& undamaged) {
     const Saves batch = OlderBatch(folder);
-    const fs::path place = folder / DataFolder::JournalName;
-    std::ofstream(place) << nlohmann::json(batch).dump();
-    // An hour apart: the files after the journal, or the journal after the files.
-    const auto now = fs::file_time_type::clock::now();
-    fs::last_write_time(place, isOlder ? now - std::chrono::hours(1) : now);
-    for (const auto& [name, content] : batch)
-        fs::last_write_time(folder / name, isOlder ? now : now - std::chrono::hours(1));
+    std::ofstream(folder / DataFolder::JournalName) << nlohmann::json(batch).dump();
+    // An hour apart: the files after the journal, or the journal after the files. On the copy that the restart
+    // takes, since a copy has times of its own.
+    const auto setTimes = [&](const fs::path& copy) {
+        const auto now = fs::file_time_type::clock::now();
+        fs::last_write_time(copy / DataFolder::JournalName, isOlder ? now - std::chrono::hours(1) : now);
+        for (const auto& [name, content] : batch)
+            fs::last_write_time(copy / name, isOlder ? now : now - std::chrono::hours(1));
+    };
 
     Progress expected = undamaged;
     if (!isOlder)
@@ -372,7 +374,7 @@ std::string PlainJournal(const fs::path& folder, bool isOlder, const Progress& u
             fs::remove(copy / DataFolder::JournalName);
             WriteSaves(copy, batch);
         });
-    const Progress seen = ProgressAfterRestart(folder, "a plain journal", true);
+    const Progress seen = ProgressAfterRestart(folder, "a plain journal", true, setTimes);
     if (const std::string lost = Differences(expected, seen); !lost.empty())
         return fmt::format("the restart shows other progress than {}:\n{}",
                            isOlder ? "the newer files" : "the batch that the journal finishes", lost);
