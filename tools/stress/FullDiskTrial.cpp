@@ -233,7 +233,9 @@ void RunFullDiskQuit(std::uint64_t firstSeed, int seeds) {
                 fmt::print("{}: the last commit before the quit: {}\n", what,
                            before.contains("saved") ? before.at("saved") : "(not known)");
                 differing += !Agree(expected, Look(full, what), what);
+                std::filesystem::remove_all(full); // The small disk holds a few folders at most.
             }
+            std::filesystem::remove_all(free);
         }
     }
     if (differing > 0)

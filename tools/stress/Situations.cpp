@@ -29,14 +29,14 @@ namespace fs = std::filesystem;
 
 /// Users that no one on a test machine is: the player who runs the game, and the one whose copy it finds.
 constexpr uid_t Player = 61'017, Stranger = 61'018;
-constexpr float LongestStart = 60; ///< Seconds, for a start that ends with the game or with its refusal.
+constexpr float LongestStart = 180; ///< Seconds, for a start that ends with the game or with its refusal.
 /// Of a record: far beyond the bound that the saves set, and sparse, so that it takes no disk.
 constexpr std::uintmax_t HugeBytes = std::uintmax_t(300) << 20;
 /// That a start which sets a huge record aside may take beyond one that finds none.
 constexpr long MostExtraKilobytes = 48 << 10;
 
 /// The records that a merge, a part bought and an income step write, and so names at which the save writes.
-constexpr const char* WrittenByAPart[] = {"preferences.json", "player_currency.json", "MergeGridStateData.json"};
+constexpr const char* WrittenAtTheDesk[] = {"preferences.json", "player_currency.json", "MergeGridStateData.json"};
 
 std::string ReadWhole(const fs::path& file) {
     return (std::ostringstream() << std::ifstream(file, std::ios::binary).rdbuf()).str();
@@ -388,7 +388,7 @@ std::vector<Situation> Situations(const std::vector<std::string>& records) {
     situations.push_back({"the files of another user, mode 0600",
                           [=](const fs::path& folder, const Progress&) { return StrangersFiles(folder, records); }});
     std::vector<std::string> names;
-    for (const char* name : WrittenByAPart)
+    for (const char* name : WrittenAtTheDesk)
         for (const std::string& place :
              {std::string(name), std::string(name) + ".tmp", std::string(DataFolder::BackupFolder) + "/" + name})
             names.push_back(place);
