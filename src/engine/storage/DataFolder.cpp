@@ -529,8 +529,7 @@ private:
         const bool fits = _journal >= 0 && bytes.size() <= _slotBytes;
         const auto now = std::chrono::steady_clock::now();
         if (!fits || (_slotBytes < wanted && now >= _growAgain)) {
-            const int error =
-                MakeJournal(system, bytes, std::max<std::uintmax_t>(wanted, SlotBytesFor({}) + bytes.size()));
+            const int error = MakeJournal(system, bytes, std::max<std::uintmax_t>(wanted, bytes.size()));
             if (error == 0) {
                 ++_sequence;
                 return 0;
@@ -615,10 +614,17 @@ private:
             names.push_back(name);
         lock.unlock();
 
+        // Before each synced write, with the lock held: answers false when the pass is to end.
         const auto giveWay = [&] {
             if (givesWay)
                 _wake.wait(lock, *stop, [this] { return !IsSlotComing(); });
             return !stop || !stop->stop_requested();
+        };
+        const auto takeTurn = [&] {
+            lock.lock();
+            const bool goesOn = giveWay();
+            lock.unlock();
+            return goesOn;
         };
         int error = 0;
         const auto failed = [&](int failure) { return (error = failure) != 0; };
@@ -653,7 +659,7 @@ private:
                 written.emplace_back(name, std::move(content));
             }
             if (!written.empty()) {
-                if (failed(SyncFolder(system, _folder, "")))
+                if (!takeTurn() || failed(SyncFolder(system, _folder, "")))
                     return;
                 const std::lock_guard held(_lock);
                 for (const auto& [name, content] : written)
@@ -668,29 +674,25 @@ private:
                 if (!IsOnItsWay(name))
                     copies.insert({name, content});
             lock.unlock();
-            for (const auto& [name, content] : copies)
+            for (const auto& [name, content] : copies) {
+                if (!takeTurn())
+                    return;
                 if (const int failure = SyncFolder(system, _folder, name); failure != 0 && failure != ENOENT)
                     return void(error = failure);
-            if (!copies.empty() && failed(SyncFolder(system, _folder, "")))
+            }
+            if (!copies.empty() && (!takeTurn() || failed(SyncFolder(system, _folder, ""))))
                 return;
+            const std::size_t records = written.size();
             for (const auto& [name, content] : copies) {
-                lock.lock();
-                if (!giveWay())
-                    return lock.unlock();
-                lock.unlock();
-                if (failed(WriteWhole(system, _folder, BackupOf(name), content)))
+                if (!takeTurn() || failed(WriteWhole(system, _folder, BackupOf(name), content)))
                     return;
                 written.emplace_back(name, content);
             }
-            for (std::size_t index = 0; index < written.size() - copies.size(); ++index) {
-                lock.lock();
-                if (!giveWay())
-                    return lock.unlock();
-                lock.unlock();
-                if (failed(WriteWhole(system, _folder, BackupOf(written[index].first), written[index].second)))
+            for (std::size_t index = 0; index < records; ++index)
+                if (!takeTurn() ||
+                    failed(WriteWhole(system, _folder, BackupOf(written[index].first), written[index].second)))
                     return;
-            }
-            if (!written.empty())
+            if (!written.empty() && takeTurn())
                 failed(SyncFolder(system, _folder, backup));
         }();
 
@@ -1099,7 +1101,7 @@ bool DataFolder::Commit(bool wait) {
             SetHealth(SaveHealth::FolderGone, 0);
             return false;
         }
-        PROFILE_SCOPE("DataFolder.Hand");
+        PROFILE_SCOPE("DataFolder.WriteBatch");
         // The saver takes a copy of the calls and makes them on its threads, up to the destructor's wait: whoever puts
         // calls of their own in `System` keeps what they touch safe from those threads, and alive until the folder has
         // gone.

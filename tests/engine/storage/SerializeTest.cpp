@@ -111,6 +111,16 @@ TEST(Serialize, RefusesWhatDoesNotFitAndSaysWhere) {
     }
 }
 
+TEST(Serialize, RefusesBytesAfterTheJson) {
+    using namespace std::string_literals;
+    for (const std::string& text : {R"({"Count":1})"s + "\0\0\0"s, R"({"Count":1} 2)"s, "{}\0{"s}) {
+        Basket basket;
+        EXPECT_THROW(FromJson(basket, text, "basket"), RecordError) << text;
+        EXPECT_FALSE(Archive::IsJson(text)) << text;
+    }
+    EXPECT_TRUE(Archive::IsJson("{\"Count\":1}\n \t"));
+}
+
 /// An engine whose assets the test writes itself.
 class OwnAssets : public EngineTest {
 protected:
