@@ -23,6 +23,8 @@ public:
 
     /// Where it is mounted.
     const std::filesystem::path& Root() const { return _root; }
+    /// The loop device that holds it.
+    const std::string& Device() const { return _device; }
 
     /// Writes everything to the device and waits for it.
     void Flush();

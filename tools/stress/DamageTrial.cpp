@@ -11,6 +11,7 @@
 #include "stress/Child.h"
 #include "stress/Progress.h"
 #include "stress/Saves.h"
+#include "stress/Situations.h"
 
 #include <fcntl.h>
 #include <linux/capability.h>
@@ -407,6 +408,37 @@ void RunDamage(std::uint64_t seed, int stride, std::string_view filter) {
             ++failed;
         }
     }
+    // Then the situations, one in `stride` on from the damages.
+    std::vector<std::string> names;
+    for (const auto& [file, content] : sound)
+        names.push_back(file);
+    std::vector<Situation> situations = Situations(names);
+    std::erase_if(situations,
+                  [&](const Situation& situation) { return situation.Name.find(filter) == std::string::npos; });
+    int situationsTried = 0;
+    std::size_t index = seed % stride;
+    while (index < damages.size())
+        index += stride;
+    for (index -= damages.size(); index < situations.size(); index += stride, ++situationsTried) {
+        const Situation& situation = situations[index];
+        if (!undamaged)
+            undamaged = ProgressAfterRestart(source.Path, "no damage");
+        const TempFolder outer;
+        const auto folder = outer.Path / "saves";
+        std::filesystem::copy(source.Path, folder, std::filesystem::copy_options::recursive);
+        try {
+            if (const std::string fault = situation.Try(folder, *undamaged); !fault.empty()) {
+                fmt::print(stderr, "FAILED {}: {}\n", situation.Name, fault);
+                ++failed;
+            }
+        } catch (const std::exception& error) {
+            fmt::print(stderr, "FAILED {}: {}\n", situation.Name, error.what());
+            ++failed;
+        }
+    }
+    if (situationsTried > 0)
+        fmt::print("{} of {} situations: another user's files, things in the way, a huge record, plain journals\n",
+                   situationsTried, situations.size());
     fmt::print("{} of {} damages to {} files: {}\n", tried, damages.size(), sound.size(),
                fmt::join(std::views::keys(sound), " "));
     fmt::print("{} of them had to keep the progress of an undamaged restart{}\n", kept,

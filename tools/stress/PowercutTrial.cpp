@@ -8,6 +8,7 @@
 #include "stress/CutDisk.h"
 #include "stress/Progress.h"
 #include "stress/Saves.h"
+#include "stress/Throttle.h"
 
 #include <nlohmann/json.hpp>
 #include <sys/mman.h>
@@ -32,6 +33,12 @@ constexpr float LeastSecondsOfPlay = 0.1f, MostSecondsOfPlay = 9; ///< Before a 
 constexpr float ReadySeconds = 120;                               ///< For a life to start.
 /// Before the cut, of the first batch that had landed and was lost: what the player may lose to a power cut.
 constexpr double MostSecondsLost = 2;
+/// Before the cut, of the oldest change that was lost, on a disk that takes few writes a second.
+constexpr double MostSecondsOfChangesLost = 1;
+constexpr int FramesBetweenListings = 30; ///< Of the folder, for records that are new.
+/// Synced writes that show whether the throttle slows the disk, and the least seconds that they must take.
+constexpr int ThrottleProbes = 10;
+constexpr double LeastThrottledShare = 0.6;
 
 /// Seconds on the clock that every process shares.
 double Now() {
@@ -47,6 +54,47 @@ struct Course {
     std::atomic<bool> IsReady = false;
     std::atomic<std::int64_t> WholeBytes = 0; ///< Of the history, in whole lines.
     std::atomic<std::int64_t> WallClock = 0;  ///< Where the driver's clock stands, so that the next life goes on.
+    std::atomic<std::int64_t> MadeBytes = 0;  ///< Of the changes made, in whole lines.
+};
+
+/// The records as the game holds them after each frame, staged or on the disk, one line for each frame that changed
+/// one: what a cut may lose, and when each change was made.
+class ChangesWriter {
+public:
+    ChangesWriter(const std::filesystem::path& file, Course& course) : _file(file, std::ios::trunc), _course(course) {}
+
+    /// After a frame, of the data folder that is open now.
+    void AfterFrame(const std::filesystem::path& folder) {
+        if (_frames++ % FramesBetweenListings == 0)
+            for (const auto& entry : std::filesystem::directory_iterator(folder))
+                if (IsRecord(entry.path().filename()))
+                    _names.insert(entry.path().filename());
+        Json changes = Json::object();
+        for (const std::string& name : _names) {
+            std::optional<std::string> content;
+            try {
+                content = DataFolder::Instance().Read(name);
+            } catch (const std::exception&) {
+                continue; // Unreadable: what a cut does to it is the history's to tell.
+            }
+            if (const auto before = _last.find(name); before == _last.end() || before->second != content) {
+                changes[name] = content ? Json(*content) : Json();
+                _last[name] = std::move(content);
+            }
+        }
+        if (changes.empty())
+            return;
+        _file << Json{{"time", Now()}, {"files", changes}}.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n'
+              << std::flush;
+        _course.MadeBytes = std::int64_t(_file.tellp());
+    }
+
+private:
+    std::ofstream _file;
+    Course& _course;
+    std::set<std::string> _names;
+    std::map<std::string, std::optional<std::string>> _last;
+    int _frames = 0;
 };
 
 /// The states of the records, one line each: whenever a slot of the journal is on the disk (a batch has landed), and
@@ -251,6 +299,7 @@ private:
                        Course& course, bool inBackground) {
     // The game's data folder calls into these to its end, and on a thread of its own: they outlive it.
     HistoryWriter writer(history, course);
+    ChangesWriter made(history.string() + ".made", course);
     Publications files;
     Drive::Driver game({.DataFolder = folder, .Seed = seed});
     game.SavesInBackground = inBackground;
@@ -280,6 +329,7 @@ private:
             writer.Landed(files.Records());
         }
         course.WallClock = game.WallNow.time_since_epoch().count();
+        made.AfterFrame(folder);
     };
     game.AfterFrame = watch;
     game.Start();
@@ -417,6 +467,49 @@ Outcome Compare(const std::filesystem::path& history, std::int64_t bytes, double
     return outcome;
 }
 
+/// Of the changes that the game made before a cut.
+struct ChangesLost {
+    double Seconds = 0; ///< From the oldest change that the restored records lack to the cut; 0 when they lack none.
+    std::string Newer;  ///< A record that holds a change of the last frame, made after the game was last followed.
+};
+
+ChangesLost OldestChangeLost(const std::filesystem::path& made, std::int64_t bytes, double cut, const Saves& restored) {
+    std::ifstream lines(made);
+    std::string text(bytes, '\0');
+    lines.read(text.data(), bytes);
+    std::istringstream whole(text);
+    // For each record, when it last changed to what it was restored as, and when it first changed after that.
+    std::map<std::string, std::optional<std::string>> held;
+    std::map<std::string, double> matched, lostAt;
+    for (std::string line; std::getline(whole, line);) {
+        const Json parsed = Json::parse(line);
+        const double time = parsed["time"].get<double>();
+        if (time >= cut)
+            break;
+        for (const auto& [name, content] : parsed["files"].items()) {
+            held[name] = content.is_null() ? std::nullopt : std::optional<std::string>(content.get<std::string>());
+            const auto found = restored.find(name);
+            const bool isRestored = found == restored.end() ? !held[name] : held[name] == found->second;
+            if (isRestored)
+                matched[name] = time, lostAt.erase(name);
+            else if (!lostAt.contains(name))
+                lostAt[name] = time;
+        }
+    }
+    ChangesLost changes;
+    for (const auto& [name, content] : restored)
+        if (!matched.contains(name)) {
+            // Staged in the frame that the cut ended before it was followed: newer than any change seen.
+            lostAt.erase(name);
+            changes.Newer = name;
+        }
+    double oldest = cut;
+    for (const auto& [name, time] : lostAt)
+        oldest = std::min(oldest, time);
+    changes.Seconds = cut - oldest;
+    return changes;
+}
+
 /// The names of the records that differ between the two.
 std::string DifferingRecords(const Saves& one, const Saves& other) {
     std::set<std::string> names;
@@ -430,7 +523,28 @@ std::string DifferingRecords(const Saves& one, const Saves& other) {
 
 } // namespace
 
-void RunPowercut(std::uint64_t seed, int cuts, bool inBackground) {
+/// Whether the throttle slows synced writes to the disk as it should: in a process of its own that joins it.
+bool SlowsTheDisk(const Throttle& throttle, const CutDisk& disk, int writesPerSecond) {
+    const auto started = Clock::now();
+    const bool isDone = Child([&] {
+                            throttle.Join();
+                            const auto file = disk.Root() / "probe";
+                            for (int write = 0; write < ThrottleProbes; ++write) {
+                                std::FILE* probe = std::fopen(file.c_str(), "w");
+                                std::fputs("probe", probe);
+                                std::fflush(probe);
+                                fdatasync(fileno(probe));
+                                std::fclose(probe);
+                            }
+                        }).Succeeded();
+    const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
+    std::filesystem::remove(disk.Root() / "probe");
+    fmt::print("powercut: {} synced writes took {:.2f} s through the throttle of {} a second ({})\n", ThrottleProbes,
+               seconds, writesPerSecond, throttle.Kind());
+    return isDone && seconds >= LeastThrottledShare * ThrottleProbes / writesPerSecond;
+}
+
+void RunPowercut(std::uint64_t seed, int cuts, bool inBackground, int writesPerSecond) {
     if (const auto reason = CutDisk::Unavailable()) {
         fmt::print("powercut: skipped: {}\n", *reason);
         return;
@@ -442,6 +556,21 @@ void RunPowercut(std::uint64_t seed, int cuts, bool inBackground) {
 
     const auto started = Clock::now();
     CutDisk disk("noauto_da_alloc");
+    std::optional<Throttle> throttle;
+    if (writesPerSecond > 0) {
+        if (const auto reason = Throttle::Unavailable(disk.Device())) {
+            fmt::print("powercut, slow: skipped: {}\n", *reason);
+            return;
+        }
+        throttle.emplace(disk.Device(), writesPerSecond);
+        if (!SlowsTheDisk(*throttle, disk, writesPerSecond)) {
+            fmt::print("powercut, slow: skipped: the throttle does not slow the writes to {}\n", disk.Device());
+            return;
+        }
+    }
+    std::vector<std::string> table; ///< A line for each cut.
+    double oldestChange = 0;
+    int changesTooOld = 0;
     const TempFolder work;
     const auto history = work.Path / "history";
     RandomGenerator random(seed);
@@ -463,7 +592,11 @@ void RunPowercut(std::uint64_t seed, int cuts, bool inBackground) {
         }
 
         Course& course = *new (shared) Course{.WallClock = wallClock};
-        Child player([&, life = random.Next()] { Live(folder, life, history, course, inBackground); });
+        Child player([&, life = random.Next()] {
+            if (throttle)
+                throttle->Join();
+            Live(folder, life, history, course, inBackground);
+        });
         for (const auto until = Clock::now() + std::chrono::duration<float>(ReadySeconds);
              !course.IsReady && player.IsRunning() && Clock::now() < until;)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -487,6 +620,8 @@ void RunPowercut(std::uint64_t seed, int cuts, bool inBackground) {
                                            : fmt::format("cut {} after {:.2f} s of play (seed {})", cut, play, seed);
         const Restored restored = ReadAsTheGame(folder);
         const Outcome outcome = Compare(history, course.WholeBytes, at, restored.Records);
+        const ChangesLost changes =
+            OldestChangeLost(history.string() + ".made", course.MadeBytes, at, restored.Records);
         const Progress seen = ProgressAfterRestart(folder, what, true);
         const Progress expected = ProgressAfterRestart(folder, what, true, [&](const std::filesystem::path& copy) {
             PutInPlace(copy, outcome.IsKnown ? outcome.Matched : outcome.LastBefore);
@@ -503,6 +638,9 @@ void RunPowercut(std::uint64_t seed, int cuts, bool inBackground) {
         if (outcome.SecondsOnItsWay)
             fmt::print("; a batch was on its way for {:.3f} s{}", *outcome.SecondsOnItsWay,
                        outcome.IsFromJournal ? ", and its journal finished it" : "");
+        fmt::print("; the oldest change lost was made {:.2f} s before", changes.Seconds);
+        if (!changes.Newer.empty())
+            fmt::print(" ({} holds a change of its last frame)", changes.Newer);
         if (!restored.Lost.empty())
             fmt::print("; unreadable in both copies: {}", fmt::join(restored.Lost, ", "));
         fmt::print("\n");
@@ -516,6 +654,10 @@ void RunPowercut(std::uint64_t seed, int cuts, bool inBackground) {
                 Fail("the control cut did not come back to the last state that had landed");
             continue;
         }
+        table.push_back(fmt::format("{:>5} {:>8.2f} {:>10} {:>8.2f} {:>10}", cut, play,
+                                    fmt::format("{:.2f}", changes.Seconds), outcome.SecondsLost, outcome.CommitsLost));
+        oldestChange = std::max(oldestChange, changes.Seconds);
+        changesTooOld += changes.Seconds >= MostSecondsOfChangesLost;
         unreadable += !restored.Lost.empty();
         unknown += !outcome.IsKnown;
         otherProgress += outcome.IsKnown && !differences.empty();
@@ -534,6 +676,15 @@ void RunPowercut(std::uint64_t seed, int cuts, bool inBackground) {
         otherProgress, oldestSeconds, mostCommits, longestOnItsWay,
         std::chrono::duration<double>(Clock::now() - started).count());
     std::fflush(stdout);
+    if (throttle) {
+        fmt::print("at {} synced writes a second: the cut, the seconds of play before it, the age of the oldest change "
+                   "lost, of the first batch lost that had landed, and the batches lost\n  cut     play     change "
+                   "   batch    batches\n  {}\nthe oldest change lost was made {:.2f} s before its cut\n",
+                   writesPerSecond, fmt::join(table, "\n  "), oldestChange);
+        std::fflush(stdout);
+        if (changesTooOld > 0)
+            Fail("{} cuts lost a change made {} s or more before them", changesTooOld, MostSecondsOfChangesLost);
+    }
     if (tooOld > 0)
         fmt::print(stderr, "{} cuts came back to a state older than {} s\n", tooOld, MostSecondsLost);
     if (unreadable > 0 || unknown > 0 || otherProgress > 0 || tooOld > 0)

@@ -24,6 +24,17 @@ void RunKills(std::uint64_t seed, int kills, std::string_view actions);
 /// folders must be the same byte for byte, analytics aside.
 void RunDisk(std::uint64_t seed, int seeds);
 
+/// For that many seeds from this one, on a small tmpfs: buys parts, takes an income step and merges from an advanced
+/// save, on a disk that has filled since the start (no page free, and a few), and quits; once space is freed, a
+/// restart must show what it shows after the same on a free disk, and the records, their journal applied, must be the
+/// same. It needs root, and says it is skipped without.
+void RunFullDiskQuit(std::uint64_t seed, int seeds);
+
+/// On a small tmpfs that fills after the start, a plain player plays that many minutes, quitting at each break: each
+/// start after a break must bring back what it does on a free disk, and so must the restart once space is freed,
+/// records too. It needs root, and says it is skipped without.
+void RunFullDiskPlay(std::uint64_t seed, int minutes);
+
 /// Damages every file that an advanced player has, as a whole and field by field; the game must start, open each tab
 /// and play a match. Besides, it cuts or deletes the files that hold the most progress, makes the preferences
 /// unreadable or cuts both their copies, gives each preference and each field of a record that has a copy a value of
@@ -44,7 +55,10 @@ void RunClock(std::uint64_t seed, int cases);
 /// cut it mounts it again and restarts: every record must be readable in its file or its copy, the records must be
 /// those of one state that the run had reached, never a mix, and no more than two seconds older than the cut, and the
 /// restart must show the progress of that state. It prints how far back that state lay. It needs root and a loop
-/// device, and says it is skipped without them.
-void RunPowercut(std::uint64_t seed, int cuts, bool inBackground);
+/// device, and says it is skipped without them. It also prints how long before its cut the oldest change lost was
+/// made. Given `writesPerSecond`, the game may make only that many synced writes a second to the disk, as a slow one
+/// allows, and no change made a second or more before a cut may be lost; without a control group that can throttle
+/// the loop device, it says that it is skipped.
+void RunPowercut(std::uint64_t seed, int cuts, bool inBackground, int writesPerSecond = 0);
 
 } // namespace QuorvexGames::Stress

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "stress/Progress.h"
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace QuorvexGames::Stress {
+
+/// A folder in a state that no damage to a file's content makes: files of another user, something in the way of a
+/// name that the save writes, a huge record, a journal older than its files.
+struct Situation {
+    std::string Name;
+    /// Given a copy of the folder of an advanced player, which it may change, and the progress that a restart of the
+    /// sound folder shows: answers what went wrong, or nothing.
+    std::function<std::string(const std::filesystem::path& folder, const Progress& undamaged)> Try;
+};
+
+/// For the folder of an advanced player, `records` being the names of its records.
+std::vector<Situation> Situations(const std::vector<std::string>& records);
+
+} // namespace QuorvexGames::Stress
