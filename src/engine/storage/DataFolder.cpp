@@ -357,6 +357,7 @@ public:
     void Adopt(int journal, std::uintmax_t slotBytes, std::uint64_t sequence, int latest, bool isClean) {
         const std::lock_guard lock(_lock);
         _isClean = isClean;
+        _hasJournal = true;
         _journal = journal;
         _slotBytes = slotBytes;
         _sequence = sequence;
@@ -382,6 +383,22 @@ public:
         std::erase_if(_copies, [this](const auto& copy) { return IsOnItsWay(copy.first); });
         ++_handed;
         _wake.notify_all();
+    }
+
+    /// Makes the journal ahead, while there is room, for a folder that has none yet, such as one that a release before
+    /// the journal wrote: so that a disk that fills before the first change still takes every commit. In the
+    /// background unless the folder writes at commit.
+    void ReserveAhead(const SystemCalls& system, Writing writing) {
+        {
+            const std::lock_guard lock(_lock);
+            if (_hasJournal)
+                return;
+            _system = system;
+            _needsJournal = true;
+            _wake.notify_all();
+        }
+        if (writing == Writing::AtCommit)
+            JournalStep();
     }
 
     /// When the folder writes at commit: both steps, here and now.
@@ -433,7 +450,10 @@ private:
     bool IsSlotComing() const { return _slotWriting || _handed > _journalTried; }
     /// Once the records hold all that the latest slot brings, an empty slot says so, so that a start has nothing to
     /// apply and no record to compare: another program may change them from then on.
-    bool IsCleanSlotDue() const { return !_isClean && _journaled.empty() && _staged.empty() && _recordsError == 0; }
+    /// A folder without a journal gets one the same way.
+    bool IsCleanSlotDue() const {
+        return (!_isClean || _needsJournal) && _journaled.empty() && _staged.empty() && _recordsError == 0;
+    }
 
     void JournalWork(std::stop_token stop) {
         std::unique_lock lock(_lock);
@@ -514,7 +534,7 @@ private:
         lock.lock();
         _slotWriting = false;
         if (error == 0)
-            _isClean = state.empty(), _journaled = std::move(state);
+            _isClean = state.empty(), _hasJournal = true, _needsJournal = false, _journaled = std::move(state);
         else
             _staged.merge(_writing); // Beneath what was staged since.
         _writing.clear();
@@ -732,7 +752,9 @@ private:
     std::uint64_t _handed = 0, _journalTried = 0;
     std::uint64_t _passesStarted = 0, _passesEnded = 0;
     bool _slotWriting = false;
-    bool _isClean = true; ///< The latest slot is empty, or there is none.
+    bool _isClean = true;       ///< The latest slot is empty, or there is none.
+    bool _hasJournal = false;   ///< One was found at start, or a slot has been written since.
+    bool _needsJournal = false; ///< The start found none to take.
     int _journalError = 0, _recordsError = 0;
     std::jthread _journalThread, _recordsThread; ///< Last, so that they end before the rest goes.
 };
@@ -819,6 +841,7 @@ DataFolder::DataFolder(fs::path root, Writing writing)
     }
     ApplyJournal();
     CopyRecordsWithoutCopies();
+    _saver->ReserveAhead(System, writing);
 }
 
 DataFolder::~DataFolder() {

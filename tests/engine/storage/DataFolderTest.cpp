@@ -156,6 +156,11 @@ TEST_F(DataFolderTest, EachStepIsOnTheDiskBeforeTheNextAndACopyOnlyHoldsWhatItsF
     std::vector<std::string> calls;
     std::map<int, std::string> opened;
     const DataFolder::SystemCalls real = files.System;
+    const auto nameOf = [&](int file) {
+        return file == files.Descriptor() ? std::string(".")
+               : opened.contains(file)    ? opened.at(file)
+                                          : std::string("the journal that the start made");
+    };
     files.System.Create = [&](int at, const char* name) {
         const int file = real.Create(at, name);
         opened[file] = name;
@@ -167,11 +172,11 @@ TEST_F(DataFolderTest, EachStepIsOnTheDiskBeforeTheNextAndACopyOnlyHoldsWhatItsF
         return file;
     };
     files.System.Sync = [&](int file) {
-        calls.push_back("sync " + (file == files.Descriptor() ? std::string(".") : opened.at(file)));
+        calls.push_back("sync " + nameOf(file));
         return real.Sync(file);
     };
     files.System.SyncData = [&](int file) {
-        calls.push_back("sync data " + opened.at(file));
+        calls.push_back("sync data " + nameOf(file));
         return real.SyncData(file);
     };
     files.System.Rename = [&](int at, const char* from, const char* to) {
@@ -182,22 +187,22 @@ TEST_F(DataFolderTest, EachStepIsOnTheDiskBeforeTheNextAndACopyOnlyHoldsWhatItsF
         calls.push_back(fmt::format("remove {}", name));
         return real.Remove(at, name);
     };
-    // The first commit makes the journal, with its state in the first slot.
+    // The start made the journal, so one synced write in place puts a batch on the disk, however many files it holds.
+    // Once the records hold it, an empty slot says so.
     files.Replace("a.json", Record("1"));
     ASSERT_TRUE(files.Commit());
-    EXPECT_THAT(calls, testing::ElementsAre("sync saves.journal.tmp", "rename saves.journal", "sync .",
-                                            "sync a.json.tmp", "rename a.json", "sync .", "sync backup/a.json.tmp",
-                                            "rename backup/a.json", "sync backup", "sync data saves.journal.tmp"));
+    const std::string journal = "the journal that the start made";
+    EXPECT_THAT(calls, testing::ElementsAre("sync data " + journal, "sync a.json.tmp", "rename a.json", "sync .",
+                                            "sync backup/a.json.tmp", "rename backup/a.json", "sync backup",
+                                            "sync data " + journal));
     calls.clear();
-    // From then on, one synced write in place puts a batch on the disk, however many files it holds. Once the records
-    // hold it, an empty slot says so.
     files.Replace("a.json", Record("2"));
     files.Replace("b.json", Record("2"));
     ASSERT_TRUE(files.Commit());
-    EXPECT_THAT(calls, testing::ElementsAre("sync data saves.journal.tmp", "sync a.json.tmp", "rename a.json",
+    EXPECT_THAT(calls, testing::ElementsAre("sync data " + journal, "sync a.json.tmp", "rename a.json",
                                             "sync b.json.tmp", "rename b.json", "sync .", "sync backup/a.json.tmp",
                                             "rename backup/a.json", "sync backup/b.json.tmp", "rename backup/b.json",
-                                            "sync backup", "sync data saves.journal.tmp"));
+                                            "sync backup", "sync data " + journal));
 }
 
 TEST_F(DataFolderTest, AFailingSyncIsAFailedWriteAndTheBatchIsTriedAgain) {
@@ -341,6 +346,19 @@ TEST_F(DataFolderTest, OnAFullDiskEachCommitReachesTheJournalAndTheNextStartHasI
     EXPECT_GE(fs::file_size(Folder.Path / DataFolder::JournalName), 4 * 200'000u) << "it grows while there is room";
 }
 
+TEST_F(DataFolderTest, AFolderWithoutAJournalGetsOneAtStartSoThatADiskFullBeforeTheFirstChangeTakesIt) {
+    // As a release before the journal leaves a folder, or one whose journal was set aside.
+    Put(Folder.Path / "a.json", Record("1"));
+    DataFolder& files = Open();
+    EXPECT_GE(fs::file_size(Folder.Path / DataFolder::JournalName), 2 * 64 * 1024u);
+    FillTheDisk(files);
+    files.Replace("a.json", Record("2"));
+    EXPECT_FALSE(files.Commit());
+    Files.reset();
+    EXPECT_EQ(ValueOf(Open(), "a.json"), "2");
+    EXPECT_EQ(OnDisk(Folder.Path / "a.json"), Record("2"));
+}
+
 TEST_F(DataFolderTest, ASlotCutShortIsPassedOverForTheOtherAndAJournalWithNoWholeSlotIsSetAside) {
     DataFolder& files = Open();
     files.Replace("a.json", Record("1"));
@@ -352,8 +370,8 @@ TEST_F(DataFolderTest, ASlotCutShortIsPassedOverForTheOtherAndAJournalWithNoWhol
     files.Commit();
     Files.reset();
 
-    // The slots alternate: the first commit's in the first half, the empty one that followed its records in the
-    // second, then 2 in the first and 3, the latest, in the second.
+    // The slots alternate: the empty one that the start made in the first half, the first commit's in the second, the
+    // empty one that followed its records in the first, then 2 in the second and 3, the latest, in the first.
     const fs::path journal = Folder.Path / DataFolder::JournalName;
     const auto damage = [&](bool isFirstHalf) {
         std::fstream file(journal, std::ios::in | std::ios::out | std::ios::binary);
@@ -362,7 +380,7 @@ TEST_F(DataFolderTest, ASlotCutShortIsPassedOverForTheOtherAndAJournalWithNoWhol
     };
     const TempFolder cut;
     fs::copy(Folder.Path, cut.Path, fs::copy_options::recursive);
-    damage(false);
+    damage(true);
     EXPECT_EQ(ValueOf(Open(), "a.json"), "2");
 
     // With both cut, the journal is no use: the record stands.
@@ -511,7 +529,7 @@ TEST_F(DataFolderTest, AJournalLeftByACutCommitIsAppliedAtStartAndABrokenOneIsSe
         Put(Folder.Path / DataFolder::JournalName, journal);
         Open();
         EXPECT_EQ(OnDisk(Folder.Path / "a.json"), Record("2"));
-        EXPECT_FALSE(fs::exists(Folder.Path / DataFolder::JournalName));
+        EXPECT_TRUE(DataFolder::ReadJournal(Folder.Path / DataFolder::JournalName).empty()) << "it is made anew";
         EXPECT_FALSE(fs::exists(Folder.Path.parent_path() / "a.json"));
     }
     EXPECT_TRUE(fs::exists(Folder.Path / "saves.journal.unreadable"));
@@ -560,7 +578,7 @@ TEST_F(DataFolderTest, AJournalIsSetAsideWhenItsFilesChangedAfterItWasWritten) {
         Open();
         EXPECT_EQ(OnDisk(Folder.Path / changed), Record(value));
         EXPECT_EQ(OnDisk(Folder.Path / "b.json"), Record("1"));
-        EXPECT_FALSE(fs::exists(Folder.Path / DataFolder::JournalName));
+        EXPECT_TRUE(DataFolder::ReadJournal(Folder.Path / DataFolder::JournalName).empty()) << "it is made anew";
     }
     EXPECT_EQ(Logged.Count("set aside: a.json has changed since"), 1);
     EXPECT_EQ(Logged.Count("set aside: c.json has changed since"), 1);
