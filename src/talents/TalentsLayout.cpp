@@ -89,7 +89,7 @@ std::array<Ref<Image>, 2> AddArrow(Ui::Parent layer, Vec2 from, Vec2 to) {
                 .Size(glm::distance(from, tip), 16)
                 .CenterAt(Anchor::Top, middle.x, middle.y)
                 .Turned(degrees),
-            Ui::Icon(layer, "ui/arrow_head", 52).CenterAt(Anchor::Top, tip.x, tip.y).Turned(degrees)};
+            Ui::Icon(layer, "ui/arrow_head", 52).CenterAt(Anchor::Top, tip.x, tip.y).Turned(degrees).Named("Head")};
 }
 
 void AddTree(TalentsView& view, Ui::Parent parent, const TalentConfigsContainer& config) {
