@@ -197,9 +197,9 @@ std::pair<float, float> AchievementIntroducePanel::HiddenBy(std::span<const Rect
     };
     std::pair<float, float> hidden{0, 0};
     for (const Rect& area : areas)
-        if (overlap(within, area) > Touch) {
-            hidden.first += area.Width() * area.Height();
-            hidden.second += area.Width() * area.Height() - overlap(within, area);
+        if (const float covered = overlap(within, area); covered > Touch) {
+            hidden.first += area.Width() * area.Height() - covered;
+            hidden.second += area.Width() * area.Height();
         }
     return hidden;
 }
@@ -219,9 +219,9 @@ AchievementIntroducePanel::FindPlace(std::span<const Rect> areas, std::span<cons
         for (const float height : {Height, CompactHeight})
             clearances.push_back(clearanceAt(area.Min.y - Gap + height));
     std::ranges::sort(clearances);
-    // Where it cannot hide nothing, it hides the fewest words and icons, and those whole rather than in part.
+    // Where it cannot hide nothing, it hides words and icons whole rather than cut in two, and of those the least.
     std::optional<Place> least;
-    std::pair<float, float> leastHidden{std::numeric_limits<float>::max(), 0};
+    std::pair<float, float> leastHidden{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
     for (const float clearance : clearances) {
         const float top = bounds.Max.y - Inset - clearance;
         if (top - CompactHeight < bounds.Min.y)

@@ -30,8 +30,9 @@ public:
 /// The banner that slides in from the top of any screen, and away again, each time that its flag is raised. It covers
 /// nothing that the player may press, nor the widgets that it keeps clear of: it comes in at the top where they leave
 /// room, or else below one of them, narrower between those at the sides. Of those places it takes the first that hides
-/// nothing written in the window beneath it, or else the one that hides the least. Where none leaves room, or while it
-/// stands back, it waits out of sight, and its time stands still. It takes no touches.
+/// nothing written in the window beneath it, or else the one that cuts the fewest words or icons in two and hides the
+/// least. Where none leaves room, or while it stands back, it waits out of sight, and its time stands still. It takes
+/// no touches.
 class AchievementIntroducePanel final : public Component {
 public:
     static constexpr const char* ShowFlag = "IsShow";
@@ -78,7 +79,7 @@ private:
 
     /// The highest place that covers none of the widgets, with the banner in the middle of the screen: at its full
     /// height where it has room, or else compact.
-    /// Of those, the first that hides none of `written`, or else the one that hides the least.
+    /// Of those, the first that hides none of `written`, or else the one that cuts the least of it and hides the least.
     std::optional<Place> FindPlace(std::span<const Rect> areas, std::span<const Rect> written) const;
     /// In canvas units, as `areas` are: what it keeps clear of now.
     std::vector<Rect> Areas(std::span<const ScreenItem> items) const;
@@ -87,8 +88,8 @@ private:
     /// How wide a banner from `top` down and that high may be about the middle and come no nearer to the areas than
     /// `gap`.
     float HalfWidthBeside(std::span<const Rect> areas, float top, float height, float gap = Gap) const;
-    /// Of the areas that a banner of that place and half width hides even in part, how large they are and how much of
-    /// them still shows, in square canvas units.
+    /// Of the areas that a banner of that place and half width hides even in part, how much still shows and how large
+    /// they are, in square canvas units: a word cut in two looks worse than one hidden whole.
     std::pair<float, float> HiddenBy(std::span<const Rect> areas, float top, float height, float half) const;
     /// Shows it as far as `shown` has come in, where it has room; a banner that meets a widget on its way fades there.
     void Pose(float shown, bool isLeaving);
