@@ -79,7 +79,7 @@ TalentItemView AddItem(Ui::Parent tree, const BaseTalentConfig& talent) {
     return item;
 }
 
-/// A shaft and a head, which end short of both tiles.
+/// A shaft and a head, which end short of both tiles. The head is a picture, but no icon that a banner keeps clear of.
 std::array<Ref<Image>, 2> AddArrow(Ui::Parent layer, Vec2 from, Vec2 to) {
     const Vec2 direction = glm::normalize(to - from);
     const Vec2 tip = to - direction * (TileSize / 2 + 26) / std::max(std::abs(direction.x), std::abs(direction.y));
@@ -89,7 +89,7 @@ std::array<Ref<Image>, 2> AddArrow(Ui::Parent layer, Vec2 from, Vec2 to) {
                 .Size(glm::distance(from, tip), 16)
                 .CenterAt(Anchor::Top, middle.x, middle.y)
                 .Turned(degrees),
-            Ui::Icon(layer, "ui/arrow_head", 52).CenterAt(Anchor::Top, tip.x, tip.y).Turned(degrees)};
+            Ui::Icon(layer, "ui/arrow_head", 52).CenterAt(Anchor::Top, tip.x, tip.y).Turned(degrees).Named("Head")};
 }
 
 void AddTree(TalentsView& view, Ui::Parent parent, const TalentConfigsContainer& config) {

@@ -21,6 +21,8 @@
 #include "progression/achievements/AchievementsService.h"
 #include "progression/battle_pass/BattlePassManager.h"
 #include "support/game/MatchTest.h"
+#include "talents/TalentConfigs.h"
+#include "talents/TalentsView.h"
 #include "ui/theme/Kit.h"
 #include "ui/tutorial/TutorialDataContainer.h"
 #include "ui/windows/UIManager.h"
@@ -259,12 +261,51 @@ TEST_F(AchievementsTest, ABannerKeepsClearOfATutorialAndOfWhatItsMaskHoldsAndPla
             },
             15, "the research");
         Game.Until([] { return Banner().has_value(); }, 1, "the banner");
-        float seconds = 0;
-        for (; Banner() && seconds < 5; seconds += 0.1f) {
-            ExpectClear(fmt::format("after the tutorial at {}", size), true);
-            Game.Wait(0.1f);
+        // Nor does it hide what the tab writes: the talent's name and words, and the prices under the tiles, which
+        // lie outside what can be pressed, but for those that the panel covers.
+        const auto& talents = *Ref(Scene::Instance().FindFirst<Talents::TalentsView>());
+        const Talents::TalentInfoView& info = talents._talentInfoView;
+        const auto words = [](Label& label) -> std::optional<Rect> {
+            if (!Canvases::Instance().VisibleArea(label.GetObject()))
+                return std::nullopt;
+            const Rect own = label.GetRect().LocalRect(), drawn = label.GetRect().WorldRect(), text = label.TextRect();
+            const auto place = [&](Vec2 point) { return drawn.Min + (point - own.Min) / own.Size() * drawn.Size(); };
+            return Rect{place(text.Min), place(text.Max)};
+        };
+        // After the tutorial, with the talent that it researched, and then with one that the player cannot research
+        // yet, whose panel writes more.
+        for (const char* selected : {"", "reload_1"}) {
+            if (*selected) {
+                Play(fmt::format("wait 3\ntap {}\nwait 0.5", selected));
+                Service().Introducer.CacheAchievement(Tier(Enemies, 0), false);
+                Service().Introducer.ShowMenuAchievements();
+                Game.Until([] { return Banner().has_value(); }, 1, "the second banner");
+            }
+            const std::string where =
+                fmt::format("after the tutorial at {} with {}", size, *selected ? selected : "hp_1");
+            float seconds = 0;
+            int prices = 0;
+            for (; Banner() && seconds < 5; seconds += 0.1f) {
+                ExpectClear(where, true);
+                for (const auto& [what, label] :
+                     {std::pair("name", info._nameLabel), {"words", info._descriptionLabel}}) {
+                    const auto shown = words(*label);
+                    ASSERT_TRUE(shown) << "the talent's " << what << " " << where;
+                    EXPECT_FALSE(Banner()->Overlaps(*shown)) << "it hides the talent's " << what << " " << where;
+                }
+                const auto panel = Canvases::Instance().VisibleArea(*info._rootPanel);
+                ASSERT_TRUE(panel) << "the talent's panel " << where;
+                prices = 0;
+                for (const Talents::TalentItemView& item : talents._talentItems)
+                    if (const auto shown = Canvases::Instance().VisibleArea(*item._pricePanel);
+                        shown && !panel->Contains(shown->Center()) && ++prices)
+                        EXPECT_FALSE(Banner()->Overlaps(*shown))
+                            << "it hides the price of " << item._talentConfig->_id << " " << where;
+                Game.Wait(0.1f);
+            }
+            EXPECT_GT(seconds, 2.2f) << "it plays for as long as ever " << where;
+            EXPECT_GE(prices, 3) << "the prices show " << where;
         }
-        EXPECT_GT(seconds, 2.2f) << "it plays for as long as ever at " << size;
     }
 }
 

@@ -147,6 +147,21 @@ std::vector<ScreenItem> Canvases::Describe() const {
     return items;
 }
 
+bool Canvases::IsCovered(const Graphic& graphic, Vec2 screen, std::span<const ShownGraphic> shown) {
+    const auto own = std::ranges::find(shown, &graphic, &ShownGraphic::Target);
+    if (own == shown.end())
+        return false;
+    const auto isParent = [&graphic](const GameObject& other) {
+        for (const GameObject* link = graphic.GetObject().Parent(); link; link = link->Parent())
+            if (link == &other)
+                return true;
+        return false;
+    };
+    return std::any_of(own + 1, shown.end(), [&](const ShownGraphic& item) {
+        return IsHit(item, screen) && !isParent(item.Target->GetObject());
+    });
+}
+
 std::optional<Rect> Canvases::VisibleArea(GameObject& object) const {
     Canvas* canvas = object.GetComponentInParent<Canvas>();
     const RectTransform* rect = RectTransform::Find(object.GetTransform());

@@ -6,6 +6,7 @@
 #include "engine/canvas/Sprite.h"
 
 #include <optional>
+#include <span>
 
 namespace QuorvexGames::Engine {
 
@@ -64,6 +65,9 @@ public:
     void PaintAhead(GameObject& root);
     /// The texts and controls on the screen, in drawing order.
     std::vector<ScreenItem> Describe() const;
+    /// Whether a graphic that is drawn after `graphic`, and is none of its parents, takes touches at that point, as a
+    /// panel over a list does: `shown` is as `Shown` answers, and one that is not among them is covered by nothing.
+    static bool IsCovered(const Graphic& graphic, Vec2 screen, std::span<const ShownGraphic> shown);
     /// The part of an object's rectangle that is on the screen, or nothing when it is hidden.
     std::optional<Rect> VisibleArea(GameObject& object) const;
 

@@ -40,6 +40,12 @@ Vec2 Label::TextSize() {
     return Layout().Size;
 }
 
+Rect Label::TextRect() {
+    const TextLayout& layout = Layout();
+    const Vec2 topLeft = TopLeft(layout);
+    return {{topLeft.x, topLeft.y - layout.Size.y}, {topLeft.x + layout.Size.x, topLeft.y}};
+}
+
 float Label::FittedSize() {
     return Layout().FontSize;
 }

@@ -34,6 +34,8 @@ public:
 
     /// The size of the text as it is laid out in its rectangle, and the font size that it has there.
     Vec2 TextSize();
+    /// Where the text lies in its own space, as it is laid out and aligned in its rectangle.
+    Rect TextRect();
     float FittedSize();
     /// Whether even at its smallest it is cut short or runs out of its rectangle.
     bool Overflows();

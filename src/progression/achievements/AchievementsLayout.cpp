@@ -11,6 +11,12 @@
 
 namespace QuorvexGames::Valdrune {
 
+namespace {
+
+constexpr float Touch = 0.01f; // Rectangles that only meet at an edge leave each other be.
+
+} // namespace
+
 AchievementsItemView& AchievementsItemView::Build(GameObject& root) {
     constexpr float Left = 190, EndWidth = 220, Right = EndWidth + 48;
     auto& row = root.AddComponent<AchievementsItemView>();
@@ -85,11 +91,15 @@ void AchievementIntroducePanel::KeepClearOfAreas(std::function<std::vector<Rect>
     _keptClear.push_back({{}, false, {}, std::move(areas)});
 }
 
+void AchievementIntroducePanel::KeepClearOfWritingIn(std::function<GameObject*()> window) {
+    _writingIn = std::move(window);
+}
+
 void AchievementIntroducePanel::StandBackWhile(std::function<bool()> holds) {
     _standsBackWhile.push_back(std::move(holds));
 }
 
-std::vector<Rect> AchievementIntroducePanel::Areas() const {
+std::vector<Rect> AchievementIntroducePanel::Areas(std::span<const ScreenItem> items) const {
     const RectTransform& screen = RectTransform::Of(GetObject());
     const Rect bounds = screen.LocalRect();
     std::vector<Rect> areas;
@@ -99,7 +109,7 @@ std::vector<Rect> AchievementIntroducePanel::Areas() const {
     };
     // Whatever the player may press, but for the areas that take touches all over a screen.
     const float screenArea = (bounds.Max.x - bounds.Min.x) * (bounds.Max.y - bounds.Min.y);
-    for (const ScreenItem& item : Canvases::Instance().Describe())
+    for (const ScreenItem& item : items)
         if (item.IsPressable) {
             const Rect area{screen.ScreenToLocal(item.Area.Min), screen.ScreenToLocal(item.Area.Max)};
             if ((area.Max.x - area.Min.x) * (area.Max.y - area.Min.y) < screenArea * LargestControl)
@@ -125,38 +135,111 @@ std::vector<Rect> AchievementIntroducePanel::Areas() const {
     return areas;
 }
 
-float AchievementIntroducePanel::HalfWidthBeside(std::span<const Rect> areas, float top, float height) const {
-    constexpr float Touch = 0.01f; // Rectangles that only meet at an edge leave each other be.
+std::vector<Rect> AchievementIntroducePanel::WrittenAreas(std::span<const ScreenItem> items) const {
+    std::vector<Rect> areas;
+    GameObject* window = _writingIn ? _writingIn() : nullptr;
+    if (!window || !window->IsActiveInHierarchy())
+        return areas;
+    const RectTransform& screen = RectTransform::Of(GetObject());
+    const Rect bounds = screen.LocalRect();
+    const auto add = [&](Rect shown) {
+        const Rect area{screen.ScreenToLocal(shown.Min), screen.ScreenToLocal(shown.Max)};
+        if (area.Width() * area.Height() < bounds.Width() * bounds.Height() * LargestControl)
+            areas.push_back(area);
+    };
+    const auto isIn = [window](const GameObject* object) {
+        while (object && object != window)
+            object = object->Parent();
+        return object != nullptr;
+    };
+    // The words where they are drawn, rather than all the room that their labels leave them, and neither those nor the
+    // icons that a panel covers, such as the far end of a list.
+    const std::vector<ShownGraphic> graphics = Canvases::Instance().Shown(false);
+    for (const ScreenItem& item : items)
+        if (Label* label = item.IsControl || !isIn(item.Object) ? nullptr : item.Object->GetComponent<Label>()) {
+            const RectTransform& rect = label->GetRect();
+            const Rect own = rect.LocalRect(), drawn = rect.WorldRect(), text = label->TextRect();
+            if (own.Width() <= 0 || own.Height() <= 0)
+                continue;
+            const auto place = [&](Vec2 point) { return drawn.Min + (point - own.Min) / own.Size() * drawn.Size(); };
+            const Rect shown{glm::max(place(text.Min), item.Area.Min), glm::min(place(text.Max), item.Area.Max)};
+            if (shown.Width() > 0 && shown.Height() > 0 && !Canvases::IsCovered(*label, shown.Center(), graphics))
+                add(shown);
+        }
+    for (Image* icon : window->GetComponentsInChildren<Image>())
+        if (icon->GetObject().Name == "Icon")
+            if (const auto shown = Canvases::Instance().VisibleArea(icon->GetObject());
+                shown && !Canvases::IsCovered(*icon, shown->Center(), graphics))
+                add(*shown);
+    return areas;
+}
+
+float AchievementIntroducePanel::HalfWidthBeside(std::span<const Rect> areas, float top, float height,
+                                                 float gap) const {
     const float middle = RectTransform::Of(GetObject()).LocalRect().Center().x, bottom = top - height;
     float half = FullWidth / 2;
     for (const Rect& area : areas)
-        if (area.Min.y < top + Gap - Touch && area.Max.y > bottom - Gap + Touch)
-            half = std::min(half, area.Max.x <= middle   ? middle - area.Max.x - Gap
-                                  : area.Min.x >= middle ? area.Min.x - middle - Gap
+        if (area.Min.y < top + gap - Touch && area.Max.y > bottom - gap + Touch)
+            half = std::min(half, area.Max.x <= middle   ? middle - area.Max.x - gap
+                                  : area.Min.x >= middle ? area.Min.x - middle - gap
                                                          : 0.0f);
     return half;
 }
 
+std::pair<float, float> AchievementIntroducePanel::HiddenBy(std::span<const Rect> areas, float top, float height,
+                                                            float half) const {
+    const float middle = RectTransform::Of(GetObject()).LocalRect().Center().x;
+    // What reaches more than a gap within its edges counts as hidden, as in `FindPlace`.
+    const Rect within{{middle - half + Gap, top - height + Gap}, {middle + half - Gap, top - Gap}};
+    const auto overlap = [](const Rect& a, const Rect& b) {
+        const Vec2 size = glm::max(Vec2(0), glm::min(a.Max, b.Max) - glm::max(a.Min, b.Min));
+        return size.x * size.y;
+    };
+    std::pair<float, float> hidden{0, 0};
+    for (const Rect& area : areas)
+        if (const float covered = overlap(within, area); covered > Touch) {
+            hidden.first += area.Width() * area.Height() - covered;
+            hidden.second += area.Width() * area.Height();
+        }
+    return hidden;
+}
+
 std::optional<AchievementIntroducePanel::Place>
-AchievementIntroducePanel::FindPlace(std::span<const Rect> areas) const {
+AchievementIntroducePanel::FindPlace(std::span<const Rect> areas, std::span<const Rect> written) const {
     if (std::ranges::any_of(_standsBackWhile, [](const std::function<bool()>& holds) { return holds(); }))
         return std::nullopt;
     const Rect bounds = RectTransform::Of(GetObject()).LocalRect();
-    // From the top down: the screen's top, and just below each widget.
+    const auto clearanceAt = [&bounds](float top) { return std::max(0.0f, bounds.Max.y - Inset - top); };
+    // From the top down: the screen's top, just below each widget or writing, and low enough to hide a writing whole.
     std::vector<float> clearances{0};
-    for (const Rect& area : areas)
-        clearances.push_back(std::max(0.0f, bounds.Max.y - Inset - area.Min.y + Gap));
+    for (const std::span<const Rect> each : {areas, written})
+        for (const Rect& area : each)
+            clearances.push_back(clearanceAt(area.Min.y - Gap));
+    for (const Rect& area : written)
+        for (const float height : {Height, CompactHeight})
+            clearances.push_back(clearanceAt(area.Min.y - Gap + height));
     std::ranges::sort(clearances);
+    // Where it cannot hide nothing, it hides words and icons whole rather than cut in two, and of those the least.
+    std::optional<Place> least;
+    std::pair<float, float> leastHidden{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
     for (const float clearance : clearances) {
         const float top = bounds.Max.y - Inset - clearance;
         if (top - CompactHeight < bounds.Min.y)
             break;
-        for (const float height : {Height, CompactHeight})
-            if (const float half = HalfWidthBeside(areas, top, height);
-                top - height >= bounds.Min.y && 2 * half >= LeastWidth)
-                return Place{clearance, 2 * half, height};
+        for (const float height : {Height, CompactHeight}) {
+            const float half = HalfWidthBeside(areas, top, height);
+            if (top - height < bounds.Min.y || 2 * half < LeastWidth)
+                continue;
+            // Words and icons may reach into its rims as deep as the gap that it leaves to what can be pressed: its own
+            // words keep off the rims, and the edges of a word's box or an icon's corners are mostly bare.
+            if (const float clear = std::min(half, HalfWidthBeside(written, top, height, -Gap));
+                2 * clear >= LeastWidth)
+                return Place{clearance, 2 * clear, height};
+            if (const auto hidden = HiddenBy(written, top, height, half); hidden < leastHidden)
+                least = Place{clearance, 2 * half, height}, leastHidden = hidden;
+        }
     }
-    return std::nullopt;
+    return least;
 }
 
 void AchievementIntroducePanel::Pose(float shown, bool isLeaving) {
@@ -166,8 +249,9 @@ void AchievementIntroducePanel::Pose(float shown, bool isLeaving) {
     if (_isWaiting && shown > 0 && Time::RealNow() < _lookedAt + LookEvery)
         return;
     _lookedAt = Time::RealNow();
-    const std::vector<Rect> areas = shown > 0 ? Areas() : std::vector<Rect>();
-    const std::optional<Place> found = shown > 0 ? FindPlace(areas) : std::nullopt;
+    const std::vector<ScreenItem> items = shown > 0 ? Canvases::Instance().Describe() : std::vector<ScreenItem>();
+    const std::vector<Rect> areas = shown > 0 ? Areas(items) : std::vector<Rect>();
+    const std::optional<Place> found = shown > 0 ? FindPlace(areas, WrittenAreas(items)) : std::nullopt;
     // One on its way in waits for room; one on its way out goes where it has none.
     Wait(shown > 0 && !found && !isLeaving);
     const bool isShown = found.has_value();

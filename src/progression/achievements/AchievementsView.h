@@ -4,7 +4,8 @@
 
 namespace QuorvexGames::Engine {
 class Animator;
-}
+struct ScreenItem;
+} // namespace QuorvexGames::Engine
 
 namespace QuorvexGames::Valdrune {
 
@@ -28,8 +29,10 @@ public:
 
 /// The banner that slides in from the top of any screen, and away again, each time that its flag is raised. It covers
 /// nothing that the player may press, nor the widgets that it keeps clear of: it comes in at the top where they leave
-/// room, or else below one of them, narrower between those at the sides. Where none leaves room, or while it stands
-/// back, it waits out of sight, and its time stands still. It takes no touches.
+/// room, or else below one of them, narrower between those at the sides. Of those places it takes the first that hides
+/// nothing written in the window beneath it, or else the one that cuts the fewest words or icons in two and hides the
+/// least. Where none leaves room, or while it stands back, it waits out of sight, and its time stands still. It takes
+/// no touches.
 class AchievementIntroducePanel final : public Component {
 public:
     static constexpr const char* ShowFlag = "IsShow";
@@ -50,6 +53,9 @@ public:
     void KeepClearOf(std::function<std::span<const Ref<RectTransform>>()> widgets);
     /// Of each of the areas that it answers, in screen pixels, such as the written parts of a panel in the world.
     void KeepClearOfAreas(std::function<std::vector<Rect>()> areas);
+    /// Where it can, of the texts and icons of the window that it answers, as the window is at the time: of what the
+    /// player reads there, as the name and price of a talent, which it covers only where every place would.
+    void KeepClearOfWritingIn(std::function<GameObject*()> window);
     /// While that holds, it shows nowhere: a tutorial that points at something has the screen to itself, and whatever
     /// its mask covers will take touches again when the step ends.
     void StandBackWhile(std::function<bool()> holds);
@@ -73,11 +79,18 @@ private:
 
     /// The highest place that covers none of the widgets, with the banner in the middle of the screen: at its full
     /// height where it has room, or else compact.
-    std::optional<Place> FindPlace(std::span<const Rect> areas) const;
+    /// Of those, the first that hides none of `written`, or else the one that cuts the least of it and hides the least.
+    std::optional<Place> FindPlace(std::span<const Rect> areas, std::span<const Rect> written) const;
     /// In canvas units, as `areas` are: what it keeps clear of now.
-    std::vector<Rect> Areas() const;
-    /// How wide a banner from `top` down and that high may be about the middle and cover none of the areas.
-    float HalfWidthBeside(std::span<const Rect> areas, float top, float height) const;
+    std::vector<Rect> Areas(std::span<const ScreenItem> items) const;
+    /// Likewise, where the window beneath writes: the words themselves, and its icons.
+    std::vector<Rect> WrittenAreas(std::span<const ScreenItem> items) const;
+    /// How wide a banner from `top` down and that high may be about the middle and come no nearer to the areas than
+    /// `gap`.
+    float HalfWidthBeside(std::span<const Rect> areas, float top, float height, float gap = Gap) const;
+    /// Of the areas that a banner of that place and half width hides even in part, how much still shows and how large
+    /// they are, in square canvas units: a word cut in two looks worse than one hidden whole.
+    std::pair<float, float> HiddenBy(std::span<const Rect> areas, float top, float height, float half) const;
     /// Shows it as far as `shown` has come in, where it has room; a banner that meets a widget on its way fades there.
     void Pose(float shown, bool isLeaving);
     void Wait(bool waits);
@@ -87,6 +100,7 @@ private:
     Ref<CanvasGroup> _fade;
     std::vector<Kept> _keptClear;
     std::vector<std::function<bool()>> _standsBackWhile;
+    std::function<GameObject*()> _writingIn;
     Place _place;
     double _lookedAt = 0; ///< Real seconds.
     bool _wasShown = false, _isWaiting = false;

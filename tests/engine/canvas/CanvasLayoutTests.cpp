@@ -92,6 +92,30 @@ TEST_F(CanvasLayout, ALabelFitsWhereverItIsAddedOrMoved) {
     EXPECT_EQ(Root.GetTransform().MarksWithin(), 0);
 }
 
+TEST_F(CanvasLayout, ALabelsTextLiesWhereItIsAlignedAndWhatIsDrawnOverItAndTakesTouchesCoversIt) {
+    RectTransform& panel = Box(Root, {100, 100}, {600, 200});
+    Add<Image>(panel).RaycastTarget = true;
+    auto& label = Add<Label>(Box(panel, {0, 0}, {600, 200}), "words",
+                             TextStyle{.Size = 50, .Align = TextAlign::Left, .Vertical = VerticalAlign::Top});
+    RectTransform& over = Box(Root, {100, 100}, {600, 200});
+    auto& cover = Add<Image>(over);
+    Step();
+    const Rect own = label.GetRect().LocalRect(), text = label.TextRect();
+    EXPECT_FLOAT_EQ(text.Min.x, own.Min.x);
+    EXPECT_FLOAT_EQ(text.Max.y, own.Max.y);
+    EXPECT_NEAR(text.Width(), label.TextSize().x, 0.01f);
+    EXPECT_NEAR(text.Height(), label.TextSize().y, 0.01f);
+    EXPECT_LT(text.Width(), own.Width() / 2);
+
+    const Vec2 middle = label.GetRect().WorldRect().Center();
+    const auto covered = [&] { return Canvases::IsCovered(label, middle, Canvases::Instance().Shown(false)); };
+    EXPECT_FALSE(covered()) << "its own panel, and one over it that takes no touches";
+    cover.RaycastTarget = true;
+    EXPECT_TRUE(covered());
+    over.GetTransform().SetSiblingIndex(0);
+    EXPECT_FALSE(covered()) << "drawn before it";
+}
+
 TEST_F(CanvasLayout, ACanvasShowsOnceWhereverItOrAnObjectAboveItGoes) {
     GameObject& holder = GameObject::Create("Holder");
     Add<Label>(holder.CreateChild("Inner").AddComponent<Canvas>().GetRect(), "inner");
