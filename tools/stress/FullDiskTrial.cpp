@@ -117,6 +117,9 @@ bool Agree(const Outcome& free, const Outcome& full, std::string_view what) {
     return false;
 }
 
+/// Bought beyond the first three when none of them are alike.
+constexpr int MostPartsMore = 6;
+
 /// Parts bought, an income step and a merge, then a quit, and when `startsAgain` a start and a quit more; on a disk
 /// that fills after the first start when `pagesLeft` is given. Leaves in `notes` how the last commit before the first
 /// quit went.
@@ -135,8 +138,13 @@ void PlayAndQuit(const std::filesystem::path& folder, std::uint64_t seed, const 
     }
     game.Tap("UpgradeIncome");
     game.Wait(0.5f);
-    if (!game.Merge())
-        Fail("there were no two parts alike to merge");
+    // The parts come of random kinds: more are bought until two are alike, as the same seed does on either disk.
+    for (int more = 0; !game.Merge(); ++more) {
+        if (more == MostPartsMore)
+            Fail("there were no two parts alike to merge");
+        game.Tap("BuyPart");
+        game.Wait(0.5f);
+    }
     game.Wait(0.5f);
     const bool saved = DataFolder::Instance().CommitAndWait();
     std::ofstream(notes) << "saved\t" << (saved ? "yes" : DataFolder::Instance().FailureReason()) << '\n';

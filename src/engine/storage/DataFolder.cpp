@@ -353,10 +353,12 @@ public:
             close(_journal);
     }
 
-    /// A journal found at start, whose latest slot was written into half `latest`.
-    void Adopt(int journal, std::uintmax_t slotBytes, std::uint64_t sequence, int latest, bool isClean) {
+    /// A journal found at start, whose latest slot was written into half `latest`. What that slot holds is handed
+    /// again at once, and until then no empty slot may stand for it: a cut in between would leave the records behind
+    /// with nothing to bring them up.
+    void Adopt(int journal, std::uintmax_t slotBytes, std::uint64_t sequence, int latest) {
         const std::lock_guard lock(_lock);
-        _isClean = isClean;
+        _isClean = true;
         _hasJournal = true;
         _journal = journal;
         _slotBytes = slotBytes;
@@ -752,7 +754,7 @@ private:
     std::uint64_t _handed = 0, _journalTried = 0;
     std::uint64_t _passesStarted = 0, _passesEnded = 0;
     bool _slotWriting = false;
-    bool _isClean = true;       ///< The latest slot is empty, or there is none.
+    bool _isClean = true; ///< No empty slot is due: the latest is one, there is none, or its files are not handed yet.
     bool _hasJournal = false;   ///< One was found at start, or a slot has been written since.
     bool _needsJournal = false; ///< The start found none to take.
     int _journalError = 0, _recordsError = 0;
@@ -928,8 +930,7 @@ void DataFolder::ApplyJournal() {
             }
             if (!isStale)
                 if (const int file = System.OpenForUpdate(_folder, name.c_str()); file >= 0)
-                    _saver->Adopt(file, text->size() / 2, latest->first.Sequence, latest->second,
-                                  latest->first.Files.empty());
+                    _saver->Adopt(file, text->size() / 2, latest->first.Sequence, latest->second);
         } else {
             try {
                 // As the release before the last wrote it: the files alone, set aside where one of them was written
