@@ -135,6 +135,12 @@ void DataFolder::ApplyJournal() {
             const auto latest = LatestSlot(*text);
             if (!latest)
                 Fail("{}: no slot of it is whole", JournalName);
+            // Its second slot was where the half of the whole file is, and may have been the latest.
+            const bool isWhole = IsWholeJournal(text->size());
+            if (!isWhole)
+                Log::Warning("The journal of the saves is cut short at {} bytes: its latest whole slot stands, and any "
+                             "later one is lost",
+                             text->size());
             // Each record holds what the slot brings or what it may have held: else a release that knows no such
             // journal has written it since.
             for (const auto& [file, slot] : latest->first.Files) {
@@ -149,7 +155,7 @@ void DataFolder::ApplyJournal() {
             }
             if (!isStale)
                 if (const int file = System.OpenForUpdate(_folder, name.c_str()); file >= 0)
-                    _saver->Adopt(file, text->size() / 2, latest->first.Sequence, latest->second);
+                    _saver->Adopt(file, text->size() / 2, latest->first.Sequence, latest->second, isWhole);
         } else {
             // As the releases before slots wrote it. The plain map of the files is set aside where one of them was
             // written after it with other content, the later form where a file holds neither what it held before nor

@@ -132,6 +132,10 @@ std::optional<std::pair<JournalSlot, int>> LatestSlot(std::string_view bytes) {
     return latest;
 }
 
+bool IsWholeJournal(std::uintmax_t size) {
+    return size >= 2 * LeastSlotBytes && size % (2 * SlotAlignment) == 0;
+}
+
 std::uintmax_t SlotBytesFor(const std::map<std::string, std::uintmax_t, std::less<>>& sizes) {
     std::uintmax_t bytes = SlotHeaderBytes + 8;
     for (const auto& [name, size] : sizes)

@@ -80,6 +80,10 @@ std::optional<JournalSlot> DecodeSlot(std::string_view bytes);
 /// half it is in.
 std::optional<std::pair<JournalSlot, int>> LatestSlot(std::string_view bytes);
 
+/// Whether a journal of slots of that size is as long as this release, and every one before, makes them: else it has
+/// been cut short, and its second slot is not where its half is.
+bool IsWholeJournal(std::uintmax_t size);
+
 /// The size of each slot for records of these sizes: room for all of them twice over.
 std::uintmax_t SlotBytesFor(const std::map<std::string, std::uintmax_t, std::less<>>& sizes);
 

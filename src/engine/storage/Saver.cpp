@@ -26,12 +26,13 @@ DataFolder::Saver::~Saver() {
         close(_journal);
 }
 
-void DataFolder::Saver::Adopt(int journal, std::uintmax_t slotBytes, std::uint64_t sequence, int latest) {
+void DataFolder::Saver::Adopt(int journal, std::uintmax_t slotBytes, std::uint64_t sequence, int latest, bool isWhole) {
     const std::lock_guard lock(_lock);
     _isClean = true;
     _hasJournal = true;
     _journal = journal;
     _slotBytes = slotBytes;
+    _isWhole = isWhole;
     _sequence = sequence;
     _nextSlot = 1 - latest;
 }

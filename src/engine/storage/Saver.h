@@ -29,8 +29,8 @@ public:
 
     /// A journal found at start, whose latest slot was written into half `latest`. What that slot holds is handed
     /// again at once, and until then no empty slot may stand for it: a cut in between would leave the records behind
-    /// with nothing to bring them up.
-    void Adopt(int journal, std::uintmax_t slotBytes, std::uint64_t sequence, int latest);
+    /// with nothing to bring them up. One that is not whole is made anew with the next slot, while there is room.
+    void Adopt(int journal, std::uintmax_t slotBytes, std::uint64_t sequence, int latest, bool isWhole);
 
     void NoteSize(const std::string& name, std::uintmax_t size);
 
@@ -86,8 +86,9 @@ private:
     int RecordsPass(bool givesWay, std::stop_token* stop = nullptr);
 
     const int _folder;
-    int _journal = -1; ///< Open for writing in place; only the journal's step touches these four.
+    int _journal = -1; ///< Open for writing in place; only the journal's step touches these five.
     std::uintmax_t _slotBytes = 0;
+    bool _isWhole = true; ///< Else it was found cut short.
     std::uint64_t _sequence = 0;
     int _nextSlot = 0;
     std::chrono::steady_clock::time_point _growAgain;

@@ -97,7 +97,7 @@ int DataFolder::Saver::JournalStep() {
 int DataFolder::Saver::WriteSlot(const SystemCalls& system, const std::string& bytes, std::uintmax_t wanted) {
     const bool fits = _journal >= 0 && bytes.size() <= _slotBytes;
     const auto now = std::chrono::steady_clock::now();
-    if (!fits || (_slotBytes < wanted && now >= _growAgain)) {
+    if (!fits || ((_slotBytes < wanted || !_isWhole) && now >= _growAgain)) {
         const int error = MakeJournal(system, bytes, std::max<std::uintmax_t>(wanted, bytes.size()));
         if (error == 0) {
             ++_sequence;
@@ -163,6 +163,7 @@ int DataFolder::Saver::MakeJournal(const SystemCalls& system, std::string_view f
             close(_journal);
         _journal = file;
         _slotBytes = slotBytes;
+        _isWhole = true;
         _nextSlot = 1;
         return 0;
     }

@@ -461,6 +461,42 @@ TEST_F(DataFolderTest, ASlotCutShortIsPassedOverForTheOtherAndAJournalWithNoWhol
     EXPECT_EQ(Logged.Count("no slot of it is whole"), 1);
 }
 
+TEST_F(DataFolderTest, AJournalCutShortStandsOnTheSlotThatIsLeftSaysSoOnceAndIsMadeWholeAgain) {
+    // A journal that grew for a large record keeps its size once the record is small again, so that its half, cut
+    // short, can still be a slot of the size that the records want.
+    DataFolder& files = Open();
+    files.Replace("a.json", Record("1"));
+    files.Replace("c.json", Record(fmt::format(R"("{}")", std::string(70'000, 'c'))));
+    ASSERT_TRUE(files.Commit());
+    files.Replace("c.json", Record("0"));
+    ASSERT_TRUE(files.Commit());
+    const fs::path journal = Folder.Path / DataFolder::JournalName;
+    const std::uintmax_t whole = fs::file_size(journal);
+    FillTheDisk(files);
+    // On until the latest slot is in the second half.
+    const auto firstHalf = [&] {
+        const std::string bytes = OnDisk(journal).value();
+        return DataFolder::JournalFiles(std::string_view(bytes).substr(0, bytes.size() / 2))["a.json"];
+    };
+    int value = 1;
+    do {
+        files.Replace("a.json", Record(std::to_string(++value)));
+        files.Commit();
+    } while (value < 3 || firstHalf() == Record(std::to_string(value)));
+    Files.reset();
+
+    // A file system that loses the journal's end loses that slot, and the one before stands.
+    fs::resize_file(journal, whole / 2 + 20);
+    EXPECT_EQ(ValueOf(Open(), "a.json"), std::to_string(value - 1));
+    EXPECT_EQ(Logged.Count(fmt::format("The journal of the saves is cut short at {} bytes", whole / 2 + 20)), 1);
+    EXPECT_EQ(fs::file_size(journal) % (2 * 4096), 0u) << "made anew, whole";
+    Files->Replace("a.json", Record("9"));
+    EXPECT_TRUE(Files->Commit());
+    Files.reset();
+    EXPECT_EQ(ValueOf(Open(), "a.json"), "9");
+    EXPECT_EQ(Logged.Count("journal of the saves is cut short"), 1);
+}
+
 TEST_F(DataFolderTest, AJournalOfThePlainFormIsSetAsideWhenAFileItNamesWasWrittenAfterItWithOtherContent) {
     const fs::path journal = Folder.Path / DataFolder::JournalName;
     struct Case {
