@@ -2,6 +2,7 @@
 
 #include "engine/base/Event.h"
 #include "engine/base/Single.h"
+#include "engine/storage/SystemCalls.h"
 
 #include <sys/types.h>
 
@@ -46,27 +47,8 @@ enum class SaveHealth {
 /// knows no such journal wrote it since.
 class DataFolder final : public Single<DataFolder> {
 public:
-    /// The system calls that change files, all relative to the folder's descriptor `at`. Tests put failing ones in
-    /// their place; each answers as the call it stands for, with `errno` set on failure.
-    struct SystemCalls {
-        std::function<int(int at, const char* name)> Create; ///< Opens for writing, made empty.
-        std::function<long(int file, const void* bytes, std::size_t size)> Write;
-        std::function<int(int file)> Close;
-        std::function<int(int at, const char* from, const char* to)> Rename;
-        std::function<int(int at, const char* name)> Remove;
-        std::function<int(int at, const char* name)> MakeFolder;
-        std::function<int(int at, const char* name)> Open; ///< Opens for reading; a folder too.
-        std::function<int(int file)> Sync; ///< Until the file's data, or a folder's entries, are on the disk.
-        /// Opens for reading and for writing in place, made if missing and never emptied.
-        std::function<int(int at, const char* name)> OpenForUpdate;
-        /// Writes at that offset, leaving the rest of the file as it is.
-        std::function<long(int file, const void* bytes, std::size_t size, off_t offset)> WriteAt;
-        /// Until the file's data, and as much of its metadata as reading them back needs, are on the disk.
-        std::function<int(int file)> SyncData;
-        /// Gives the file the blocks of its first `size` bytes, so that writing them later needs no free space; fails
-        /// with EOPNOTSUPP where the file system cannot.
-        std::function<int(int file, off_t size)> Reserve;
-    };
+    /// The calls that change files, which tests replace (SystemCalls.h).
+    using SystemCalls = Engine::SystemCalls;
 
     /// Whether a commit waits for its batch.
     enum class Writing {

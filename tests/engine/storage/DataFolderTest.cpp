@@ -51,6 +51,30 @@ std::string Record(std::string_view value) {
     return fmt::format(R"({{"v":{}}})", value);
 }
 
+/// FNV-1a, 64 bits, as the journal's fingerprints digest content.
+std::uint64_t DigestOf(std::string_view bytes) {
+    std::uint64_t digest = 0xcbf29ce484222325;
+    for (const char byte : bytes)
+        digest = (digest ^ std::uint8_t(byte)) * 0x100000001b3;
+    return digest;
+}
+
+/// Every file under the folder, one line each: its path, size and digest, in the order of the paths.
+std::string Listing(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        if (entry.is_regular_file()) {
+            std::ifstream file(entry.path(), std::ios::binary);
+            const std::string bytes = (std::ostringstream() << file.rdbuf()).str();
+            files.emplace(fs::relative(entry.path(), folder).string(),
+                          fmt::format("{} {:016x}", bytes.size(), DigestOf(bytes)));
+        }
+    std::string listing;
+    for (const auto& [name, fingerprint] : files)
+        listing += fmt::format("{} {}\n", name, fingerprint);
+    return listing;
+}
+
 /// A data folder on its own, without an engine around it.
 class DataFolderTest : public testing::Test {
 protected:
@@ -359,6 +383,49 @@ TEST_F(DataFolderTest, AFolderWithoutAJournalGetsOneAtStartSoThatADiskFullBefore
     EXPECT_EQ(OnDisk(Folder.Path / "a.json"), Record("2"));
 }
 
+TEST_F(DataFolderTest, TheSameStepsWriteTheSameBytes) {
+    // Records and their copies, a journal that grows once, a damaged file set aside and its copy written back, then
+    // commits on a full disk that only the journal takes, and the start that applies them. The listings were taken
+    // from this release's files: any change to what the saves write, byte for byte, shows here.
+    DataFolder& files = Open();
+    files.Replace("a.json", Record("1"));
+    files.Replace("b.json", Record(R"("Zoë")"));
+    ASSERT_TRUE(files.Commit());
+    files.Replace("c.json", Record(fmt::format(R"("{}")", std::string(40'000, 'c'))));
+    ASSERT_TRUE(files.Commit());
+    Files.reset();
+    Put(Folder.Path / "a.json", R"({"v":)");
+    EXPECT_EQ(ValueOf(Open(), "a.json"), "1");
+    Files->Replace("b.json", Record("2"));
+    ASSERT_TRUE(Files->Commit());
+    FillTheDisk(*Files);
+    Files->Replace("a.json", Record("3"));
+    Files->Replace("d.json", Record("[4, 4]"));
+    EXPECT_FALSE(Files->Commit());
+    Files.reset();
+    EXPECT_EQ(Listing(Folder.Path), "a.json 7 9d243d6e1e08f168\n"
+                                    "a.json.unreadable 5 22291b3367fe14d6\n"
+                                    "b.json 7 9d193d6e1dfee9e3\n"
+                                    "backup/a.json 7 9d243d6e1e08f168\n"
+                                    "backup/b.json 7 9d193d6e1dfee9e3\n"
+                                    "backup/c.json 40008 eddad126f5089b05\n"
+                                    "c.json 40008 eddad126f5089b05\n"
+                                    "saves.journal 163840 90252cb721037db2\n");
+
+    Open();
+    Files.reset();
+    EXPECT_EQ(Listing(Folder.Path), "a.json 7 9d1d416e1e02d986\n"
+                                    "a.json.unreadable 5 22291b3367fe14d6\n"
+                                    "b.json 7 9d193d6e1dfee9e3\n"
+                                    "backup/a.json 7 9d1d416e1e02d986\n"
+                                    "backup/b.json 7 9d193d6e1dfee9e3\n"
+                                    "backup/c.json 40008 eddad126f5089b05\n"
+                                    "backup/d.json 12 a5bf4093b227cd2d\n"
+                                    "c.json 40008 eddad126f5089b05\n"
+                                    "d.json 12 a5bf4093b227cd2d\n"
+                                    "saves.journal 163840 6bd47697ca9fdcec\n");
+}
+
 TEST_F(DataFolderTest, ASlotCutShortIsPassedOverForTheOtherAndAJournalWithNoWholeSlotIsSetAside) {
     DataFolder& files = Open();
     files.Replace("a.json", Record("1"));
@@ -392,6 +459,42 @@ TEST_F(DataFolderTest, ASlotCutShortIsPassedOverForTheOtherAndAJournalWithNoWhol
     EXPECT_EQ(ValueOf(Open(), "a.json"), "1");
     EXPECT_TRUE(fs::exists(Folder.Path / "saves.journal.unreadable"));
     EXPECT_EQ(Logged.Count("no slot of it is whole"), 1);
+}
+
+TEST_F(DataFolderTest, AJournalCutShortStandsOnTheSlotThatIsLeftSaysSoOnceAndIsMadeWholeAgain) {
+    // A journal that grew for a large record keeps its size once the record is small again, so that its half, cut
+    // short, can still be a slot of the size that the records want.
+    DataFolder& files = Open();
+    files.Replace("a.json", Record("1"));
+    files.Replace("c.json", Record(fmt::format(R"("{}")", std::string(70'000, 'c'))));
+    ASSERT_TRUE(files.Commit());
+    files.Replace("c.json", Record("0"));
+    ASSERT_TRUE(files.Commit());
+    const fs::path journal = Folder.Path / DataFolder::JournalName;
+    const std::uintmax_t whole = fs::file_size(journal);
+    FillTheDisk(files);
+    // On until the latest slot is in the second half.
+    const auto firstHalf = [&] {
+        const std::string bytes = OnDisk(journal).value();
+        return DataFolder::JournalFiles(std::string_view(bytes).substr(0, bytes.size() / 2))["a.json"];
+    };
+    int value = 1;
+    do {
+        files.Replace("a.json", Record(std::to_string(++value)));
+        files.Commit();
+    } while (value < 3 || firstHalf() == Record(std::to_string(value)));
+    Files.reset();
+
+    // A file system that loses the journal's end loses that slot, and the one before stands.
+    fs::resize_file(journal, whole / 2 + 20);
+    EXPECT_EQ(ValueOf(Open(), "a.json"), std::to_string(value - 1));
+    EXPECT_EQ(Logged.Count(fmt::format("The journal of the saves is cut short at {} bytes", whole / 2 + 20)), 1);
+    EXPECT_EQ(fs::file_size(journal) % (2 * 4096), 0u) << "made anew, whole";
+    Files->Replace("a.json", Record("9"));
+    EXPECT_TRUE(Files->Commit());
+    Files.reset();
+    EXPECT_EQ(ValueOf(Open(), "a.json"), "9");
+    EXPECT_EQ(Logged.Count("journal of the saves is cut short"), 1);
 }
 
 TEST_F(DataFolderTest, AJournalOfThePlainFormIsSetAsideWhenAFileItNamesWasWrittenAfterItWithOtherContent) {
@@ -430,12 +533,7 @@ TEST_F(DataFolderTest, AJournalOfFilesAndFingerprintsIsAppliedOverTheFilesItKnew
         return fmt::format(R"({{"Files":{{"a.json":"{{\"v\":2}}"}},"Before":{{"a.json":"{}"}}}})", before);
     };
     const std::string one = Record("1");
-    const std::string fingerprintOfOne = fmt::format("{} {:016x}", one.size(), [&] {
-        std::uint64_t digest = 0xcbf29ce484222325;
-        for (const char byte : one)
-            digest = (digest ^ std::uint8_t(byte)) * 0x100000001b3;
-        return digest;
-    }());
+    const std::string fingerprintOfOne = fmt::format("{} {:016x}", one.size(), DigestOf(one));
     for (const auto& [before, expected] : {std::pair(fingerprintOfOne, "2"), std::pair(std::string("absent"), "1")}) {
         SCOPED_TRACE(before);
         Files.reset();
