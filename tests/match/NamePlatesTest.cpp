@@ -9,6 +9,7 @@
 #include "services/ads/AdManager.h"
 #include "services/ads/AdsParameters.h"
 #include "services/feedback/FeedbackPlayer.h"
+#include "services/feedback/FeedbackPool.h"
 #include "services/feedback/FeelManager.h"
 #include "support/game/BoostersTest.h"
 #include "support/game/MatchTest.h"
@@ -375,6 +376,48 @@ TEST_F(MatchTest, AFloatingWordMovesOnlyAsItsAnimationMovesIt) {
             Game.Wait(2);
         }
     EXPECT_GT(compared, 300) << "frames in which the word showed after a frame in which it showed";
+}
+
+TEST_F(MatchTest, AWordWithNoRoomBesideAnAnnouncementWaitsUntilItHasGone) {
+    EnterQuietMatch(GameMode::DeathMatch);
+    Game.Wait(0.5f);
+    FeedbackPool& pool =
+        *Ref(Ref(Ref(Scene::Instance().Find("BattleFeedbacks"))->FindChild("Effects"))->GetComponent<FeedbackPool>());
+    // An announcement as large as the screen leaves no place for the word.
+    std::vector<Rect> announced{Camera::Main()->PixelRect()};
+    pool.Passing = [&announced] { return std::span<const Rect>(announced); };
+    const auto word = []() -> const Label* {
+        for (const Label* label : Scene::Instance().FindAll<Label>())
+            if (label->Text() == "Wrecked!" && label->GetObject().IsActiveInHierarchy())
+                return label;
+        return nullptr;
+    };
+
+    for (const float standing : {1.0f, 2.5f}) {
+        FeelManager::Instance().Play(FeelEvent::EnemyDestroyedByPlayer, Me()._anchorDamageText->Position(),
+                                     std::string("Wrecked!"));
+        for (int frame = 0; frame < RoundToInt(standing * 60); ++frame) {
+            Game.Wait(1.0f / 60);
+            const Label* waiting = word();
+            EXPECT_TRUE(!waiting || waiting->Color.A == 0)
+                << "the word shows under the announcement on frame " << frame;
+        }
+        announced.clear();
+        int shown = 0;
+        for (int frame = 0; frame < 120; ++frame) {
+            Game.Wait(1.0f / 60);
+            if (const Label* label = word(); label && label->Color.A > 0.3f) {
+                if (shown++ == 0)
+                    EXPECT_LT(label->GetTransform().LocalScale().x, 0.9f) << "it pops in, from the start of its show";
+            }
+        }
+        if (standing < 2)
+            EXPECT_GT(shown, 60) << "frames in which the word showed once the announcement had gone, of its 1.3 s";
+        else
+            EXPECT_EQ(shown, 0)
+                << "a word that waited longer than an announcement stands no longer tells of its moment";
+        announced = {Camera::Main()->PixelRect()};
+    }
 }
 
 TEST_F(MatchTest, NoPlateShowsUnderTheAdBanner) {
