@@ -9,6 +9,7 @@
 #include "services/ads/AdManager.h"
 #include "services/ads/AdsParameters.h"
 #include "services/feedback/FeedbackPlayer.h"
+#include "services/feedback/FeedbackPool.h"
 #include "services/feedback/FeelManager.h"
 #include "support/game/BoostersTest.h"
 #include "support/game/MatchTest.h"
@@ -312,6 +313,111 @@ TEST_F(MatchTest, AnAnnouncementAndAFloatingWordNeverShowOneOverTheOther) {
             Game.Wait(2);
         }
     EXPECT_GT(together, 100) << "frames in which both showed";
+}
+
+// Plates pass under it, numbers pop beside it, an announcement comes and goes, and the camera follows the player and
+// shakes with the kill: none of it moves a word that shows, but for its own rise.
+TEST_F(MatchTest, AFloatingWordMovesOnlyAsItsAnimationMovesIt) {
+    Play("resize 1280x720");
+    EnterQuietMatch(GameMode::DeathMatch);
+    AnnouncersView& view = *Ref(Scene::Instance().FindFirst<AnnouncersView>());
+    const Camera& camera = *Camera::Main();
+    const auto ground = [&camera](Vec2 pixel) {
+        const Vec2 viewport = (pixel - camera.PixelRect().Min) / camera.PixelRect().Size();
+        const Vec3 eye = camera.ViewportToWorldPoint({viewport, 1}), far = camera.ViewportToWorldPoint({viewport, 100});
+        return eye + (far - eye) * ((Me().Position().y - eye.y) / (far.y - eye.y));
+    };
+    // Where the word shows on the screen, and where its animation has put it within its effect, in screen pixels.
+    struct Seen {
+        Vec2 Shown, Animated;
+    };
+    const auto word = []() -> std::optional<Seen> {
+        for (Label* label : Scene::Instance().FindAll<Label>())
+            if (label->Text() == "Wrecked!" && label->GetObject().IsActiveInHierarchy() && label->Color.A > 0.01f) {
+                RectTransform& rect = label->GetRect();
+                const float perUnit =
+                    rect.WorldRect().Width() / rect.LocalRect().Width() / label->GetTransform().LocalScale().x;
+                return Seen{rect.WorldRect().Center(), rect.AnchoredPosition() * perUnit};
+            }
+        return std::nullopt;
+    };
+
+    const Rect area = RectTransform::Of(view.GetObject()).WorldRect();
+    int compared = 0;
+    for (const float rise : {-0.6f, 0.0f, 0.5f})
+        for (const int announceAt : {0, 10, 40}) {
+            const Vec2 at = area.Center() + Vec2(0, rise * area.Height());
+            const Vec3 cue = ground(at), home = Me().Position();
+            for (int bot = 0; bot < 3; ++bot)
+                Foe(bot).Agent().Warp(ground(at + Vec2(float(bot - 1) * 120, -60)));
+            FeelManager::Instance().Play(FeelEvent::EnemyDestroyedByPlayer, cue, std::string("Wrecked!"));
+            std::optional<Seen> before;
+            for (int frame = 0; frame < 90; ++frame) {
+                if (frame == announceAt)
+                    AnnouncersViewModel(view).ShowAnnouncer(AnnouncerTypes::TripleKill);
+                for (int bot = 0; bot < 3; ++bot)
+                    Foe(bot).Agent().Warp(Foe(bot).Position() + Vec3(float(bot - 1) * 0.3f, 0, 0.25f));
+                Me().Agent().Warp(home + Vec3(0.15f * float(frame), 0, 0.1f * float(frame)));
+                if (frame % 4 == 0)
+                    FeelManager::Instance().Play(FeelEvent::DamageFloatingText,
+                                                 Foe(frame / 4 % 3)._anchorDamageText->Position(), float(50 + frame));
+                Game.Wait(1.0f / 60);
+                const std::optional<Seen> now = word();
+                if (before && now) {
+                    ++compared;
+                    const float moved = glm::distance(now->Shown - before->Shown, now->Animated - before->Animated);
+                    EXPECT_LT(moved, 0.5f)
+                        << "the word played " << rise << " of the banner's height above its middle "
+                        << "moved by itself in pixels on frame " << frame << ", announced on frame " << announceAt;
+                }
+                before = now;
+            }
+            Me().Agent().Warp(home);
+            Game.Wait(2);
+        }
+    EXPECT_GT(compared, 300) << "frames in which the word showed after a frame in which it showed";
+}
+
+TEST_F(MatchTest, AWordWithNoRoomBesideAnAnnouncementWaitsUntilItHasGone) {
+    EnterQuietMatch(GameMode::DeathMatch);
+    Game.Wait(0.5f);
+    FeedbackPool& pool =
+        *Ref(Ref(Ref(Scene::Instance().Find("BattleFeedbacks"))->FindChild("Effects"))->GetComponent<FeedbackPool>());
+    // An announcement as large as the screen leaves no place for the word.
+    std::vector<Rect> announced{Camera::Main()->PixelRect()};
+    pool.Passing = [&announced] { return std::span<const Rect>(announced); };
+    const auto word = []() -> const Label* {
+        for (const Label* label : Scene::Instance().FindAll<Label>())
+            if (label->Text() == "Wrecked!" && label->GetObject().IsActiveInHierarchy())
+                return label;
+        return nullptr;
+    };
+
+    for (const float standing : {1.0f, 2.5f}) {
+        FeelManager::Instance().Play(FeelEvent::EnemyDestroyedByPlayer, Me()._anchorDamageText->Position(),
+                                     std::string("Wrecked!"));
+        for (int frame = 0; frame < RoundToInt(standing * 60); ++frame) {
+            Game.Wait(1.0f / 60);
+            const Label* waiting = word();
+            EXPECT_TRUE(!waiting || waiting->Color.A == 0)
+                << "the word shows under the announcement on frame " << frame;
+        }
+        announced.clear();
+        int shown = 0;
+        for (int frame = 0; frame < 120; ++frame) {
+            Game.Wait(1.0f / 60);
+            if (const Label* label = word(); label && label->Color.A > 0.3f) {
+                if (shown++ == 0)
+                    EXPECT_LT(label->GetTransform().LocalScale().x, 0.9f) << "it pops in, from the start of its show";
+            }
+        }
+        if (standing < 2)
+            EXPECT_GT(shown, 60) << "frames in which the word showed once the announcement had gone, of its 1.3 s";
+        else
+            EXPECT_EQ(shown, 0)
+                << "a word that waited longer than an announcement stands no longer tells of its moment";
+        announced = {Camera::Main()->PixelRect()};
+    }
 }
 
 TEST_F(MatchTest, NoPlateShowsUnderTheAdBanner) {

@@ -12,4 +12,11 @@ TEST_F(DriverTest, HomeRightAfterTheConsentOfAStartPastTheTutorialFindsTheMergeS
     EXPECT_TRUE(Game.IsOnScreen("LowerButtons/Battle"));
 }
 
+// Right after a restart the game is still loading, and the managers of the run before are gone.
+TEST_F(DriverTest, APlainPlayerRightAfterARestartWaitsForTheGameBeforeItsSummary) {
+    Launch();
+    Game.Restart();
+    EXPECT_NO_THROW(Play("play 0"));
+}
+
 } // namespace QuorvexGames::Testing

@@ -5,7 +5,8 @@
 namespace QuorvexGames::Valdrune {
 
 /// A scene manager: the first of its class to be created becomes the instance and survives scene changes; a later one
-/// destroys its own object.
+/// destroys its own object. The instance is forgotten with its object, so that a run that starts after another has
+/// none until it makes its own.
 template <class T>
 class SceneSingleton : public MyBehaviour {
 public:
@@ -14,6 +15,11 @@ public:
     static T* TryInstance() { return _instance.Get(); }
 
 protected:
+    ~SceneSingleton() override {
+        if (_instance.Get() == this)
+            _instance = {};
+    }
+
     /// The creation hook of the instance; a duplicate never gets it.
     virtual void OnCreated() {}
 

@@ -44,16 +44,19 @@ void AnnouncersService::DisposeMatchData() {
 void AnnouncersService::Queue(AnnouncerTypes type) {
     if (std::ranges::count(_announcersData, type) == 0)
         _announcersData.push_back(type);
+    _announcersViewModel.SetDue(!(IsHeldBack && IsHeldBack()));
 }
 
 void AnnouncersService::UpdateService(float) {
-    if (_announcersData.empty() || (IsHeldBack && IsHeldBack()))
-        return;
-    const AnnouncerTypes type = _announcersData.front();
-    _announcersData.pop_front();
-    _announcersViewModel.ShowAnnouncer(type);
-    Log::Info("{}", EnumName(type));
-    OnKillStreak.Raise(type);
+    const bool isHeldBack = IsHeldBack && IsHeldBack();
+    if (!_announcersData.empty() && !isHeldBack) {
+        const AnnouncerTypes type = _announcersData.front();
+        _announcersData.pop_front();
+        _announcersViewModel.ShowAnnouncer(type);
+        Log::Info("{}", EnumName(type));
+        OnKillStreak.Raise(type);
+    }
+    _announcersViewModel.SetDue(!_announcersData.empty() && !isHeldBack);
 }
 
 } // namespace QuorvexGames::Valdrune

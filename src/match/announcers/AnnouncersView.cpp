@@ -52,7 +52,7 @@ std::optional<Rect> AnnouncersView::ShownArea() const {
     const bool isPlaying = std::ranges::any_of(Banners, [](const auto& entry) {
         return entry.second->GetObject().IsActiveInHierarchy() && entry.second->IsPlaying();
     });
-    return isPlaying ? std::optional(RectTransform::Of(GetObject()).WorldRect()) : std::nullopt;
+    return isPlaying || IsDue ? std::optional(RectTransform::Of(GetObject()).WorldRect()) : std::nullopt;
 }
 
 void AnnouncersViewModel::ShowAnnouncer(AnnouncerTypes type) {
@@ -60,6 +60,10 @@ void AnnouncersViewModel::ShowAnnouncer(AnnouncerTypes type) {
     DisableView();
     banner.GetObject().SetActive(true);
     banner.Play();
+}
+
+void AnnouncersViewModel::SetDue(bool isDue) {
+    _announcersView->IsDue = isDue;
 }
 
 void AnnouncersViewModel::DisableView() {

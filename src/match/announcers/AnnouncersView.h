@@ -12,9 +12,12 @@ enum class AnnouncerTypes;
 class AnnouncersView final : public Component {
 public:
     OrderedMap<AnnouncerTypes, Ref<FeedbackPlayer>> Banners;
+    /// A banner is about to show: one is queued, and nothing holds it back.
+    bool IsDue = false;
 
     static AnnouncersView& Build(GameObject& root);
-    /// Where a banner shows while one plays, in screen pixels: the floating texts keep off it.
+    /// Where a banner shows while one plays or is due, in screen pixels: the floating texts keep off it, so that a
+    /// word of the same moment as an announcement takes a place beside it from the start.
     std::optional<Rect> ShownArea() const;
 };
 
@@ -25,6 +28,7 @@ public:
     /// Replaces the banner on the screen. Throws for a type without one.
     void ShowAnnouncer(AnnouncerTypes type);
     void DisableView();
+    void SetDue(bool isDue);
     bool IsKillStreakViewActive() const;
 
 private:

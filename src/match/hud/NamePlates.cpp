@@ -149,7 +149,10 @@ void NamePlates::OnLateUpdate() {
         if (FeelManager* feel = FeelManager::TryInstance()) {
             feel->KeepBattleTextsOff(
                 [plates = Ref<NamePlates>(*this)] { return plates ? plates->TextsKeepOff() : std::span<const Rect>(); },
-                [plates = Ref<NamePlates>(*this)] { return plates ? plates->_screen : Rect{}; });
+                [plates = Ref<NamePlates>(*this)] { return plates ? plates->_screen : Rect{}; },
+                [plates = Ref<NamePlates>(*this)] {
+                    return plates ? std::span<const Rect>(plates->_passingAreas) : std::span<const Rect>();
+                });
             _isKeptOff = true;
         }
     const Camera* camera = Camera::Main();
@@ -206,9 +209,10 @@ void NamePlates::OnLateUpdate() {
     }
     _textAreas = _areas;
     std::ranges::copy(_widgetAreas, std::back_inserter(_textAreas));
+    _passingAreas.clear();
     for (const auto& area : _textsOnlyKeepOff)
         if (const std::optional<Rect> shown = area())
-            _textAreas.push_back(*shown);
+            _passingAreas.push_back(*shown);
 }
 
 void NamePlates::Arrange() {

@@ -23,7 +23,8 @@ public:
     /// One along the top of the screen that plates stay below while it shows, as they do below the screen's edge.
     void KeepBelow(RectTransform& widget);
     /// An area of the screen, in pixels, that only the floating texts keep off while it answers one, such as the
-    /// banner of an announcement, which comes and goes too quickly for the plates to make way.
+    /// banner of an announcement, which comes and goes too quickly for the plates to make way. A text that finds no
+    /// place near it waits for it to go, and one that it comes over gives way (`FeedbackPool::Passing`).
     void KeepTextsOff(std::function<std::optional<Rect>()> area);
     /// The widgets that plates keep clear of, which other overlays may keep clear of too.
     std::span<const Ref<RectTransform>> KeptClear() const { return _widgets; }
@@ -113,7 +114,7 @@ private:
     std::vector<std::function<std::optional<Rect>()>> _textsOnlyKeepOff;
     Rect _screen;                   ///< Screen pixels, down to the widgets that plates keep below.
     std::vector<Rect> _widgetAreas; ///< Those that show, in screen pixels.
-    std::vector<Rect> _areas, _textAreas;
+    std::vector<Rect> _areas, _textAreas, _passingAreas;
     bool _isKeptOff = false; ///< Whether the battle's floating texts have been told of `Areas`.
 };
 

@@ -11,13 +11,29 @@ namespace QuorvexGames::Valdrune {
 void FeedbackAnchor::Pin(FeedbackSpace space, Vec3 position) {
     _space = space;
     _position = position;
+    _isPlaced = false;
+    _waitingSince.reset();
+    _animation = {};
+    _travel.reset();
+    _reach = 1;
     Renew();
     Follow();
 }
 
 void FeedbackAnchor::Renew() {
     _since = Time::Now();
+    // One that gave way has left its place, which newer texts may have taken since.
+    if (_givingWaySince)
+        _isPlaced = false;
     _givingWaySince.reset();
+}
+
+void FeedbackAnchor::Animate(Tween animation, Vec2 start, Vec2 travel) {
+    _animation = std::move(animation);
+    _start = start;
+    _travel = travel;
+    if (_waitingSince)
+        _animation.Pause();
 }
 
 bool FeedbackAnchor::CanGiveWay() const {
@@ -53,47 +69,108 @@ void FeedbackAnchor::Follow() {
 }
 
 void FeedbackAnchor::OnLateUpdate() {
-    Follow();
     auto* pool = KeepsOff ? GetTransform().Parent()->GetObject().GetComponent<FeedbackPool>() : nullptr;
-    if (!pool || !pool->KeepOff)
-        return;
-    // One that gives way stays where it was and leaves that place to the newer texts.
-    if (_givingWaySince) {
-        Fade();
-        GetTransform().SetPosition(GetTransform().Position() + Vec3(_move, 0));
+    // A text stays where it took its place, over the camera's moves and shakes, and gives way where an announcement
+    // comes over it.
+    if (_isPlaced) {
+        if (!_givingWaySince && pool)
+            if (const std::optional<Rect> course = Course())
+                if (std::ranges::any_of(pool->PassingAreas(), [&](const Rect& area) { return course->Overlaps(area); }))
+                    GiveWay();
+        if (_givingWaySince)
+            Fade();
         return;
     }
-    const std::span<const Rect> areas = pool->KeptOff();
-    const std::span<const Rect> firm = areas.first(pool->FirmAreas());
+    Follow();
+    if (!pool)
+        return;
+    if (!pool->KeepOff) {
+        _isPlaced = true;
+        return;
+    }
+    Place(*pool);
+}
+
+void FeedbackAnchor::Place(FeedbackPool& pool) {
+    const std::span<const Rect> areas = pool.KeptOff();
+    const std::span<const Rect> firm = areas.first(pool.FirmAreas());
+    const bool isPassing = !pool.PassingAreas().empty();
     const Vec3 place = GetTransform().Position();
     Rect text;
     // Clear of the plates and the older texts, or else of the plates and the older texts that have yet to be read,
     // which those under it give way to, or else of the plates alone.
     // Within the screen, below the widgets along its top, where the pool says it is.
-    const Rect within = pool->Within ? pool->Within() : Rect{};
-    std::optional<Vec2> offset = ClearOf(areas, Vec2(place), within, text);
+    const Rect within = pool.Within ? pool.Within() : Rect{};
+    // Where its whole way is not clear near there, it rises less, or not at all.
+    const auto clearOf = [&](std::span<const Rect> those, float mostLines = MostLines) {
+        for (const float reach : {1.0f, 0.5f, 0.0f})
+            if (_reach = reach; const std::optional<Vec2> offset = ClearOf(those, Vec2(place), within, text, mostLines))
+                return offset;
+        _reach = 1;
+        return std::optional<Vec2>();
+    };
+    std::optional<Vec2> offset = clearOf(areas);
     if (!offset) {
         std::vector<Rect> unread(firm.begin(), firm.end());
         for (std::size_t i = firm.size(); i < areas.size(); ++i)
-            if (const FeedbackAnchor* other = pool->KeptBy(i); !other || !other->CanGiveWay())
+            if (const FeedbackAnchor* other = pool.KeptBy(i); !other || !other->CanGiveWay())
                 unread.push_back(areas[i]);
         if (unread.size() < areas.size())
-            offset = ClearOf(unread, Vec2(place), within, text);
+            offset = clearOf(unread);
     }
     if (!offset)
-        offset = ClearOf(firm, Vec2(place), within, text);
-    // A widget of the screen is never covered: over a large one, the text goes as far as it takes to its edge.
+        offset = clearOf(firm);
+    // A widget of the screen is never covered: over a large one, the text goes as far as it takes to its edge. Beside
+    // an announcement it rather waits, unseen and its animation held, until the announcement has gone.
+    if (!offset && isPassing) {
+        if (!_waitingSince) {
+            _waitingSince = Time::Now();
+            _animation.Pause();
+        } else if (Time::Now() - *_waitingSince > LongestWait) {
+            _animation.Kill();
+            return GetObject().SetActive(false);
+        }
+        if (Label* label = GetObject().GetComponentInChildren<Label>())
+            label->Color = label->Color.WithAlpha(0);
+        return;
+    }
     if (!offset)
-        offset = ClearOf(firm, Vec2(place), within, text, FarthestLines);
-    _move = offset.value_or(Vec2(0));
-    GetTransform().SetPosition(place + Vec3(_move, 0));
+        offset = clearOf(firm, FarthestLines);
+    const Vec2 move = offset.value_or(Vec2(0));
+    GetTransform().SetPosition(place + Vec3(move, 0));
+    _isPlaced = true;
+    if (std::exchange(_waitingSince, std::nullopt))
+        _animation.Play();
     if (text.Min.x >= text.Max.x)
         return;
-    const Rect placed{text.Min + _move, text.Max + _move};
+    const Rect placed{text.Min + move, text.Max + move};
     for (std::size_t i = firm.size(); i < areas.size(); ++i)
-        if (FeedbackAnchor* other = pool->KeptBy(i); other && other->CanGiveWay() && placed.Overlaps(areas[i]))
+        if (FeedbackAnchor* other = pool.KeptBy(i); other && other->CanGiveWay() && placed.Overlaps(areas[i]))
             other->GiveWay();
-    pool->Keep(placed, *this);
+    pool.Keep(placed, *this);
+}
+
+std::optional<Rect> FeedbackAnchor::Course() const {
+    const auto course = _isPlaced ? CourseAt(Vec2(GetTransform().Position())) : std::nullopt;
+    return course ? std::optional(course->first) : std::nullopt;
+}
+
+std::optional<std::pair<Rect, Vec2>> FeedbackAnchor::CourseAt(Vec2 place) const {
+    Label* label = GetObject().GetComponentInChildren<Label>();
+    if (!label || label->Text().empty())
+        return std::nullopt;
+    // Where the text is with the anchor at that place, as large as it is drawn, and no smaller than it grows to
+    // while it pops in: a text placed beside one still growing would be covered by it a moment later.
+    RectTransform& rect = label->GetRect();
+    const Rect box = rect.WorldRect();
+    const float popScale = std::max(label->GetTransform().LocalScale().x, 0.01f);
+    const float parentPerUnit = box.Width() / std::max(rect.LocalRect().Width(), 1.0f) / popScale;
+    const Vec2 half = label->TextSize() * (parentPerUnit * std::max(popScale, 1.0f) / 2);
+    const Vec2 center = box.Center() - Vec2(GetTransform().Position()) + place;
+    // And as far as its animation takes it: a place clear now is clear all the way.
+    const Vec2 ahead = _travel ? (_start + *_travel * _reach - rect.AnchoredPosition()) * parentPerUnit : Vec2(0);
+    const Rect now{center - half, center + half};
+    return std::pair(Rect{glm::min(now.Min, now.Min + ahead), glm::max(now.Max, now.Max + ahead)}, half);
 }
 
 std::optional<Vec2> FeedbackAnchor::ClearOf(std::span<const Rect> areas, Vec2 place, const Rect& within, Rect& text,
@@ -102,18 +179,11 @@ std::optional<Vec2> FeedbackAnchor::ClearOf(std::span<const Rect> areas, Vec2 pl
     constexpr float Rising = 2;   // How much further a way up counts: a number belongs below a plate.
     constexpr float Aside = 1.5f; // Likewise for a way to the side.
     text = {};
-    Label* label = GetObject().GetComponentInChildren<Label>();
-    if (!label || label->Text().empty())
+    const auto course = CourseAt(place);
+    if (!course)
         return Vec2(0);
-    // Where the text is with the anchor at that place, as large as it is drawn, and no smaller than it grows to
-    // while it pops in: a text placed beside one still growing would be covered by it a moment later.
-    RectTransform& rect = label->GetRect();
-    const Rect box = rect.WorldRect();
-    const float popScale = std::max(label->GetTransform().LocalScale().x, 0.01f);
-    const float perUnit = box.Width() / std::max(rect.LocalRect().Width(), 1.0f) / popScale * std::max(popScale, 1.0f);
-    const Vec2 half = label->TextSize() * (perUnit / 2);
-    const Vec2 center = box.Center() - Vec2(GetTransform().Position()) + place;
-    text = {center - half, center + half};
+    text = course->first;
+    const Vec2 half = course->second;
     // First into the screen, where it fits: a number beside an edge moves in rather than be cut. One played beyond it
     // belongs to a robot out of sight, and stays there.
     const Rect stage = Display::Stage();
@@ -190,7 +260,20 @@ std::span<const Rect> FeedbackPool::KeptOff() {
         _keptBy.clear();
         if (KeepOff)
             std::ranges::copy(KeepOff(), std::back_inserter(_keptOff));
+        const std::size_t kept = _keptOff.size();
+        if (Passing)
+            std::ranges::copy(Passing(), std::back_inserter(_keptOff));
+        _passingAreas = _keptOff.size() - kept;
         _firmAreas = _keptOff.size();
+        // The texts that stand keep the rest of their way, and newer ones come after them this frame.
+        for (Transform* child : GetTransform().Children())
+            if (auto* text =
+                    child->GetObject().IsActiveSelf() ? child->GetObject().GetComponent<FeedbackAnchor>() : nullptr;
+                text && text->KeepsOff && !text->IsGivingWay())
+                if (const std::optional<Rect> course = text->Course()) {
+                    _keptOff.push_back(*course);
+                    _keptBy.emplace_back(*text);
+                }
     }
     return _keptOff;
 }

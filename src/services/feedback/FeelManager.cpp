@@ -156,10 +156,12 @@ void FeelManager::ClearPools() {
         gunSound->Stop();
 }
 
-void FeelManager::KeepBattleTextsOff(std::function<std::span<const Rect>()> areas, std::function<Rect()> within) {
+void FeelManager::KeepBattleTextsOff(std::function<std::span<const Rect>()> areas, std::function<Rect()> within,
+                                     std::function<std::span<const Rect>()> passing) {
     if (_battlePool) {
         _battlePool->KeepOff = std::move(areas);
         _battlePool->Within = std::move(within);
+        _battlePool->Passing = std::move(passing);
     }
 }
 

@@ -47,8 +47,10 @@ public:
 
     /// Hides the effects that are still showing.
     void ClearPools();
-    /// The battle's floating texts go below these areas of the screen, in pixels, rather than cover them.
-    void KeepBattleTextsOff(std::function<std::span<const Rect>()> areas, std::function<Rect()> within = {});
+    /// The battle's floating texts go below these areas of the screen, in pixels, rather than cover them, and keep
+    /// within `within`; those of `passing` show for a moment only (`FeedbackPool::Passing`).
+    void KeepBattleTextsOff(std::function<std::span<const Rect>()> areas, std::function<Rect()> within = {},
+                            std::function<std::span<const Rect>()> passing = {});
 
 private:
     /// A step with the value that it was authored with, which a switch takes away and gives back.

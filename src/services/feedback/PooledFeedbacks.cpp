@@ -35,12 +35,13 @@ void BuildBurst(GameObject& root) {
 }
 
 /// Runs `show` from 0 to 1, and then gives the effect back to its pool.
-void Animate(GameObject& effect, float duration, bool realTime, std::function<void(float)> show) {
+Tween Animate(GameObject& effect, float duration, bool realTime, std::function<void(float)> show) {
     Tweens::KillAll(effect); // A pool that was emptied has left its last animation running.
     show(0);
-    Tween(effect, duration, {}, std::move(show)).SetEase(Ease::Linear).SetRealTime(realTime).OnComplete([&effect] {
-        effect.SetActive(false);
-    });
+    return Tween(effect, duration, {}, std::move(show))
+        .SetEase(Ease::Linear)
+        .SetRealTime(realTime)
+        .OnComplete([&effect] { effect.SetActive(false); });
 }
 
 /// How far a text that starts on the screen must move sideways to be read whole.
@@ -96,12 +97,16 @@ Engine::Label& FloatingTextFeedback::Write(GameObject& effect, const std::string
 
 void FloatingTextFeedback::Fly(GameObject& effect, bool realTime, Vec2 start, Vec2 travel) const {
     auto& label = *effect.GetComponentInChildren<Engine::Label>();
-    Animate(effect, Duration, realTime, [&label, start, travel, color = Color, duration = Duration](float t) {
-        constexpr float PopSeconds = 0.16f, FadeSeconds = 0.25f;
-        label.GetRect().SetAnchoredPosition(start + travel * Evaluate(Ease::OutCubic, t));
-        label.GetTransform().SetLocalScale(Lerp(0.4f, 1, Evaluate(Ease::OutBack, Clamp01(t * duration / PopSeconds))));
-        label.Color = color.WithAlpha(Clamp01((1 - t) * duration / FadeSeconds));
-    });
+    auto& anchor = effect.RequireComponent<FeedbackAnchor>();
+    Tween animation = Animate(
+        effect, Duration, realTime, [&label, &anchor, start, travel, color = Color, duration = Duration](float t) {
+            constexpr float PopSeconds = 0.16f, FadeSeconds = 0.25f;
+            label.GetRect().SetAnchoredPosition(start + travel * (anchor.Reach() * Evaluate(Ease::OutCubic, t)));
+            label.GetTransform().SetLocalScale(
+                Lerp(0.4f, 1, Evaluate(Ease::OutBack, Clamp01(t * duration / PopSeconds))));
+            label.Color = color.WithAlpha(Clamp01((1 - t) * duration / FadeSeconds));
+        });
+    anchor.Animate(std::move(animation), start, travel);
 }
 
 // Within `Gathers` of its start a text is still this feedback's own, as it shows for longer than that.

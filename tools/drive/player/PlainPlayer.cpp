@@ -30,6 +30,8 @@ PlainPlayer::PlainPlayer(Driver& driver, std::ostream& output)
 }
 
 void PlainPlayer::Play(float minutes) {
+    // A game just started is still loading: a person waits for it before anything else, and so does the summary.
+    _driver.AcceptConsent();
     for (const double end = Now() + minutes * 60; Now() < end;)
         PlayRound();
 }
