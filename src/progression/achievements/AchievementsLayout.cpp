@@ -16,9 +16,15 @@ namespace {
 
 constexpr float Touch = 0.01f; // Rectangles that only meet at an edge leave each other be.
 
-/// What passes over a screen for a moment, as a marker of earnings, comes from a pool.
+/// What passes over a screen for a moment, as a marker of earnings or a row of the kill feed, comes from a pool.
 bool IsPassing(const GameObject& object) {
     return object.GetComponentInParent<Common::Pools::PoolableObject>() != nullptr;
+}
+
+/// Whether the two share more than an edge.
+bool Overlap(const Rect& a, const Rect& b) {
+    const Vec2 shared = glm::min(a.Max, b.Max) - glm::max(a.Min, b.Min);
+    return shared.x > Touch && shared.y > Touch;
 }
 
 bool IsWithin(const GameObject* object, const GameObject& root) {
@@ -125,6 +131,8 @@ std::vector<Rect> AchievementIntroducePanel::Areas(std::span<const ScreenItem> i
         areas.push_back({area.Min - swell, area.Max + swell});
     };
     const auto add = [&](GameObject& object) {
+        if (IsPassing(object))
+            return;
         if (const auto shown = Canvases::Instance().VisibleArea(object))
             push(*shown);
     };
@@ -177,16 +185,11 @@ std::vector<Rect> AchievementIntroducePanel::WrittenAreas(std::span<const Screen
         if (area.Width() * area.Height() < bounds.Width() * bounds.Height() * LargestControl)
             areas.push_back(area);
     };
-    const auto isIn = [window](const GameObject* object) {
-        while (object && object != window)
-            object = object->Parent();
-        return object != nullptr;
-    };
     // The words where they are drawn, rather than all the room that their labels leave them, and neither those nor the
     // icons that a panel covers, such as the far end of a list.
     const std::vector<ShownGraphic> graphics = Canvases::Instance().Shown(false);
     for (const ScreenItem& item : items)
-        if (Label* label = item.IsControl || !isIn(item.Object) || IsPassing(*item.Object)
+        if (Label* label = item.IsControl || !IsWithin(item.Object, *window) || IsPassing(*item.Object)
                                ? nullptr
                                : item.Object->GetComponent<Label>()) {
             const RectTransform& rect = label->GetRect();
@@ -296,8 +299,8 @@ void AchievementIntroducePanel::Look() {
         return glm::all(glm::lessThanEqual(glm::abs(now.Min - before.Min), room)) &&
                glm::all(glm::lessThanEqual(glm::abs(now.Max - before.Max), room));
     };
-    const bool isSettled = _lastLooked && _lastLooked->size() == areas.size() &&
-                           std::ranges::equal(areas, *_lastLooked, isStill);
+    const bool isSettled =
+        _lastLooked && _lastLooked->size() == areas.size() && std::ranges::equal(areas, *_lastLooked, isStill);
     if (isSettled)
         _place = FindPlace(areas, WrittenAreas(items));
     _lastLooked = std::move(areas);
@@ -323,11 +326,7 @@ void AchievementIntroducePanel::Pose(float shown, bool isLeaving) {
         if (!_place)
             return hide();
     } else if (StandsBack() || std::ranges::any_of(Areas(Canvases::Instance().Describe(), false),
-                                                   [area = AreaOf(*_place)](const Rect& kept) {
-                                                       const Vec2 overlap = glm::min(area.Max, kept.Max) -
-                                                                            glm::max(area.Min, kept.Min);
-                                                       return overlap.x > Touch && overlap.y > Touch;
-                                                   })) {
+                                                   std::bind_front(Overlap, AreaOf(*_place)))) {
         // It never moves: where what it keeps clear of comes under it, it goes, and shows whole again later.
         _place.reset();
         if (!isLeaving) {

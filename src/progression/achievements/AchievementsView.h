@@ -32,11 +32,11 @@ public:
 /// or not, no title, badge or bubble, nor the widgets that it keeps clear of, at the largest that their pulses make
 /// them: it comes in at the top where they leave room, or else below one of them, narrower between those at the sides.
 /// Of those places it takes the first that hides nothing written in the window beneath it, or else the one that cuts
-/// the fewest words or icons in two and hides the least. What passes over the screens, as the markers of earnings that
-/// come from a pool, counts for none of it. It comes in only once what it keeps clear of has stood still for a look.
-/// Where no place is free, or while it stands back, it waits out of sight, and its time stands still. Should what it
-/// keeps clear of come under it, or should it have to stand back, it goes, and is shown whole again later. It takes no
-/// touches.
+/// the fewest words or icons in two and hides the least. What passes over the screens, as the markers of earnings and
+/// the rows of the kill feed that come from pools, counts for none of it. It comes in only once what it keeps clear of
+/// has stood still for a look. Where no place is free, or while it stands back, it waits out of sight, and its time
+/// stands still. Should what it keeps clear of come under it, or should it have to stand back, it goes, and is shown
+/// whole again later. It takes no touches.
 class AchievementIntroducePanel final : public Component {
 public:
     static constexpr const char* ShowFlag = "IsShow";
@@ -114,9 +114,9 @@ private:
     std::vector<Kept> _keptClear;
     std::vector<std::function<bool()>> _standsBackWhile;
     std::function<GameObject*()> _writingIn;
-    std::optional<Place> _place;  ///< Chosen as it comes in, for the whole show.
+    std::optional<Place> _place;                  ///< Chosen as it comes in, for the whole show.
     std::optional<std::vector<Rect>> _lastLooked; ///< What it kept clear of at the last look, while it has no place.
-    double _lookedAt = -1;        ///< Real seconds; negative before the first look of a show.
+    double _lookedAt = -1;                        ///< Real seconds; negative before the first look of a show.
     bool _isWaiting = false;
     bool _isWithdrawn = false; ///< Until its show starts again.
 };
