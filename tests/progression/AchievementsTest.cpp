@@ -4,11 +4,13 @@
 #include "core/services/ServicesProcessor.h"
 #include "data/DataManager.h"
 #include "data/currencies/Treasury.h"
+#include "engine/base/Time.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Canvases.h"
 #include "engine/canvas/Label.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/scene/Scene.h"
+#include "hangar/income/EarnMarker.h"
 #include "hangar/merge/MergeManager.h"
 #include "hangar/robot/RobotViewStats.h"
 #include "hangar/skins/SkinManager.h"
@@ -19,6 +21,7 @@
 #include "match/results/MatchEndRobotInfo.h"
 #include "progression/achievements/AchievementsIntroducer.h"
 #include "progression/achievements/AchievementsService.h"
+#include "progression/battle_pass/BattlePassButton.h"
 #include "progression/battle_pass/BattlePassManager.h"
 #include "support/game/MatchTest.h"
 #include "talents/TalentConfigs.h"
@@ -57,6 +60,20 @@ protected:
             *Ref(Ref(Scene::Instance().Find("AchievementBanner"))->FindChild("Banner")));
     }
     static Rect Screen() { return RectTransform::Of(*Ref(Scene::Instance().Find("AchievementBanner"))).WorldRect(); }
+    static void Announce(AchievementTier tier) {
+        Service().Introducer.CacheAchievement(tier, false);
+        Service().Introducer.ShowMenuAchievements();
+    }
+    /// Seconds for which the banner shows from now on, frame by frame, with `each` called on every frame.
+    float ShowSeconds(const std::function<void(int frame)>& each = {}) {
+        const double start = Time::RealNow();
+        for (int frame = 0; Banner() && frame < 600; ++frame) {
+            if (each)
+                each(frame);
+            Game.Wait(1.0f / 60);
+        }
+        return float(Time::RealNow() - start);
+    }
     /// Nothing when it does not show.
     static std::optional<Rect> Shown(const char* name) {
         GameObject* object = Scene::Instance().Find(name);
@@ -331,8 +348,123 @@ TEST_F(AchievementsTest, ABannerWithNoRoomWaitsUntilThereIsSomeAndThenPlaysInFul
     EXPECT_FALSE(Service().Introducer.IsAchievementsIntroducing());
 }
 
-TEST_F(AchievementsTest, ABannerPlayingWhenAResultOpensGoesWhereItCoversNoneOfIt) {
-    constexpr float Glide = 0.4f; // Seconds from the result's first frame to the banner's new place.
+TEST_F(AchievementsTest, ABannerKeepsItsPlaceThroughItsShowWhileMarkersPassAndThePassBarBounces) {
+    Game.Quit();
+    WriteFile("tutorial_data.json",
+              R"({"_buyPartTutorialStep":10})"); // Whose hand would show for the cash of the taps.
+    Launch();
+    auto& bar = *Ref(Scene::Instance().FindFirst<BattlePassButton>(Inactive::Include));
+    for (const char* size : {"540x960", "540x1260", "1280x720", "1920x1080"}) {
+        Play(fmt::format("resize {}\nwait 0.3", size));
+        bar.GetObject().SetActive(true);
+        Announce(Tier(Enemies, 0));
+        Game.Until([] { return Banner().has_value(); }, 1, "the banner");
+        std::vector<Rect> places;
+        float largest = 1; // The pass bar's scale.
+        int crossed = 0;   // Frames with a marker of earnings over the banner.
+        const float seconds = ShowSeconds([&](int frame) {
+            const Rect banner = *Banner();
+            if (frame % 10 == 0) { // The bar bounces, and taps make markers rise there, all through its show.
+                bar.SetBounceAnimation(true, frame % 40 == 0);
+                Game.Tap(banner.Center());
+            }
+            places.push_back(banner);
+            largest = std::max(largest, bar.OpenButton->GetTransform().LocalScale().x);
+            const auto passBar = Canvases::Instance().VisibleArea(bar.OpenButton->GetObject());
+            ASSERT_TRUE(passBar) << size;
+            EXPECT_FALSE(banner.Overlaps(*passBar)) << "frame " << frame << " at " << size;
+            for (EarnMarker* marker : Scene::Instance().FindAll<EarnMarker>())
+                if (const auto shown = Canvases::Instance().VisibleArea(
+                        marker->GetObject().GetComponentInChildren<Label>()->GetObject());
+                    shown && shown->Overlaps(banner))
+                    ++crossed;
+        });
+        EXPECT_GT(seconds, 2.4f) << "it plays whole at " << size;
+        EXPECT_GT(largest, 1.03f) << "the bar bounces at " << size;
+        EXPECT_GE(crossed, 5) << "markers pass over it at " << size;
+        // It may slide in from above the screen and away again, and else stands still.
+        constexpr std::size_t Slide = 20; // Frames.
+        for (std::size_t frame = Slide; frame + Slide < places.size(); ++frame)
+            EXPECT_EQ(places[frame], places[places.size() / 2]) << "frame " << frame << " at " << size;
+        Game.Wait(0.5f);
+    }
+}
+
+TEST_F(AchievementsTest, ABannerThatATutorialInterruptsGoesAtOnceAndLaterShowsWhole) {
+    Game.Quit();
+    WriteFile("navigation_data.json", R"({"_activeTabs":[200]})");
+    WriteFile("tutorial_data.json", R"({"_talentStep":0,"_buyPartTutorialStep":10})");
+    WriteFile("talents_data.json", R"({"_isUnlock":true,"_entries":[]})");
+    Launch();
+    Play("resize 540x960\nwait 0.5");
+    DataManager::Instance().GetTreasury().Add(MoneyType::TalentPoints, 3);
+    Announce(Tier(Skin, 0));
+    Game.Until([] { return Banner().has_value(); }, 1, "the banner");
+    Game.Wait(1.5f); // Of its 2.5.
+    ASSERT_TRUE(Banner());
+    BattlePassManager::Instance().TalentsTutorialDue.Raise();
+    Game.Until([] { return UIManager::Instance().IsTutorialShown(); }, 1, "the tutorial");
+    Game.Step(1);
+    EXPECT_FALSE(Banner()) << "it goes as the tutorial starts";
+    for (const char* press : {"HangarTab/Open", "hp_1", "Research"}) {
+        for (float seconds = 0; seconds < 2; seconds += 0.1f) {
+            EXPECT_FALSE(Banner()) << "before the press of " << press;
+            EXPECT_TRUE(Service().Introducer.IsAchievementsIntroducing()) << "it waits, before the press of " << press;
+            Game.Wait(0.1f);
+        }
+        Play(fmt::format("tap {}", press));
+    }
+    Game.Until(
+        [] {
+            return DataManager::Instance().Get<TutorialDataContainer>()->TalentStep() == TalentsTutorialStep::Finished;
+        },
+        15, "the research");
+    Game.Until([] { return Banner().has_value(); }, 2, "the banner again");
+    EXPECT_EQ(TextOf("Banner/Column/Title"), "Fresh paint");
+    EXPECT_GT(ShowSeconds(), 2.4f) << "it shows whole";
+    Game.Wait(0.1f);
+    EXPECT_FALSE(Service().Introducer.IsAchievementsIntroducing());
+}
+
+TEST_F(AchievementsTest, OverAMenuScreenABannerCoversNoTitleBadgeOrBubbleNorAnyButtonGreyedOrNot) {
+    Game.Quit();
+    WriteFile("navigation_data.json", R"({"_activeTabs":[80,85,200,220]})");
+    Launch();
+    DataManager::Instance().BoostersTutorialState = BoostersTutorialStep::BattleStarted;
+    int shown = 0;
+    for (const char* size : {"540x960", "540x1260", "1280x720", "1920x1080"})
+        for (const char* screen : {"OpenAchievements", "ShopTab/Open", "BoostersTab/Open", "BattlePassTab/Open"}) {
+            const std::string where = fmt::format("on {} at {}", screen, size);
+            Play(fmt::format("resize {}\nwait 0.3\ntap {}\nwait 0.6", size, screen));
+            Announce(Tier(Enemies, 0));
+            Game.Wait(0.2f);
+            for (float seconds = 0; !Banner() && seconds < 1; seconds += 1.0f / 60)
+                Game.Wait(1.0f / 60);
+            const bool shows =
+                ShowSeconds([&](int frame) {
+                    if (frame % 10)
+                        return;
+                    const Rect banner = *Banner();
+                    for (const ScreenItem& item : Canvases::Instance().Describe()) {
+                        GameObject* notice = item.Object->Tag == Ui::NoticeTag ? item.Object : item.Object->Parent();
+                        if (item.IsControl && item.IsReached &&
+                            item.Area.Width() * item.Area.Height() < Screen().Width() * Screen().Height() / 4)
+                            EXPECT_FALSE(banner.Overlaps(item.Area)) << item.Object->Path() << " " << where;
+                        else if (notice && notice->Tag == Ui::NoticeTag)
+                            EXPECT_FALSE(banner.Overlaps(*Canvases::Instance().VisibleArea(*notice)))
+                                << notice->Path() << " " << where;
+                    }
+                }) > 2.4f;
+            shown += shows;
+            if (!shows)
+                Service().Introducer.ClearAchievementsIntroduce();
+            Play("home\nwait 0.5");
+        }
+    EXPECT_GE(shown, 12) << "it finds a place on most of the screens";
+}
+
+TEST_F(AchievementsTest, ABannerPlayingWhenAResultOpensCoversNoneOfIt) {
+    constexpr float Glide = 0.4f; // Seconds from the result's first frame, in which a banner in its way would go.
     for (const char* size : {"540x960", "540x1260", "1280x720"}) {
         Play(fmt::format("resize {}", size));
         EnterQuietMatch(GameMode::DeathMatch);

@@ -45,10 +45,11 @@ Composition::AchievementParts Composition::CreateAchievementParts() {
     return {ledger, viewModel, introducer};
 }
 
-// Besides what can be pressed, a banner keeps clear of the currencies, the robot's figures on the merge screen, and of
-// what the player follows in a battle and looks for on a result: the clock and scores, their own row. Where it can,
-// it keeps clear of what the window beneath it writes too, but for a battle's, whose words come and go, and a result's,
-// whose title it may cover. It stands back while a tutorial points at something.
+// Besides every button, greyed or not, and the titles, badges and bubbles, a banner keeps clear of the currencies, the
+// robot's figures on the merge screen, and of what the player follows in a battle and looks for on a result: the clock
+// and scores, their own row. Where it can, it keeps clear of what the window beneath it writes too, but for a battle's,
+// whose words come and go, and a result's, whose title it may cover. It stands back while a tutorial points at
+// something.
 void Composition::KeepBannersClear(AchievementIntroducePanel& banner) const {
     banner.StandBackWhile([ui = Ref<UIManager>(*_ui)] { return ui && ui->IsTutorialShown(); });
     banner.KeepClearOfWritingIn([ui = Ref<UIManager>(*_ui)]() -> GameObject* {

@@ -138,7 +138,7 @@ std::vector<ScreenItem> Canvases::Describe() const {
             const bool isReached = TargetOf(hit) == &object;
             const Label* caption = object.GetComponentInChildren<Label>();
             items.push_back({&object, *area, caption ? caption->PlainText() : "", true,
-                             isReached && (!control || control->AcceptsInput()), TouchAreaOf(*item.Target)});
+                             isReached && (!control || control->AcceptsInput()), TouchAreaOf(*item.Target), isReached});
         } else if (const auto* label = dynamic_cast<Label*>(item.Target); label && label->Color.A > Invisible) {
             if (std::string text = label->PlainText(); !text.empty())
                 items.push_back({&object, *area, std::move(text)});

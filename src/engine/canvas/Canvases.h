@@ -40,6 +40,7 @@ struct ScreenItem {
     bool IsControl = false;
     bool IsPressable = false; ///< A control that is interactable and that a touch at its middle would reach.
     Rect TouchArea;           ///< Screen pixels: for a control, its rectangle and the padding that takes touches too.
+    bool IsReached = false;   ///< A control that a touch at its middle would reach, greyed or not.
 };
 
 /// All the canvases of the scene: their layout, what they show and what a touch hits. None of it needs drawing.

@@ -68,6 +68,11 @@ void Tween::Restart() const {
         _state->Seek(-1);
 }
 
+void Tween::Goto(float seconds) const {
+    if (IsActive() && !_state->Nested)
+        _state->Seek(_state->Elapsed = std::max(0.0f, seconds));
+}
+
 void Tween::Complete() const {
     const Tween self = *this; // A callback may assign to this handle.
     if (IsActive() && _state->Loops != Endless)

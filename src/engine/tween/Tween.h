@@ -37,6 +37,9 @@ public:
     Tween Pause() const;
     /// Plays again from the start.
     void Restart() const;
+    /// Puts one that is not in a sequence at that many seconds from its start, delay included, forwards or back, and
+    /// leaves it playing or paused: the callbacks that it passes forwards run, and those it passes back will run again.
+    void Goto(float seconds) const;
     /// Jumps to the end, with its callbacks. An endless tween is only killed.
     void Complete() const;
     /// Ends it where it stands, without completing.

@@ -17,8 +17,11 @@ constexpr float TitleSeconds = 1.2f; ///< For which the title stands alone.
 
 MatchResultHeaderView BaseWinScreenWindow::BuildHeader(GameObject& parent, bool hasTeamScores, float titleSize) {
     MatchResultHeaderView header;
-    header._matchResultLabel =
+    const auto title =
         Ui::Ribbon(parent, {}, Theme::Main).Size(titleSize * 9.6f, titleSize * 1.9f).At(Anchor::Top).Named("Title");
+    // It has stood alone on the screen before the table comes, and what passes over the result may cover it then.
+    title.GetObject().Tag.clear();
+    header._matchResultLabel = title;
     header._matchResultLabel->Style = Theme::Lettering(titleSize);
     if (hasTeamScores) {
         const auto scores = Ui::Row(parent, 28).Size(600, 110).At(Anchor::Top, 0, -titleSize * 1.9f).Named("Scores");

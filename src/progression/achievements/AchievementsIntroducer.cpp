@@ -19,6 +19,8 @@ AchievementsIntroducer::AchievementsIntroducer(AchievementIntroducePanel& panel,
     // A banner that waits for room keeps the rest from playing meanwhile.
     panel.Waiting.Subscribe(this,
                             [](bool waits) { TweenManager::Instance().HoldAchievementsIntroduceSequence(waits); });
+    // One that goes before it has shown whole, as when a tutorial starts, comes again from its start.
+    panel.Withdrawn.Subscribe(this, [] { TweenManager::Instance().ReplayAchievementsIntroduce(); });
 }
 
 void AchievementsIntroducer::CacheAchievement(AchievementTier tier, bool showInGameplay) {

@@ -1,5 +1,6 @@
 #include "progression/achievements/AchievementsView.h"
 
+#include "core/pools/PoolableObject.h"
 #include "data/config/ConfigManager.h"
 #include "engine/base/Time.h"
 #include "engine/canvas/Canvases.h"
@@ -14,6 +15,23 @@ namespace QuorvexGames::Valdrune {
 namespace {
 
 constexpr float Touch = 0.01f; // Rectangles that only meet at an edge leave each other be.
+
+/// What passes over a screen for a moment, as a marker of earnings or a row of the kill feed, comes from a pool.
+bool IsPassing(const GameObject& object) {
+    return object.GetComponentInParent<Common::Pools::PoolableObject>() != nullptr;
+}
+
+/// Whether the two share more than an edge.
+bool Overlap(const Rect& a, const Rect& b) {
+    const Vec2 shared = glm::min(a.Max, b.Max) - glm::max(a.Min, b.Min);
+    return shared.x > Touch && shared.y > Touch;
+}
+
+bool IsWithin(const GameObject* object, const GameObject& root) {
+    while (object && object != &root)
+        object = object->Parent();
+    return object != nullptr;
+}
 
 } // namespace
 
@@ -67,7 +85,7 @@ AchievementIntroducePanel& AchievementIntroducePanel::Build(GameObject& root, fl
     panel._medal = medal->GetTransform();
     panel._fade = banner.GetObject().AddComponent<CanvasGroup>();
     const auto slide = [&panel, edge = SlideSeconds / seconds](float t) {
-        panel.Pose(Evaluate(Ease::OutBack, Clamp01(std::min(t, 1 - t) / edge)), t > 0.5f);
+        panel.Pose(Evaluate(Ease::OutBack, Clamp01(std::min(t, 1 - t) / edge)), t > 1 - edge);
     };
     const auto chime = [&player = root.AddComponent<FeedbackPlayer>().AddSound("unlock")] { player.Play(); };
     panel.Pose(0, false);
@@ -99,26 +117,47 @@ void AchievementIntroducePanel::StandBackWhile(std::function<bool()> holds) {
     _standsBackWhile.push_back(std::move(holds));
 }
 
-std::vector<Rect> AchievementIntroducePanel::Areas(std::span<const ScreenItem> items) const {
+bool AchievementIntroducePanel::StandsBack() const {
+    return std::ranges::any_of(_standsBackWhile, [](const std::function<bool()>& holds) { return holds(); });
+}
+
+std::vector<Rect> AchievementIntroducePanel::Areas(std::span<const ScreenItem> items, bool swollen) const {
     const RectTransform& screen = RectTransform::Of(GetObject());
     const Rect bounds = screen.LocalRect();
     std::vector<Rect> areas;
-    const auto add = [&](GameObject& object) {
-        if (const auto shown = Canvases::Instance().VisibleArea(object))
-            areas.push_back({screen.ScreenToLocal(shown->Min), screen.ScreenToLocal(shown->Max)});
+    const auto push = [&](Rect shown) {
+        const Rect area{screen.ScreenToLocal(shown.Min), screen.ScreenToLocal(shown.Max)};
+        const Vec2 swell = swollen ? area.Size() * Swell : Vec2(0);
+        areas.push_back({area.Min - swell, area.Max + swell});
     };
-    // Whatever the player may press, but for the areas that take touches all over a screen.
-    const float screenArea = (bounds.Max.x - bounds.Min.x) * (bounds.Max.y - bounds.Min.y);
-    for (const ScreenItem& item : items)
-        if (item.IsPressable) {
+    const auto add = [&](GameObject& object) {
+        if (IsPassing(object))
+            return;
+        if (const auto shown = Canvases::Instance().VisibleArea(object))
+            push(*shown);
+    };
+    // Whatever the player may press, greyed or not, but for the areas that take touches all over a screen; and the
+    // titles, badges and bubbles, whole.
+    const float screenArea = bounds.Width() * bounds.Height();
+    for (const ScreenItem& item : items) {
+        if (IsWithin(item.Object, GetObject()) || IsPassing(*item.Object))
+            continue;
+        if (item.IsControl && item.IsReached) {
             const Rect area{screen.ScreenToLocal(item.Area.Min), screen.ScreenToLocal(item.Area.Max)};
-            if ((area.Max.x - area.Min.x) * (area.Max.y - area.Min.y) < screenArea * LargestControl)
-                areas.push_back(area);
+            if (area.Width() * area.Height() < screenArea * LargestControl)
+                push(item.Area);
+        } else if (!item.IsControl) {
+            GameObject* parent = item.Object->Parent();
+            if (item.Object->Tag == Ui::NoticeTag)
+                add(*item.Object);
+            else if (parent && parent->Tag == Ui::NoticeTag)
+                add(*parent);
         }
+    }
     for (const Kept& kept : _keptClear) {
         if (kept.Areas)
             for (const Rect& area : kept.Areas())
-                areas.push_back({screen.ScreenToLocal(area.Min), screen.ScreenToLocal(area.Max)});
+                push(area);
         if (kept.Widgets)
             for (const Ref<RectTransform>& widget : kept.Widgets())
                 if (widget)
@@ -131,7 +170,6 @@ std::vector<Rect> AchievementIntroducePanel::Areas(std::span<const ScreenItem> i
             for (const Transform* child : kept.Widget->GetTransform().Children())
                 add(child->GetObject());
     }
-
     return areas;
 }
 
@@ -147,16 +185,13 @@ std::vector<Rect> AchievementIntroducePanel::WrittenAreas(std::span<const Screen
         if (area.Width() * area.Height() < bounds.Width() * bounds.Height() * LargestControl)
             areas.push_back(area);
     };
-    const auto isIn = [window](const GameObject* object) {
-        while (object && object != window)
-            object = object->Parent();
-        return object != nullptr;
-    };
     // The words where they are drawn, rather than all the room that their labels leave them, and neither those nor the
     // icons that a panel covers, such as the far end of a list.
     const std::vector<ShownGraphic> graphics = Canvases::Instance().Shown(false);
     for (const ScreenItem& item : items)
-        if (Label* label = item.IsControl || !isIn(item.Object) ? nullptr : item.Object->GetComponent<Label>()) {
+        if (Label* label = item.IsControl || !IsWithin(item.Object, *window) || IsPassing(*item.Object)
+                               ? nullptr
+                               : item.Object->GetComponent<Label>()) {
             const RectTransform& rect = label->GetRect();
             const Rect own = rect.LocalRect(), drawn = rect.WorldRect(), text = label->TextRect();
             if (own.Width() <= 0 || own.Height() <= 0)
@@ -167,7 +202,7 @@ std::vector<Rect> AchievementIntroducePanel::WrittenAreas(std::span<const Screen
                 add(shown);
         }
     for (Image* icon : window->GetComponentsInChildren<Image>())
-        if (icon->GetObject().Name == "Icon")
+        if (icon->GetObject().Name == "Icon" && !IsPassing(icon->GetObject()))
             if (const auto shown = Canvases::Instance().VisibleArea(icon->GetObject());
                 shown && !Canvases::IsCovered(*icon, shown->Center(), graphics))
                 add(*shown);
@@ -206,8 +241,6 @@ std::pair<float, float> AchievementIntroducePanel::HiddenBy(std::span<const Rect
 
 std::optional<AchievementIntroducePanel::Place>
 AchievementIntroducePanel::FindPlace(std::span<const Rect> areas, std::span<const Rect> written) const {
-    if (std::ranges::any_of(_standsBackWhile, [](const std::function<bool()>& holds) { return holds(); }))
-        return std::nullopt;
     const Rect bounds = RectTransform::Of(GetObject()).LocalRect();
     const auto clearanceAt = [&bounds](float top) { return std::max(0.0f, bounds.Max.y - Inset - top); };
     // From the top down: the screen's top, just below each widget or writing, and low enough to hide a writing whole.
@@ -242,42 +275,77 @@ AchievementIntroducePanel::FindPlace(std::span<const Rect> areas, std::span<cons
     return least;
 }
 
-void AchievementIntroducePanel::Pose(float shown, bool isLeaving) {
-    constexpr float Pace = 10;         // Per second.
-    constexpr double LookEvery = 0.25; // Seconds, while it waits.
-    // One that waits looks for room now and then: a screen without any may show for long.
-    if (_isWaiting && shown > 0 && Time::RealNow() < _lookedAt + LookEvery)
+Rect AchievementIntroducePanel::AreaOf(const Place& place) const {
+    const Rect bounds = RectTransform::Of(GetObject()).LocalRect();
+    const float top = bounds.Max.y - Inset - place.Clearance, middle = bounds.Center().x;
+    return {{middle - place.Width / 2, top - place.Height}, {middle + place.Width / 2, top}};
+}
+
+void AchievementIntroducePanel::Look() {
+    constexpr double LookEvery = 0.2; // Real seconds, and as long as what it keeps clear of must stand still.
+    if (_lookedAt >= 0 && Time::RealNow() < _lookedAt + LookEvery)
         return;
     _lookedAt = Time::RealNow();
-    const std::vector<ScreenItem> items = shown > 0 ? Canvases::Instance().Describe() : std::vector<ScreenItem>();
-    const std::vector<Rect> areas = shown > 0 ? Areas(items) : std::vector<Rect>();
-    const std::optional<Place> found = shown > 0 ? FindPlace(areas, WrittenAreas(items)) : std::nullopt;
-    // One on its way in waits for room; one on its way out goes where it has none.
-    Wait(shown > 0 && !found && !isLeaving);
-    const bool isShown = found.has_value();
-    // A banner that is playing when a widget shows or goes glides to its new place, a new one starts there, and one
-    // that a widget has come under goes there at once rather than pass over more.
-    const float top = RectTransform::Of(GetObject()).LocalRect().Max.y - Inset - _place.Clearance;
-    if (isShown && _wasShown && 2 * HalfWidthBeside(areas, top, _place.Height) >= _place.Width - 1) {
-        const float step = std::min(1.0f, Time::RealDelta() * Pace);
-        _place = {Lerp(_place.Clearance, found->Clearance, step), Lerp(_place.Width, found->Width, step),
-                  Lerp(_place.Height, found->Height, step)};
-    } else if (isShown) {
-        _place = *found;
-    }
-    _wasShown = isShown;
-    _banner->GetObject().SetActive(isShown);
-    if (!isShown)
+    if (StandsBack()) {
+        _lastLooked.reset();
         return;
+    }
+    const std::vector<ScreenItem> items = Canvases::Instance().Describe();
+    std::vector<Rect> areas = Areas(items, true);
+    // Only what stands still shows where it will stay: a window that pops or slides in has not come to rest, nor a row
+    // that grows. A pulse stays within the swell.
+    const auto isStill = [](const Rect& now, const Rect& before) {
+        const Vec2 room = glm::max(now.Size(), before.Size()) * Swell + 1.0f;
+        return glm::all(glm::lessThanEqual(glm::abs(now.Min - before.Min), room)) &&
+               glm::all(glm::lessThanEqual(glm::abs(now.Max - before.Max), room));
+    };
+    const bool isSettled =
+        _lastLooked && _lastLooked->size() == areas.size() && std::ranges::equal(areas, *_lastLooked, isStill);
+    if (isSettled)
+        _place = FindPlace(areas, WrittenAreas(items));
+    _lastLooked = std::move(areas);
+}
+
+void AchievementIntroducePanel::Pose(float shown, bool isLeaving) {
+    const auto hide = [this] { _banner->GetObject().SetActive(false); };
+    if (shown <= 0) { // Before its show, or after it.
+        _place.reset();
+        _lastLooked.reset();
+        _lookedAt = -1;
+        _isWithdrawn = false;
+        Wait(false);
+        return hide();
+    }
+    if (_isWithdrawn)
+        return hide();
+    if (!_place) {
+        // One on its way in waits for room; one whose place was taken on its way out has been seen whole.
+        if (!isLeaving)
+            Look();
+        Wait(!_place && !isLeaving);
+        if (!_place)
+            return hide();
+    } else if (StandsBack() || std::ranges::any_of(Areas(Canvases::Instance().Describe(), false),
+                                                   std::bind_front(Overlap, AreaOf(*_place)))) {
+        // It never moves: where what it keeps clear of comes under it, it goes, and shows whole again later.
+        _place.reset();
+        if (!isLeaving) {
+            _isWithdrawn = true;
+            Animator->SetBool(ShowFlag, false);
+            Withdrawn.Raise();
+        }
+        return hide();
+    }
+    _banner->GetObject().SetActive(true);
     // Below a widget it fades in and out where it is, rather than pass over that widget.
-    const bool fades = _place.Clearance > 0;
-    _banner->SetWidth(_place.Width);
+    const bool fades = _place->Clearance > 0;
+    _banner->SetWidth(_place->Width);
     // A compact one keeps its words' size, with less room around them, and a smaller medal.
-    const float full = InverseLerp(CompactHeight, Height, _place.Height);
-    _banner->SetHeight(_place.Height);
+    const float full = InverseLerp(CompactHeight, Height, _place->Height);
+    _banner->SetHeight(_place->Height);
     _words->Stretch({180, Lerp(1, 4, full), 30, Lerp(5, 16, full)});
     _medal->SetLocalScale(Lerp(0.82f, 1, full));
-    _banner->SetAnchoredY(Lerp(Height + 60, -Inset - _place.Clearance, fades ? 1 : shown));
+    _banner->SetAnchoredY(Lerp(Height + 60, -Inset - _place->Clearance, fades ? 1 : shown));
     _fade->Alpha = fades ? Clamp01(shown) : 1;
 }
 

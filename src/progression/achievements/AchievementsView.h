@@ -27,23 +27,29 @@ public:
     static AchievementsItemView& Build(GameObject& root);
 };
 
-/// The banner that slides in from the top of any screen, and away again, each time that its flag is raised. It covers
-/// nothing that the player may press, nor the widgets that it keeps clear of: it comes in at the top where they leave
-/// room, or else below one of them, narrower between those at the sides. Of those places it takes the first that hides
-/// nothing written in the window beneath it, or else the one that cuts the fewest words or icons in two and hides the
-/// least. Where none leaves room, or while it stands back, it waits out of sight, and its time stands still. It takes
-/// no touches.
+/// The banner that slides in from the top of any screen, and away again, each time that its flag is raised. It chooses
+/// its place once, as it comes in, and keeps it for its whole show. It covers nothing that the player may press, greyed
+/// or not, no title, badge or bubble, nor the widgets that it keeps clear of, at the largest that their pulses make
+/// them: it comes in at the top where they leave room, or else below one of them, narrower between those at the sides.
+/// Of those places it takes the first that hides nothing written in the window beneath it, or else the one that cuts
+/// the fewest words or icons in two and hides the least. What passes over the screens, as the markers of earnings and
+/// the rows of the kill feed that come from pools, counts for none of it. It comes in only once what it keeps clear of
+/// has stood still for a look. Where no place is free, or while it stands back, it waits out of sight, and its time
+/// stands still. Should what it keeps clear of come under it, or should it have to stand back, it goes, and is shown
+/// whole again later. It takes no touches.
 class AchievementIntroducePanel final : public Component {
 public:
     static constexpr const char* ShowFlag = "IsShow";
     static constexpr float Height = 146, FullWidth = 1040, LeastWidth = 640, Gap = 8; ///< Canvas units.
     /// Where the full height finds no room, as between the pass's bar and the robot's figures on the merge screen.
-    static constexpr float CompactHeight = 112;
+    static constexpr float CompactHeight = 100;
 
     Ref<Engine::Animator> Animator;
     Ref<Label> Title, Description;
     /// True when the banner starts to wait for a place, false when it finds one or is hidden.
     Event<bool> Waiting;
+    /// When it goes before it has shown whole: the banner is to be played again from its start.
+    Event<> Withdrawn;
 
     static AchievementIntroducePanel& Build(GameObject& root, float seconds);
     /// While that widget shows, the banner covers no part of it; with `eachChild`, no part of each of its children that
@@ -64,6 +70,8 @@ public:
 private:
     static constexpr float Inset = 4;              ///< From the top of the screen.
     static constexpr float LargestControl = 0.25f; ///< Of the screen: a larger one takes touches all over a screen.
+    /// Of an area's size, on each side: as much as a pulse or a bounce makes a widget grow.
+    static constexpr float Swell = 0.04f;
 
     struct Place {
         float Clearance = 0; ///< Canvas units from the top of the screen to where the banner's top goes.
@@ -77,12 +85,13 @@ private:
         std::function<std::vector<Rect>()> Areas;                     ///< Likewise.
     };
 
+    bool StandsBack() const;
     /// The highest place that covers none of the widgets, with the banner in the middle of the screen: at its full
     /// height where it has room, or else compact.
     /// Of those, the first that hides none of `written`, or else the one that cuts the least of it and hides the least.
     std::optional<Place> FindPlace(std::span<const Rect> areas, std::span<const Rect> written) const;
-    /// In canvas units, as `areas` are: what it keeps clear of now.
-    std::vector<Rect> Areas(std::span<const ScreenItem> items) const;
+    /// In canvas units, as `areas` are: what it keeps clear of now, as large as a pulse makes it where `swollen`.
+    std::vector<Rect> Areas(std::span<const ScreenItem> items, bool swollen) const;
     /// Likewise, where the window beneath writes: the words themselves, and its icons.
     std::vector<Rect> WrittenAreas(std::span<const ScreenItem> items) const;
     /// How wide a banner from `top` down and that high may be about the middle and come no nearer to the areas than
@@ -91,7 +100,11 @@ private:
     /// Of the areas that a banner of that place and half width hides even in part, how much still shows and how large
     /// they are, in square canvas units: a word cut in two looks worse than one hidden whole.
     std::pair<float, float> HiddenBy(std::span<const Rect> areas, float top, float height, float half) const;
-    /// Shows it as far as `shown` has come in, where it has room; a banner that meets a widget on its way fades there.
+    /// Where a banner in that place lies, in canvas units.
+    Rect AreaOf(const Place& place) const;
+    /// Looks for a place now and then, and takes one that is free once what it keeps clear of has stood still.
+    void Look();
+    /// Shows it as far as `shown` has come in, in its place.
     void Pose(float shown, bool isLeaving);
     void Wait(bool waits);
 
@@ -101,9 +114,11 @@ private:
     std::vector<Kept> _keptClear;
     std::vector<std::function<bool()>> _standsBackWhile;
     std::function<GameObject*()> _writingIn;
-    Place _place;
-    double _lookedAt = 0; ///< Real seconds.
-    bool _wasShown = false, _isWaiting = false;
+    std::optional<Place> _place;                  ///< Chosen as it comes in, for the whole show.
+    std::optional<std::vector<Rect>> _lastLooked; ///< What it kept clear of at the last look, while it has no place.
+    double _lookedAt = -1;                        ///< Real seconds; negative before the first look of a show.
+    bool _isWaiting = false;
+    bool _isWithdrawn = false; ///< Until its show starts again.
 };
 
 class AchievementsView final : public Window {

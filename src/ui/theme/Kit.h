@@ -45,6 +45,10 @@ Widget<Button> Dim(Parent parent);
 
 // Text. A label is 600 wide and one line high until it is sized.
 
+/// The tag of what names a screen or calls for the player's eye wherever it shows: titles, ribbons, badges and bubbles.
+/// What passes over the screens keeps clear of them.
+inline constexpr std::string_view NoticeTag = "Notice";
+
 Widget<Label> Text(Parent parent, Caption caption = {}, const TextStyle& style = Theme::Body);
 Widget<Label> Title(Parent parent, Caption caption = {});
 Widget<Label> Heading(Parent parent, Caption caption = {}, float size = Theme::Heading.Size);

@@ -124,7 +124,9 @@ Widget<Label> Text(Parent parent, Caption caption, const TextStyle& style) {
 }
 
 Widget<Label> Title(Parent parent, Caption caption) {
-    return Text(parent, std::move(caption), Theme::Title).Named("Title");
+    const auto title = Text(parent, std::move(caption), Theme::Title).Named("Title");
+    title.GetObject().Tag = NoticeTag;
+    return title;
 }
 
 Widget<Label> Heading(Parent parent, Caption caption, float size) {
@@ -137,6 +139,7 @@ Widget<Label> Note(Parent parent, Caption caption) {
 
 Widget<Label> Ribbon(Parent parent, Caption caption, Color color) {
     const auto shape = Icon(parent, Theme::RibbonShape(color)).Named("Ribbon").Size(760, 150);
+    shape.GetObject().Tag = NoticeTag;
     const auto label = Heading(shape, std::move(caption), 68).Stretch({84, 4, 84, 36});
     label->Style.OutlineColor = Theme::OutlineOn(color);
     return Whole(label, shape);
@@ -164,11 +167,14 @@ Widget<Label> Tag(Parent parent, Caption caption, Color color) {
 }
 
 Widget<Label> Badge(Parent parent, Caption caption) {
-    return Tag(parent, std::move(caption)).Named("Badge").Floating().CenterAt(Anchor::TopRight, -14, -14);
+    const auto badge = Tag(parent, std::move(caption)).Named("Badge").Floating().CenterAt(Anchor::TopRight, -14, -14);
+    badge.GetObject().Tag = NoticeTag;
+    return badge;
 }
 
 Widget<Label> Bubble(Parent parent, Caption caption) {
     const auto shape = Icon(parent, "ui/bubble").Named("Bubble").Size(520, 140);
+    shape.GetObject().Tag = NoticeTag;
     Icon(shape, "ui/bubble_tail", 56).Named("Tail").CenterAt(Anchor::Bottom, 0, -12);
     const auto label =
         Text(shape, std::move(caption), Theme::Prose(38)).Stretch({24, 12, 24, 20}).Colored(Theme::Panel);

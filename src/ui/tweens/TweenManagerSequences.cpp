@@ -125,9 +125,15 @@ Tween TweenManager::PlayAchievementsIntroduceSequence() {
         return _achievementsIntroduceSequence.OnComplete([this] { PlayAchievementsIntroduceSequence(); });
 
     const Sequence master(*this);
-    for (const Tween& banner : std::exchange(_achievementsSequences, {}))
-        master.Append(banner);
+    for (const Tween& banner : std::exchange(_achievementsSequences, {})) {
+        const float start = master.Duration();
+        master.AppendCallback([this, start] { _achievementStart = start; }).Append(banner);
+    }
     return _achievementsIntroduceSequence = master;
+}
+
+void TweenManager::ReplayAchievementsIntroduce() {
+    _achievementsIntroduceSequence.Goto(_achievementStart);
 }
 
 void TweenManager::HoldAchievementsIntroduceSequence(bool isHeld) {

@@ -60,6 +60,23 @@ TEST_F(TweenTest, LoopsRestartOrGoBack) {
     EXPECT_EQ(XAfter(1), 0);
 }
 
+TEST_F(TweenTest, GoingBackInASequenceRunsItsCallbacksAgainAndKeepsItPaused) {
+    const Tween sequence =
+        Sequence(Owner).AppendCallback(Note('a')).Append(Slide(10, 1)).AppendCallback(Note('b')).AppendInterval(1);
+    EXPECT_NEAR(XAfter(1.5f), 10, 1e-3f);
+    EXPECT_EQ(Trace, "ab");
+    sequence.Pause();
+    sequence.Goto(0.5f);
+    EXPECT_NEAR(XAfter(1), 5, 1e-3f) << "paused where it was put";
+    sequence.Play();
+    EXPECT_NEAR(XAfter(0.25f), 7.5f, 1e-3f);
+    EXPECT_NEAR(XAfter(1), 10, 1e-3f);
+    EXPECT_EQ(Trace, "abb");
+    EXPECT_TRUE(sequence.IsActive());
+    StepSeconds(1);
+    EXPECT_FALSE(sequence.IsActive());
+}
+
 TEST_F(TweenTest, OnlyRealTimeRunsThroughThePauseAndCompleteJumpsToTheEnd) {
     Time::SetScale(0);
     const Tween slide = Slide(10, 1).SetDelay(1).OnComplete(Note('s'));
