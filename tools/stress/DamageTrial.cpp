@@ -323,8 +323,8 @@ void PlayFrom(const std::filesystem::path& folder) {
 }
 
 /// The files of the saves whose reads fail on a disk: a record, its copy, the preferences and the journal.
-constexpr const char* FailingReads[] = {"MergeGridStateData.json", "backup/MergeGridStateData.json",
-                                        "preferences.json", "saves.journal"};
+constexpr const char* FailingReads[] = {"MergeGridStateData.json", "backup/MergeGridStateData.json", "preferences.json",
+                                        "saves.journal"};
 
 std::string FailingReadName(std::string_view file) {
     return fmt::format("an input/output error at {}", file);
@@ -347,7 +347,8 @@ std::map<std::string, std::string> Checksums(const std::filesystem::path& folder
             while (file >= 0 && (count = read(file, block, sizeof block)) > 0)
                 for (const char byte : std::string_view(block, count))
                     digest = (digest ^ std::uint8_t(byte)) * 0x100000001b3;
-            what += count < 0 ? fmt::format(" cannot be read: {}", std::strerror(errno)) : fmt::format(" {:016x}", digest);
+            what +=
+                count < 0 ? fmt::format(" cannot be read: {}", std::strerror(errno)) : fmt::format(" {:016x}", digest);
             if (file >= 0)
                 close(file);
         }
