@@ -858,37 +858,41 @@ TEST_F(DataFolderTest, AReadThatFailsAtAnyCallOfAStartEndsItNamingTheFileAndChan
     ASSERT_EQ(OnDisk(Folder.Path / "a.json"), Record("1"));
     const auto before = Snapshot(Folder.Path);
 
-    /// Answers the files read, in order, and the start's error.
-    const auto start = [](const fs::path& folder, std::function<bool(const std::string&, std::size_t)> fails) {
-        DataFolder::SystemCalls system = DataFolder::SystemCalls::OfTheSystem();
-        const std::shared_ptr<Reads> reads = FailReads(system, std::move(fails));
-        std::string error;
-        try {
-            DataFolder{folder, DataFolder::Writing::AtCommit, system};
-        } catch (const DataFolderError& refused) {
-            error = refused.what();
-        }
-        return std::pair(reads->Made(), error);
-    };
-    // Counted where nothing fails: the journal is applied, and the record gets its copy.
-    const TempFolder sound;
-    fs::copy(Folder.Path, sound.Path, fs::copy_options::recursive);
-    const auto [made, none] = start(sound.Path, [](auto&, std::size_t) { return false; });
-    ASSERT_EQ(none, "");
-    EXPECT_EQ(OnDisk(sound.Path / "a.json"), Record("2"));
-    EXPECT_EQ(OnDisk(sound.Path / "backup/b.json"), Record("1"));
+    // As the tools start, and as the game does, whose journal looks at the records on a thread of its own.
+    for (const DataFolder::Writing writing : {DataFolder::Writing::AtCommit, DataFolder::Writing::InBackground}) {
+        SCOPED_TRACE(writing == DataFolder::Writing::AtCommit ? "at commit" : "in the background");
+        /// Answers the files read, in order, and the start's error.
+        const auto start = [&](const fs::path& folder, std::function<bool(const std::string&, std::size_t)> fails) {
+            DataFolder::SystemCalls system = DataFolder::SystemCalls::OfTheSystem();
+            const std::shared_ptr<Reads> reads = FailReads(system, std::move(fails));
+            std::string error;
+            try {
+                DataFolder{folder, writing, system};
+            } catch (const DataFolderError& refused) {
+                error = refused.what();
+            }
+            return std::pair(reads->Made(), error);
+        };
+        // Counted where nothing fails: the journal is applied, and the record gets its copy.
+        const TempFolder sound;
+        fs::copy(Folder.Path, sound.Path, fs::copy_options::recursive);
+        const auto [made, none] = start(sound.Path, [](auto&, std::size_t) { return false; });
+        ASSERT_EQ(none, "");
+        EXPECT_EQ(OnDisk(sound.Path / "a.json"), Record("2"));
+        EXPECT_EQ(OnDisk(sound.Path / "backup/b.json"), Record("1"));
 
-    std::set<std::string> failed;
-    for (std::size_t failing = 0; failing < made.size(); ++failing) {
-        SCOPED_TRACE(fmt::format("read {} of {}, of {}", failing, made.size(), made[failing]));
-        const auto [reads, error] = start(Folder.Path, [&](auto&, std::size_t read) { return read == failing; });
-        EXPECT_EQ(error, CannotRead(Folder.Path / made[failing]));
-        EXPECT_EQ(reads.size(), failing + 1) << "the first read that fails ends the start";
-        EXPECT_EQ(Snapshot(Folder.Path), before);
-        failed.insert(made[failing]);
+        std::set<std::string> failed;
+        for (std::size_t failing = 0; failing < made.size(); ++failing) {
+            SCOPED_TRACE(fmt::format("read {} of {}, of {}", failing, made.size(), made[failing]));
+            const auto [reads, error] = start(Folder.Path, [&](auto&, std::size_t read) { return read == failing; });
+            EXPECT_EQ(error, CannotRead(Folder.Path / made[failing]));
+            EXPECT_EQ(reads.size(), failing + 1) << "the first read that fails ends the start";
+            EXPECT_EQ(Snapshot(Folder.Path), before);
+            failed.insert(made[failing]);
+        }
+        EXPECT_THAT(failed, testing::IsSupersetOf({"a.json", "backup/a.json", "b.json", "preferences.json",
+                                                   "backup/preferences.json", "saves.journal"}));
     }
-    EXPECT_THAT(failed, testing::IsSupersetOf({"a.json", "backup/a.json", "b.json", "preferences.json",
-                                               "backup/preferences.json", "saves.journal"}));
     EXPECT_EQ(Logged.Count("set aside"), 0);
 }
 
