@@ -25,7 +25,7 @@ namespace QuorvexGames::Stress {
 
 namespace {
 
-/// The least that mkfs.btrfs makes a file system of, with room to spare for an advanced player's folder.
+/// Above the least that mkfs.btrfs takes (about 110 MiB), with room for an advanced player's folder. Sparse.
 constexpr std::uintmax_t ImageBytes = 160 << 20;
 constexpr std::string_view Options = "max_inline=0";
 constexpr const char* Tools[] = {"mkfs.btrfs", "btrfs-map-logical", "filefrag"};
