@@ -4,6 +4,7 @@
 #include "data/currencies/Treasury.h"
 #include "engine/storage/Preferences.h"
 #include "support/engine/EngineTest.h"
+#include "support/engine/FailingReads.h"
 
 #include <fstream>
 #include <sstream>
@@ -25,8 +26,8 @@ protected:
         TheRuntime.reset();
     }
 
-    /// Quits and starts again; `whileClosed` runs between the two.
-    void Reopen(const std::function<void()>& whileClosed = [] {}) {
+    /// Quits and starts again; `whileClosed` runs between the two, and `beforeRecords` once the folder is open.
+    void Reopen(const std::function<void()>& whileClosed = [] {}, const std::function<void()>& beforeRecords = [] {}) {
         TheRuntime->Shutdown();
         Data.reset();
         TheRuntime.reset();
@@ -41,6 +42,7 @@ protected:
             Writes += written.ends_with(".json.tmp") && !written.starts_with("backup/");
             return create(at, name);
         };
+        beforeRecords();
         Data.emplace();
     }
 
@@ -132,6 +134,27 @@ TEST_F(SavesTest, AFullDiskLosesNothingAndTheFrameAfterSpaceIsFreedWritesEveryth
     EXPECT_EQ(Files().Health(), SaveHealth::Works);
     EXPECT_THAT(OnDisk("player_currency.json"), HasSubstr(R"("6")"));
     EXPECT_EQ(OnDisk("NewSkinsSave.json"), R"({"Data":["camo"]})");
+}
+
+TEST_F(SavesTest, ARecordThatCannotBeReadStartsAnewUnsavedAndNothingIsWrittenOverIt) {
+    Money().Add(Cash, 500);
+    Step();
+    const BigInteger cash = Money().Get(Cash);
+    const std::string saved = OnDisk("player_currency.json"), gameplay = OnDisk("gameplay_data.json");
+    // The disk fails once the start has read every file, before the record is read.
+    Reopen([] {}, [] { FailReadsOf(Files().System, "player_currency.json"); });
+    EXPECT_EQ(Logged.Count("player_currency.json is not loaded, and nothing more is saved: cannot read"), 1);
+    EXPECT_EQ(Logged.Count("Couldn't load data"), 0);
+    Money().Add(Cash, 25);
+    Data->Get<GameDataContainer>()->SetSkin(2);
+    Step();
+    EXPECT_EQ(Files().Health(), SaveHealth::Fails);
+    EXPECT_EQ(OnDisk("player_currency.json"), saved);
+    EXPECT_EQ(OnDisk("gameplay_data.json"), gameplay);
+    EXPECT_FALSE(std::filesystem::exists(Folder.Path / "player_currency.json.unreadable"));
+
+    Reopen();
+    EXPECT_EQ(Money().Get(Cash), cash);
 }
 
 TEST_F(SavesTest, OldAndOddBalancesAreRead) {

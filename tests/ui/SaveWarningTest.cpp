@@ -3,6 +3,7 @@
 #include "engine/canvas/Canvases.h"
 #include "engine/scene/GameObject.h"
 #include "engine/storage/DataFolder.h"
+#include "support/engine/FailingReads.h"
 #include "support/game/GameTest.h"
 
 namespace QuorvexGames::Testing {
@@ -65,6 +66,17 @@ TEST_F(SaveWarningTest, SaysSoWhenTheFolderIsGoneAndTheGamePlaysOn) {
     CheckedLine("\"Progress cannot be saved: the save folder was moved or deleted\"");
     EXPECT_FALSE(std::filesystem::exists(Folder.Path));
     std::filesystem::rename(elsewhere.Path, Folder.Path);
+}
+
+TEST_F(SaveWarningTest, NamesTheFileThatCannotBeRead) {
+    Launch();
+    Earn();
+    Play("wait 1");
+    FailReadsOf(Files().System, "backup/player_currency.json");
+    EXPECT_THROW(Files().ReadLastGood("player_currency.json"), DataFolderError);
+    Earn();
+    Play("wait 1\ntap LowerButtons/Battle\nwait 1");
+    CheckedLine("\"Progress cannot be saved: cannot read backup/player_currency.json: Input/output error\"");
 }
 
 } // namespace QuorvexGames::Testing

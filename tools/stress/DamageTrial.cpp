@@ -9,6 +9,7 @@
 #include "hangar/skins/SkinManager.h"
 #include "shop/PurchaseRestoration.h"
 #include "stress/Child.h"
+#include "stress/FailingDisk.h"
 #include "stress/Progress.h"
 #include "stress/Saves.h"
 #include "stress/Situations.h"
@@ -17,6 +18,7 @@
 #include <linux/capability.h>
 #include <nlohmann/json.hpp>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -320,6 +322,91 @@ void PlayFrom(const std::filesystem::path& folder) {
     game.Quit();
 }
 
+/// The files of the saves whose reads fail on a disk: a record, its copy, the preferences and the journal.
+constexpr const char* FailingReads[] = {"MergeGridStateData.json", "backup/MergeGridStateData.json", "preferences.json",
+                                        "saves.journal"};
+
+std::string FailingReadName(std::string_view file) {
+    return fmt::format("an input/output error at {}", file);
+}
+
+/// What stands at each name below the folder: its kind, inode, size and time of change, and a file's checksum (FNV-1a,
+/// 64 bits) or why it cannot be read.
+std::map<std::string, std::string> Checksums(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> checksums;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        struct stat status{};
+        lstat(entry.path().c_str(), &status);
+        std::string what = fmt::format("{:o} {} {} {}.{:09}", status.st_mode, status.st_ino, status.st_size,
+                                       status.st_ctim.tv_sec, status.st_ctim.tv_nsec);
+        if (S_ISREG(status.st_mode)) {
+            std::uint64_t digest = 0xcbf29ce484222325;
+            const int file = open(entry.path().c_str(), O_RDONLY | O_CLOEXEC);
+            char block[16384];
+            long count = file < 0 ? -1 : 0;
+            while (file >= 0 && (count = read(file, block, sizeof block)) > 0)
+                for (const char byte : std::string_view(block, count))
+                    digest = (digest ^ std::uint8_t(byte)) * 0x100000001b3;
+            what +=
+                count < 0 ? fmt::format(" cannot be read: {}", std::strerror(errno)) : fmt::format(" {:016x}", digest);
+            if (file >= 0)
+                close(file);
+        }
+        checksums[entry.path().lexically_relative(folder).string()] = std::move(what);
+    }
+    return checksums;
+}
+
+/// On a btrfs disk, one data block of the file overwritten, so that reading it fails with EIO as on a failing disk:
+/// the game must end its start with exit 1 and a line that names the file and the cause, and leave every file as it
+/// was. In a process of its own, which has the disk in a mount namespace of its own; it prints what it saw.
+bool FailingRead(const std::filesystem::path& source, const std::string& file) {
+    const std::string name = FailingReadName(file);
+    if (const std::optional<std::string> unavailable = FailingDisk::Unavailable()) {
+        fmt::print("{}: skipped: {}\n", name, *unavailable);
+        return true;
+    }
+    return Child([&] {
+               FailingDisk disk;
+               const auto folder = disk.Root() / "saves";
+               std::filesystem::copy(source, folder, std::filesystem::copy_options::recursive);
+               disk.Damage(std::filesystem::path("saves") / file);
+               const auto before = Checksums(folder);
+               const std::string expected = fmt::format("cannot read {}: Input/output error", (folder / file).string());
+               if (before.at(file).find("cannot be read: Input/output error") == std::string::npos)
+                   Fail("{}: the damaged file reads: {}", name, before.at(file));
+               const TempFolder home;
+               const Exit exit = StartAs(geteuid(), folder, home.Path);
+               const auto after = Checksums(folder);
+
+               std::vector<std::string> faults;
+               if (exit.Code != 1)
+                   faults.push_back(exit.Code ? fmt::format("the game exited with {}, not 1", *exit.Code)
+                                              : std::string("the game did not end its start"));
+               // The line that names it, after what the log says before.
+               const std::size_t at = exit.Errors.find(expected);
+               const std::size_t begins = at == std::string::npos ? 0 : exit.Errors.rfind('\n', at) + 1;
+               const std::string said = exit.Errors.substr(begins, exit.Errors.find('\n', begins) - begins);
+               if (at == std::string::npos)
+                   faults.push_back(fmt::format("it wrote no line \"{}\"", expected));
+               for (const auto& [entry, what] : before)
+                   if (const auto found = after.find(entry); found == after.end())
+                       faults.push_back(entry + " was moved");
+                   else if (found->second != what)
+                       faults.push_back(entry + " was changed");
+               for (const auto& [entry, what] : after)
+                   if (!before.contains(entry))
+                       faults.push_back(entry + " was made");
+               if (faults.size() > 8)
+                   faults.resize(8), faults.emplace_back("...");
+               if (!faults.empty())
+                   Fail("FAILED {}: {} (it said \"{}\")", name, fmt::join(faults, "; "), said);
+               fmt::print("{}: exit {}, \"{}\", the checksums of all {} entries equal before and after\n", name,
+                          *exit.Code, said, before.size());
+           })
+        .Succeeded();
+}
+
 } // namespace
 
 void RunDamage(std::uint64_t seed, int stride, std::string_view filter) {
@@ -439,6 +526,13 @@ void RunDamage(std::uint64_t seed, int stride, std::string_view filter) {
     if (situationsTried > 0)
         fmt::print("{} of {} situations: another user's files, things in the way, a huge record, plain journals\n",
                    situationsTried, situations.size());
+    // Then the reads that fail on a disk, one in `stride` on from the situations.
+    std::vector<std::string> failingReads;
+    for (const char* file : FailingReads)
+        if (FailingReadName(file).find(filter) != std::string::npos)
+            failingReads.emplace_back(file);
+    for (index -= situations.size(); index < failingReads.size(); index += stride)
+        failed += !FailingRead(source.Path, failingReads[index]);
     fmt::print("{} of {} damages to {} files: {}\n", tried, damages.size(), sound.size(),
                fmt::join(std::views::keys(sound), " "));
     fmt::print("{} of them had to keep the progress of an undamaged restart{}\n", kept,

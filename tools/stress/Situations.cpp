@@ -71,55 +71,6 @@ bool EndsWithin(Child& child, float seconds) {
     return true;
 }
 
-/// How a start of the game's own program went.
-struct Exit {
-    std::optional<int> Code; ///< None when it was still running at the end of its time, or died of a signal.
-    std::string Errors;      ///< What it wrote to the standard error stream.
-};
-
-/// Starts the driver program on the folder as another user, with no groups, and has it go to the merge screen.
-Exit StartAs(uid_t user, const fs::path& folder, const fs::path& home) {
-    const fs::path program = fs::read_symlink("/proc/self/exe").parent_path() / "valdrune-drive";
-    if (access(program.c_str(), X_OK) != 0)
-        Fail("there is no {}", program.string());
-    const fs::path script = home / "script", errors = home / "errors";
-    std::ofstream(script) << "home\n";
-    std::fflush(nullptr);
-    const pid_t process = fork();
-    if (process < 0)
-        Fail("cannot start a process");
-    if (process == 0) {
-        const int input = open(script.c_str(), O_RDONLY), output = open("/dev/null", O_WRONLY),
-                  error = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        dup2(input, STDIN_FILENO);
-        dup2(output, STDOUT_FILENO);
-        dup2(error, STDERR_FILENO);
-        setenv("HOME", home.c_str(), 1);
-        setenv("TMPDIR", home.c_str(), 1);
-        if (setgroups(0, nullptr) != 0 || setresgid(user, user, user) != 0 || setresuid(user, user, user) != 0)
-            _exit(125);
-        const std::string dataFolder = folder.string();
-        execl(program.c_str(), program.c_str(), "--data-dir", dataFolder.c_str(), "-", nullptr);
-        _exit(126);
-    }
-    Exit exit;
-    int status = 0;
-    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<float>(LongestStart);
-    while (waitpid(process, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > until) {
-            kill(process, SIGKILL);
-            waitpid(process, &status, 0);
-            exit.Errors = ReadWhole(errors);
-            return exit;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    if (WIFEXITED(status))
-        exit.Code = WEXITSTATUS(status);
-    exit.Errors = ReadWhole(errors);
-    return exit;
-}
-
 /// The files below the folder, the folder's own subfolders aside, belong to the stranger with mode 0600, as a copy
 /// made under another account leaves them; the player runs the game. It must refuse to start, name the file, and
 /// leave every file as it was.
@@ -382,6 +333,48 @@ std::string PlainJournal(const fs::path& folder, bool isOlder, const Progress& u
 }
 
 } // namespace
+
+Exit StartAs(uid_t user, const fs::path& folder, const fs::path& home) {
+    const fs::path program = fs::read_symlink("/proc/self/exe").parent_path() / "valdrune-drive";
+    if (access(program.c_str(), X_OK) != 0)
+        Fail("there is no {}", program.string());
+    const fs::path script = home / "script", errors = home / "errors";
+    std::ofstream(script) << "home\n";
+    std::fflush(nullptr);
+    const pid_t process = fork();
+    if (process < 0)
+        Fail("cannot start a process");
+    if (process == 0) {
+        const int input = open(script.c_str(), O_RDONLY), output = open("/dev/null", O_WRONLY),
+                  error = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(input, STDIN_FILENO);
+        dup2(output, STDOUT_FILENO);
+        dup2(error, STDERR_FILENO);
+        setenv("HOME", home.c_str(), 1);
+        setenv("TMPDIR", home.c_str(), 1);
+        if (setgroups(0, nullptr) != 0 || setresgid(user, user, user) != 0 || setresuid(user, user, user) != 0)
+            _exit(125);
+        const std::string dataFolder = folder.string();
+        execl(program.c_str(), program.c_str(), "--data-dir", dataFolder.c_str(), "-", nullptr);
+        _exit(126);
+    }
+    Exit exit;
+    int status = 0;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<float>(LongestStart);
+    while (waitpid(process, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > until) {
+            kill(process, SIGKILL);
+            waitpid(process, &status, 0);
+            exit.Errors = ReadWhole(errors);
+            return exit;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (WIFEXITED(status))
+        exit.Code = WEXITSTATUS(status);
+    exit.Errors = ReadWhole(errors);
+    return exit;
+}
 
 std::vector<Situation> Situations(const std::vector<std::string>& records) {
     std::vector<Situation> situations;

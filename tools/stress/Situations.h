@@ -2,8 +2,11 @@
 
 #include "stress/Progress.h"
 
+#include <sys/types.h>
+
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +20,16 @@ struct Situation {
     /// sound folder shows: answers what went wrong, or nothing.
     std::function<std::string(const std::filesystem::path& folder, const Progress& undamaged)> Try;
 };
+
+/// How a start of the game's own program went.
+struct Exit {
+    std::optional<int> Code; ///< None when it was still running at the end of its time, or died of a signal.
+    std::string Errors;      ///< What it wrote to the standard error stream.
+};
+
+/// Starts the driver program on the folder as that user, with no groups, and has it go to the merge screen; `home` is
+/// its home and temporary folder.
+Exit StartAs(uid_t user, const std::filesystem::path& folder, const std::filesystem::path& home);
 
 /// For the folder of an advanced player, `records` being the names of its records.
 std::vector<Situation> Situations(const std::vector<std::string>& records);

@@ -40,8 +40,10 @@ void RunFullDiskPlay(std::uint64_t seed, int minutes);
 /// unreadable or cuts both their copies, gives each preference and each field of a record that has a copy a value of
 /// another kind, and cuts those files in a folder as the release before backup/ left it after one start of this one,
 /// in a copy of the whole folder: a restart must then show what an undamaged one shows, but for the damaged preference
-/// itself, or all that the preferences hold when both their copies are cut. Of the cases whose name
-/// holds `filter`, it takes one in `stride`, from the one that the seed gives.
+/// itself, or all that the preferences hold when both their copies are cut. On a btrfs disk, it makes every read of
+/// a record, its copy, the preferences or the journal fail with EIO: the start must end with exit 1 and a line that
+/// names the file, every file left as it was; without root, a loop device or btrfs, it says that it is skipped. Of the
+/// cases whose name holds `filter`, it takes one in `stride`, from the one that the seed gives.
 void RunDamage(std::uint64_t seed, int stride, std::string_view filter);
 
 /// Sets the wall clock a day back, an hour back or a year ahead and then right again, between runs or while the game

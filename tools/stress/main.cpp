@@ -22,7 +22,8 @@ Treats the game roughly, without a window and in folders of its own, and fails w
                    that long of plain play on a full disk, which quits at its breaks; each start and the restart
                    once space is freed must equal those after a free disk (needs root, for a tmpfs)
   damage STRIDE    plays from damaged saves: every STRIDEth case, from case N on; only those named with TEXT;
-                   a case named "progress kept" must show the progress of an undamaged restart
+                   a case named "progress kept" must show the progress of an undamaged restart; reads that
+                   fail with EIO on a btrfs disk must end the start, every file as it was (needs root, a loop device)
   clock CASES      sets the clock back or ahead and right again, between runs and while away: every timer stays
                    within its length, and nothing is paid twice; that many of the six cases, from case N on
   powercut CUTS    cuts the file system under a playing game as a power cut does, restarts, and checks that every

@@ -15,6 +15,11 @@ bool SaveFiles::Load(const std::string& name, const std::function<Archive::Slot(
                 Fail("{} is empty", name);
             Archive::Read(text, name, Reading::Save, fresh());
         });
+    } catch (const DataFolderError& error) {
+        // No broken file: it stands as it is, and the folder saves nothing more in this run, so that the record that
+        // starts anew in its place is never written over it.
+        Log::Warning("{} is not loaded, and nothing more is saved: {}", name, error.what());
+        return false;
     } catch (const std::exception& error) {
         Log::Info("Couldn't load data:\n{}", error.what());
         return false;

@@ -22,15 +22,15 @@
 /// `Replace` only stages, and `Read` and `Load` answer what is staged or on its way, so that a failing disk never
 /// changes how the game plays. A start applies the latest slot before anything reads, unless a record holds what no
 /// slot could have left there; a damaged file is moved aside for its copy, and one that cannot be read for another
-/// cause stops the start and is never replaced.
+/// cause is never replaced: a read that fails stops the start, and later every commit for the rest of the run.
 
 namespace QuorvexGames::Engine {
 
 namespace fs = std::filesystem;
 using namespace Saving;
 
-DataFolder::DataFolder(fs::path root, Writing writing)
-    : System(SystemCalls::OfTheSystem()), _root(std::move(root)), _writing(writing) {
+DataFolder::DataFolder(fs::path root, Writing writing, SystemCalls system)
+    : System(std::move(system)), _root(std::move(root)), _writing(writing) {
     const auto unwritable = [this](const std::string& reason) {
         return DataFolderError(fmt::format("cannot write to the data folder {}: {}", _root.string(), reason));
     };
@@ -55,13 +55,16 @@ DataFolder::DataFolder(fs::path root, Writing writing)
     _saver = std::make_unique<Saver>(_folder, writing);
     try {
         CheckThatTheFilesCanBeRead();
+        // Before the journal is applied, so that every read of the start comes before its first write.
+        CopyRecordsWithoutCopies();
+        ApplyJournal();
+        if (HasFailedRead())
+            throw CannotRead(_failedRead->first, _failedRead->second);
     } catch (...) {
         _saver.reset();
         close(_folder);
         throw;
     }
-    ApplyJournal();
-    CopyRecordsWithoutCopies();
     _saver->ReserveAhead(System, writing);
 }
 
@@ -92,14 +95,14 @@ void DataFolder::CheckThatTheFilesCanBeRead() {
             if ((!name.ends_with(".json") && name != JournalName) ||
                 fstatat(_folder, name.c_str(), &file, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(file.st_mode))
                 continue;
-            const int opened = System.Open(_folder, name.c_str());
-            if (opened < 0 && errno != ENOENT) {
-                const int failure = errno;
+            try {
+                ReadFile(name, name == JournalName ? MostJournalBytes : MostRecordBytes);
+            } catch (const DamagedFile&) {
+                // Its content: set aside when it is read.
+            } catch (...) {
                 closedir(entries);
-                throw DataFolderError(fmt::format("cannot read {}: {}", PathOf(name).string(), std::strerror(failure)));
+                throw;
             }
-            if (opened >= 0)
-                close(opened);
             if (place.empty() && name != JournalName)
                 _saver->NoteSize(name, file.st_size);
         }
@@ -114,9 +117,9 @@ void DataFolder::ApplyJournal() {
         return;
     std::optional<std::string> text;
     try {
-        text = ReadAt(System, _folder, name, PathOf(name), MostJournalBytes);
-    } catch (const std::system_error& error) {
-        return Log::Warning("The journal of the saves cannot be read: {}", error.what());
+        text = ReadFile(name, MostJournalBytes);
+    } catch (const DataFolderError&) {
+        throw;
     } catch (const std::exception& error) {
         Log::Warning("The journal of the saves is set aside: {}", error.what());
         MoveAside(JournalName);
@@ -147,7 +150,7 @@ void DataFolder::ApplyJournal() {
                 if (!IsPlainName(file))
                     Fail("{}: \"{}\" is no file of the folder", JournalName, file);
                 std::optional<std::string> now;
-                const std::string fingerprint = FingerprintAt(System, _folder, file, MostRecordBytes, &now);
+                const std::string fingerprint = FingerprintOf(file, &now);
                 if (!isStale && now != slot.Content && !slot.Held.contains(fingerprint) &&
                     fingerprint != UnreadableFingerprint)
                     isStale = hasChanged(file);
@@ -172,7 +175,7 @@ void DataFolder::ApplyJournal() {
                         std::pair(status.st_mtim.tv_sec, status.st_mtim.tv_nsec) >
                             std::pair(journal.st_mtim.tv_sec, journal.st_mtim.tv_nsec)) {
                         std::optional<std::string> now;
-                        FingerprintAt(System, _folder, file, MostRecordBytes, &now);
+                        FingerprintOf(file, &now);
                         if (now != content)
                             isStale = hasChanged(file);
                     }
@@ -186,6 +189,8 @@ void DataFolder::ApplyJournal() {
             MoveAside(JournalName);
             return;
         }
+    } catch (const DataFolderError&) {
+        throw;
     } catch (const std::exception& error) {
         Log::Warning("The journal of the saves is set aside: {}", error.what());
         MoveAside(JournalName);
@@ -204,7 +209,7 @@ bool DataFolder::IsJournalOfTheseFiles(const Contents& files, const Contents& be
         if (recorded == before.end())
             Fail("{}: nothing is known of {} before it", JournalName, name);
         std::optional<std::string> now;
-        if (FingerprintAt(System, _folder, name, MostRecordBytes, &now) != recorded->second && now != content) {
+        if (FingerprintOf(name, &now) != recorded->second && now != content) {
             Log::Warning("The journal of the saves is set aside: {} has changed since, and stands", name);
             return false;
         }
@@ -216,8 +221,34 @@ std::string DataFolder::BackupOf(std::string_view name) {
     return fmt::format("{}/{}", BackupFolder, name);
 }
 
-std::optional<std::string> DataFolder::ReadFile(const std::string& name) const {
-    return ReadAt(System, _folder, name, PathOf(name), MostRecordBytes);
+std::optional<std::string> DataFolder::ReadFile(const std::string& name, std::uintmax_t most) const {
+    try {
+        return ReadAt(System, _folder, name, PathOf(name), most);
+    } catch (const std::system_error& error) {
+        throw CannotRead(name, error.code().value());
+    }
+}
+
+std::string DataFolder::FingerprintOf(const std::string& name, std::optional<std::string>* content) const {
+    try {
+        return FingerprintAt(System, _folder, name, MostRecordBytes, content);
+    } catch (const std::system_error& error) {
+        throw CannotRead(name, error.code().value());
+    }
+}
+
+DataFolderError DataFolder::CannotRead(const std::string& name, int error) const {
+    if (!_failedRead) {
+        _failedRead.emplace(name, error);
+        _saver->Halt();
+    }
+    return DataFolderError(fmt::format("cannot read {}: {}", PathOf(name).string(), std::strerror(error)));
+}
+
+bool DataFolder::HasFailedRead() {
+    if (!_failedRead)
+        _failedRead = _saver->FailedRead();
+    return _failedRead.has_value();
 }
 
 std::optional<std::string> DataFolder::Unwritten(std::string_view name) const {
@@ -255,6 +286,9 @@ void DataFolder::CopyRecordsWithoutCopies() {
         try {
             if (std::optional<std::string> content = ReadFile(name); content && Archive::IsJson(*content))
                 _copies.emplace(name, std::move(*content));
+        } catch (const DataFolderError&) {
+            closedir(entries);
+            throw;
         } catch (const std::exception& error) {
             Log::Warning("{} cannot be copied: {}", name, error.what());
         }
@@ -268,16 +302,12 @@ bool DataFolder::Load(std::string_view name, const std::function<void(std::strin
         return true;
     }
     // Only damaged content sets a file aside: one that cannot be read is left to the player, and never replaced.
-    const auto cannotRead = [&](const std::string& file, const std::system_error& error) {
-        _unreplaceable.emplace(name);
-        return DataFolderError(fmt::format("cannot read {}: {}", PathOf(file).string(), error.code().message()));
-    };
     std::exception_ptr failure;
     std::optional<std::string> content;
     try {
         content = ReadFile(std::string(name));
-    } catch (const std::system_error& error) {
-        throw cannotRead(std::string(name), error);
+    } catch (const DataFolderError&) {
+        throw;
     } catch (const std::exception&) {
         failure = std::current_exception();
     }
@@ -292,14 +322,15 @@ bool DataFolder::Load(std::string_view name, const std::function<void(std::strin
             failure = std::current_exception();
         }
     }
-    if (failure && !MoveAside(name))
+    // While nothing is written, nothing is moved either.
+    if (failure && (_failedRead || !MoveAside(name)))
         _unreadable.emplace(name);
 
     std::optional<std::string> copy;
     try {
         copy = ReadFile(BackupOf(name));
-    } catch (const std::system_error& error) {
-        throw cannotRead(BackupOf(name), error);
+    } catch (const DataFolderError&) {
+        throw;
     } catch (const std::exception& error) {
         Log::Warning("The last good copy of {} cannot be used: {}", name, error.what());
     }
@@ -325,8 +356,6 @@ bool DataFolder::MoveAside(std::string_view name) const {
 void DataFolder::Replace(std::string_view name, std::string_view content) {
     if (!IsPlainName(name))
         return Log::Error("\"{}\" cannot be saved: a saved file's name is plain", name);
-    if (_unreplaceable.contains(name))
-        return Log::Error("{} is not saved: it could not be read, and stands as it is", name);
     _pending.insert_or_assign(std::string(name), std::string(content));
 }
 
@@ -342,7 +371,7 @@ bool DataFolder::Commit(bool wait) {
     PROFILE_SCOPE("DataFolder.Commit");
     Guarded([this] { Staging.Raise(); });
     const bool hasNew = !_pending.empty() || !_copies.empty() || !_unreadable.empty();
-    if (hasNew || _health != SaveHealth::Works || wait) {
+    if (!HasFailedRead() && (hasNew || _health != SaveHealth::Works || wait)) {
         // A folder that is gone may come back to its path: each commit looks again.
         if (!IsStillAtItsPath()) {
             SetHealth(SaveHealth::FolderGone, 0);
@@ -357,6 +386,12 @@ bool DataFolder::Commit(bool wait) {
             _saver->WriteNow();
         else if (wait)
             _saver->Wait();
+    }
+    if (HasFailedRead()) {
+        // For the rest of the run: nothing may be written over what could not be read.
+        _failureReason = fmt::format("cannot read {}: {}", _failedRead->first, std::strerror(_failedRead->second));
+        SetHealth(SaveHealth::Fails, 0);
+        return false;
     }
     const int error = _saver->Error();
     SetHealth(error == 0                           ? SaveHealth::Works
@@ -379,6 +414,10 @@ void DataFolder::SetHealth(SaveHealth health, int error) {
     const SaveHealth before = std::exchange(_health, health);
     if (health == SaveHealth::FolderGone)
         Log::Warning("The data folder {} was moved or deleted: nothing more is written to it", _root.string());
+    else if (_failedRead)
+        Log::Warning("Progress cannot be saved in this run, so that nothing is written over a file that cannot be "
+                     "read: {}",
+                     _failureReason);
     else if (health != SaveHealth::Works && before == SaveHealth::Works)
         Log::Warning("Progress cannot be saved, and is kept until it can: {}", _failureReason);
     else if (health == SaveHealth::Works)

@@ -47,7 +47,7 @@ enum class SaveHealth {
 /// knows no such journal wrote it since.
 class DataFolder final : public Single<DataFolder> {
 public:
-    /// The calls that change files, which tests replace (SystemCalls.h).
+    /// The calls that read and change files, which tests replace (SystemCalls.h).
     using SystemCalls = Engine::SystemCalls;
 
     /// Whether a commit waits for its batch.
@@ -74,10 +74,12 @@ public:
     /// Raised when `Health` changes.
     Event<> HealthChanged;
 
-    /// Makes the folder if need be, and applies what the journal holds that the records may not. Throws
-    /// `DataFolderError` when it cannot be written, another process has it, or a file of the saves cannot be read for
-    /// another cause than its content (such as its access rights), naming the file and the cause.
-    explicit DataFolder(std::filesystem::path root, Writing writing = Writing::InBackground);
+    /// Makes the folder if need be, reads every file of the saves whole, and applies what the journal holds that the
+    /// records may not, making its calls with `system`. Throws `DataFolderError` when it cannot be written, another
+    /// process has it, or a read of a file of the saves fails for another cause than its content (its access rights,
+    /// a failing disk), naming the file and the cause; the start then changes no file.
+    explicit DataFolder(std::filesystem::path root, Writing writing = Writing::InBackground,
+                        SystemCalls system = SystemCalls::OfTheSystem());
     /// Commits what is pending, then waits until everything written is on the disk.
     ~DataFolder();
 
@@ -86,9 +88,10 @@ public:
     int Descriptor() const { return _folder; }
 
     /// The pending content (staged, or written but not yet on the disk), else the file's bytes, or none when there is
-    /// neither. Throws when it cannot be read.
+    /// neither. Throws `DataFolderError` when it cannot be read, as `Load` does.
     std::optional<std::string> Read(std::string_view name) const;
-    /// The copy in backup/ of what the last commit wrote to the file, or none. Throws when it cannot be read.
+    /// The copy in backup/ of what the last commit wrote to the file, or none. Throws `DataFolderError` when it cannot
+    /// be read, as `Load` does.
     std::optional<std::string> ReadLastGood(std::string_view name) const { return ReadFile(BackupOf(name)); }
 
     /// Hands the content to `parse` and answers true, or false when there is none. When the content is damaged (`parse`
@@ -96,7 +99,8 @@ public:
     /// name with ".unreadable" added, and its copy in backup/ is tried instead; the copy is also used when the file is
     /// missing. Content taken from the copy is written back at the next commit, and a file read that has no copy yet
     /// gets one. Throws what `parse` threw when there is no usable copy. A file that cannot be read for another cause
-    /// (access rights, a failing disk) is left as it is and never replaced: that throws `DataFolderError`.
+    /// (access rights, a failing disk) is left as it is and never replaced: that throws `DataFolderError`, and no
+    /// commit writes anything from then on in this run, so that nothing is written over what could not be read.
     bool Load(std::string_view name, const std::function<void(std::string_view)>& parse);
 
     /// Makes the content pending for the next commit, in place of any pending before. Never throws.
@@ -111,7 +115,8 @@ public:
     /// the end.
     bool CommitAndWait();
 
-    /// Works while the records are replaced; not while they cannot be, even when the journal holds their state.
+    /// Works while the records are replaced; not while they cannot be, even when the journal holds their state, and
+    /// never again in the run once a read of the saves has failed (`Fails`, the reason naming the file).
     SaveHealth Health() const { return _health; }
     /// The system's words for the last failure, when there is one.
     const std::string& FailureReason() const { return _failureReason; }
@@ -134,9 +139,16 @@ private:
     bool IsStillAtItsPath();
     void SetHealth(SaveHealth health, int error);
     bool MoveAside(std::string_view name) const;
-    std::optional<std::string> ReadFile(const std::string& name) const;
+    /// Throws the error of `CannotRead` when it cannot be read for another cause than its content.
+    std::optional<std::string> ReadFile(const std::string& name, std::uintmax_t most = MostRecordBytes) const;
+    /// What the journal records of the file; throws as `ReadFile` does.
+    std::string FingerprintOf(const std::string& name, std::optional<std::string>* content) const;
+    /// Notes the first read of the saves that failed, which stops every commit, and answers the error to throw.
+    DataFolderError CannotRead(const std::string& name, int error) const;
+    /// Whether a read of the saves has failed, here or on the folder's threads.
+    bool HasFailedRead();
     static std::string BackupOf(std::string_view name);
-    /// Throws `DataFolderError` for the first file of the saves that cannot be opened to be read.
+    /// Reads every file of the saves whole; throws `DataFolderError` for the first that cannot be read.
     void CheckThatTheFilesCanBeRead();
     void ApplyJournal();
     /// Gives each saved record that has no copy in backup/ yet one of its file, where that is whole JSON.
@@ -149,9 +161,10 @@ private:
     dev_t _device = 0;
     ino_t _inode = 0;
     Contents _pending;
-    Contents _copies;     ///< Files read whole that have no copy in backup/ yet.
-    Names _unreadable;    ///< Could not be moved aside yet, and so must not be replaced.
-    Names _unreplaceable; ///< Could not be read, for another cause than their content.
+    Contents _copies;  ///< Files read whole that have no copy in backup/ yet.
+    Names _unreadable; ///< Could not be moved aside yet, and so must not be replaced.
+    /// The first read of the saves that failed for another cause than the content: the file and the `errno`.
+    mutable std::optional<std::pair<std::string, int>> _failedRead;
     Writing _writing;
     SaveHealth _health = SaveHealth::Works;
     std::string _failureReason;

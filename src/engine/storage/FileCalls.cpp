@@ -28,6 +28,7 @@ SystemCalls SystemCalls::OfTheSystem() {
         .Remove = [](int at, const char* name) { return unlinkat(at, name, 0); },
         .MakeFolder = [](int at, const char* name) { return mkdirat(at, name, 0700); },
         .Open = [](int at, const char* name) { return openat(at, name, O_RDONLY | O_CLOEXEC); },
+        .Read = read,
         .Sync = fsync,
         .OpenForUpdate =
             [](int at, const char* name) { return openat(at, name, O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600); },
@@ -76,8 +77,10 @@ std::optional<std::string> ReadAt(const SystemCalls& system, int folder, const s
     std::string content;
     char block[16384];
     long count = 0;
-    while (content.size() <= most && (count = read(file, block, sizeof block)) > 0)
-        content.append(block, count);
+    while (content.size() <= most &&
+           ((count = system.Read(file, block, sizeof block)) > 0 || (count < 0 && errno == EINTR)))
+        if (count > 0)
+            content.append(block, count);
     const int error = errno;
     close(file);
     if (count < 0)
@@ -95,6 +98,8 @@ std::string FingerprintAt(const SystemCalls& system, int folder, const std::stri
         if (content)
             *content = std::move(read);
         return fingerprint;
+    } catch (const std::system_error&) {
+        throw; // Not the content: the caller stops.
     } catch (const std::exception&) {
         return std::string(UnreadableFingerprint);
     }

@@ -36,8 +36,8 @@ bool Exists(int folder, const std::string& name);
 std::optional<std::string> ReadAt(const SystemCalls& system, int folder, const std::string& name,
                                   const std::filesystem::path& shown, std::uintmax_t most);
 
-/// What a journal records of the file, read as `ReadAt` does: "absent", its size and digest, or "unreadable". Its
-/// content too, when asked for and it can be read.
+/// What a journal records of the file, read as `ReadAt` does: "absent", its size and digest, or "unreadable" when it is
+/// damaged. Its content too, when asked for and it can be read. Throws `std::system_error` as `ReadAt` does.
 std::string FingerprintAt(const SystemCalls& system, int folder, const std::string& name, std::uintmax_t most,
                           std::optional<std::string>* content = nullptr);
 

@@ -57,6 +57,9 @@ Preferences::Preferences() {
             _values = std::move(file.Values);
             passedOver = std::move(file.PassedOver);
         });
+    } catch (const DataFolderError& error) {
+        // No broken file: it stands as it is, and the folder saves nothing more in this run.
+        Log::Warning("The preferences are not loaded, and nothing more is saved: {}", error.what());
     } catch (const std::exception& error) {
         _values.clear();
         Log::Warning("Couldn't load the preferences: {}", error.what());

@@ -69,6 +69,17 @@ void DataFolder::Saver::ReserveAhead(const SystemCalls& system, Writing writing)
         JournalStep();
 }
 
+void DataFolder::Saver::Halt() {
+    const std::lock_guard lock(_lock);
+    _halted = true;
+    _wake.notify_all();
+}
+
+std::optional<std::pair<std::string, int>> DataFolder::Saver::FailedRead() const {
+    const std::lock_guard lock(_lock);
+    return _failedRead;
+}
+
 void DataFolder::Saver::WriteNow() {
     JournalStep();
     const auto isCleanSlotDue = [this] {
@@ -82,9 +93,11 @@ void DataFolder::Saver::WriteNow() {
 void DataFolder::Saver::Wait() {
     std::unique_lock lock(_lock);
     const std::uint64_t handed = _handed;
-    _wake.wait(lock, [&] { return _journalTried >= handed; });
+    _wake.wait(lock, [&] { return _journalTried >= handed || _halted; });
     const std::uint64_t pass = _passesStarted + 1;
-    _wake.wait(lock, [&] { return _passesEnded >= pass || (!HasRecordsWork() && _passesEnded == _passesStarted); });
+    _wake.wait(lock, [&] {
+        return _passesEnded >= pass || ((!HasRecordsWork() || _halted) && _passesEnded == _passesStarted);
+    });
     _wake.wait(lock, [&] { return (!IsCleanSlotDue() || _journalError != 0) && !_slotWriting; });
 }
 

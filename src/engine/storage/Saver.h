@@ -16,7 +16,8 @@
 /// their copies, from the latest slot on the disk alone, and gives way to a slot between files (SaverRecords.cpp). So
 /// every slot that may be the latest at a cut names all that a record may hold, and a copy only ever holds what its
 /// record already held on the disk. The frames only hand and look (Saver.cpp): none of them waits for the disk but the
-/// quit.
+/// quit. Once a read of the saves has failed, both threads halt, so that nothing is written over what could not be
+/// read.
 
 namespace QuorvexGames::Engine {
 
@@ -43,6 +44,12 @@ public:
     /// background unless the folder writes at commit.
     void ReserveAhead(const SystemCalls& system, Writing writing);
 
+    /// From now on nothing more is written: a read of the saves has failed.
+    void Halt();
+    /// The read that failed as the journal looked at what a record held, by the file's name and the `errno`; the
+    /// journal then halts by itself.
+    std::optional<std::pair<std::string, int>> FailedRead() const;
+
     /// When the folder writes at commit: both steps, here and now.
     void WriteNow();
 
@@ -67,7 +74,7 @@ private:
     /// apply and no record to compare: another program may change them from then on.
     /// A folder without a journal gets one the same way.
     bool IsCleanSlotDue() const {
-        return (!_isClean || _needsJournal) && _journaled.empty() && _staged.empty() && _recordsError == 0;
+        return (!_isClean || _needsJournal) && _journaled.empty() && _staged.empty() && _recordsError == 0 && !_halted;
     }
 
     void JournalWork(std::stop_token stop);
@@ -110,7 +117,9 @@ private:
     bool _hasJournal = false;   ///< One was found at start, or a slot has been written since.
     bool _needsJournal = false; ///< The start found none to take.
     int _journalError = 0, _recordsError = 0;
-    std::jthread _journalThread, _recordsThread; ///< Last, so that they end before the rest goes.
+    bool _halted = false; ///< A read of the saves has failed: nothing more is written.
+    std::optional<std::pair<std::string, int>> _failedRead; ///< In the journal's look at a record.
+    std::jthread _journalThread, _recordsThread;            ///< Last, so that they end before the rest goes.
 };
 
 } // namespace QuorvexGames::Engine

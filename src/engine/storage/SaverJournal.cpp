@@ -34,6 +34,11 @@ void DataFolder::Saver::JournalWork(std::stop_token stop) {
 
 int DataFolder::Saver::JournalStep() {
     std::unique_lock lock(_lock);
+    if (_halted) {
+        _journalTried = _handed;
+        _wake.notify_all();
+        return 0;
+    }
     const SystemCalls system = _system;
     // What each record of the slot holds on the disk, read before the slot is made, as another program may have
     // changed it.
@@ -47,9 +52,24 @@ int DataFolder::Saver::JournalStep() {
         if (unknown.empty() || _staged.empty())
             break;
         lock.unlock();
+        std::optional<std::pair<std::string, int>> failed;
         for (const std::string& name : unknown)
-            now.emplace(name, FingerprintAt(system, _folder, name, MostRecordBytes));
+            try {
+                now.emplace(name, FingerprintAt(system, _folder, name, MostRecordBytes));
+            } catch (const std::system_error& error) {
+                failed.emplace(name, error.code().value());
+                break;
+            }
         lock.lock();
+        if (failed) {
+            // No slot may bring a record over what could not be read.
+            _failedRead = std::move(failed);
+            _halted = true;
+            _journalError = _failedRead->second;
+            _journalTried = _handed;
+            _wake.notify_all();
+            return _journalError;
+        }
     }
     const std::uint64_t handed = _handed;
     if (_staged.empty() && !IsCleanSlotDue()) {

@@ -16,7 +16,7 @@ void DataFolder::Saver::RecordsWork(std::stop_token stop) {
     std::unique_lock lock(_lock);
     std::uint64_t failedAt = 0; ///< The hand-over after which the last pass failed.
     while (_wake.wait(lock, stop, [&] {
-        return HasRecordsWork() && !IsSlotComing() && (_recordsError == 0 || _handed != failedAt);
+        return HasRecordsWork() && !IsSlotComing() && (_recordsError == 0 || _handed != failedAt) && !_halted;
     })) {
         const std::uint64_t handed = _handed;
         lock.unlock();
@@ -39,8 +39,8 @@ int DataFolder::Saver::RecordsPass(bool givesWay, std::stop_token* stop) {
     // Before each synced write, with the lock held: answers false when the pass is to end.
     const auto giveWay = [&] {
         if (givesWay)
-            _wake.wait(lock, *stop, [this] { return !IsSlotComing(); });
-        return !stop || !stop->stop_requested();
+            _wake.wait(lock, *stop, [this] { return !IsSlotComing() || _halted; });
+        return (!stop || !stop->stop_requested()) && !_halted;
     };
     const auto takeTurn = [&] {
         lock.lock();
@@ -53,6 +53,8 @@ int DataFolder::Saver::RecordsPass(bool givesWay, std::stop_token* stop) {
     std::vector<std::pair<std::string, std::string>> written;
     const std::string backup(BackupFolder);
     [&] {
+        if (!takeTurn())
+            return;
         if (!ClearTheWay(system, _folder, backup, true) ||
             (system.MakeFolder(_folder, backup.c_str()) != 0 && errno != EEXIST))
             return void(error = errno);
@@ -119,7 +121,7 @@ int DataFolder::Saver::RecordsPass(bool givesWay, std::stop_token* stop) {
     }();
 
     lock.lock();
-    if (error == 0 && (!stop || !stop->stop_requested()))
+    if (error == 0 && (!stop || !stop->stop_requested()) && !_halted)
         for (const auto& [name, content] : written) {
             if (const auto found = _journaled.find(name); found != _journaled.end() && found->second == content)
                 _journaled.erase(found);

@@ -7,9 +7,9 @@
 
 namespace QuorvexGames::Engine {
 
-/// The system calls that change files, all relative to the folder's descriptor `at`: every write, sync and rename of
-/// the saves goes through them, so that tests can put failing ones in their place and fail a commit at any of its
-/// steps. Each answers as the call it stands for, with `errno` set on failure.
+/// The system calls that read and change files, all relative to the folder's descriptor `at`: every write, sync and
+/// rename of the saves goes through them, so that tests can put failing ones in their place and fail a commit at any of
+/// its steps. Each answers as the call it stands for, with `errno` set on failure.
 struct SystemCalls {
     /// The calls of the system itself, as the game makes them.
     static SystemCalls OfTheSystem();
@@ -21,6 +21,9 @@ struct SystemCalls {
     std::function<int(int at, const char* name)> Remove;
     std::function<int(int at, const char* name)> MakeFolder;
     std::function<int(int at, const char* name)> Open; ///< Opens for reading; a folder too.
+    /// Reads from the file's offset on, as `read` does. Every read of the saves goes through it, so that tests can fail
+    /// any of them as a failing disk does.
+    std::function<long(int file, void* bytes, std::size_t size)> Read;
     std::function<int(int file)> Sync; ///< Until the file's data, or a folder's entries, are on the disk.
     /// Opens for reading and for writing in place, made if missing and never emptied.
     std::function<int(int at, const char* name)> OpenForUpdate;

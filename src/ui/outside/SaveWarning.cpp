@@ -50,9 +50,13 @@ SaveWarning& SaveWarning::Build(GameObject& root) {
 
     const auto pill = Icon(line, Theme::PillShape(Theme::Ink)).Named("Pill").Size(LineHeight, LineHeight);
     pill->Color = Color::White().WithAlpha(0.88f);
-    const auto text = Text(pill, {}, Theme::Prose(32)).FitWidth(1000).CenterAt(Anchor::Center);
+    const auto text = Text(pill, {}, Theme::Prose(32)).FitWidth(1000).FitHeight().CenterAt(Anchor::Center);
     RectTransform &pillRect = pill.GetRect(), &textRect = text.GetRect();
-    textRect.Resized.Subscribe(&pillRect, [&pillRect, &textRect] { pillRect.SetWidth(textRect.Size().x + 44); });
+    // A long reason, such as the name of a file that cannot be read, takes a second line, and the pill grows with it.
+    textRect.Resized.Subscribe(&pillRect, [&pillRect, &textRect] {
+        const float height = std::max(LineHeight, textRect.Size().y + 2 * Margin);
+        pillRect.SetSize({textRect.Size().x + 44 + (height - LineHeight), height});
+    });
     pill.At(Anchor::Top, 0, -Margin);
 
     warning._line = line;
@@ -106,7 +110,7 @@ void SaveWarning::Place() {
         else if (!item.Text.empty() && item.Object != &_text->GetObject())
             texts.push_back(item.Area);
     // Screen pixels are y up. The line keeps a little room around it.
-    const float scale = top->Height() / LineHeight, room = Margin * scale;
+    const float scale = top->Height() / pill.Size().y, room = Margin * scale;
     const auto areaAt = [&](float down) {
         return Rect{{top->Min.x - room, top->Min.y - (down + Margin) * scale},
                     {top->Max.x + room, top->Max.y - down * scale + room}};

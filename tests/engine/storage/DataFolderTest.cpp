@@ -3,6 +3,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/storage/Serialize.h"
 #include "support/engine/EngineTest.h"
+#include "support/engine/FailingReads.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -75,6 +76,21 @@ std::string Listing(const fs::path& folder) {
     return listing;
 }
 
+/// Each entry below the folder, with a digest of a file's content and the time it was last written.
+std::map<std::string, std::string> Snapshot(const fs::path& folder) {
+    std::map<std::string, std::string> entries;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        entries[entry.path().lexically_relative(folder).string()] =
+            entry.is_regular_file() ? fmt::format("{:016x} {}", DigestOf(OnDisk(entry.path()).value()),
+                                                  entry.last_write_time().time_since_epoch().count())
+                                    : "folder";
+    return entries;
+}
+
+std::string CannotRead(const fs::path& file) {
+    return fmt::format("cannot read {}: Input/output error", file.string());
+}
+
 /// A data folder on its own, without an engine around it.
 class DataFolderTest : public testing::Test {
 protected:
@@ -98,6 +114,7 @@ protected:
             .Remove = [=](int at, const char* name) { return fails() ? Refuse(error) : real.Remove(at, name); },
             .MakeFolder = [=](int at, const char* name) { return fails() ? Refuse(error) : real.MakeFolder(at, name); },
             .Open = real.Open,
+            .Read = real.Read,
             .Sync = [=](int file) { return fails() ? Refuse(error) : real.Sync(file); },
             .OpenForUpdate = [=](int at,
                                  const char* name) { return fails() ? Refuse(error) : real.OpenForUpdate(at, name); },
@@ -820,10 +837,118 @@ TEST_F(DataFolderTest, AFileThatCannotBeReadForAnotherCauseIsNeverMovedNorReplac
     EXPECT_THAT([&] { ValueOf(*Files, "a.json"); },
                 ThrowsMessage<DataFolderError>(HasSubstr("a.json: Input/output error")));
     Files->Replace("a.json", Record("0"));
-    EXPECT_TRUE(Files->CommitAndWait());
+    EXPECT_FALSE(Files->CommitAndWait());
     EXPECT_EQ(OnDisk(Folder.Path / "a.json"), Record("1"));
     EXPECT_EQ(OnDisk(Folder.Path / "backup/a.json"), Record("1"));
     EXPECT_FALSE(fs::exists(Folder.Path / "a.json.unreadable"));
+}
+
+TEST_F(DataFolderTest, AReadThatFailsAtAnyCallOfAStartEndsItNamingTheFileAndChangesNothing) {
+    // A record and its copy, the preferences and theirs, a record without a copy yet, and a journal whose latest slot
+    // brings what a record does not hold yet: every kind of read that a start makes.
+    DataFolder& files = Open();
+    for (const char* name : {"a.json", "b.json", "preferences.json"})
+        files.Replace(name, Record("1"));
+    ASSERT_TRUE(files.Commit());
+    files.System.Create = [](auto...) { return Refuse(); };
+    files.Replace("a.json", Record("2"));
+    EXPECT_FALSE(files.Commit());
+    Files.reset();
+    fs::remove(Folder.Path / "backup/b.json");
+    ASSERT_EQ(OnDisk(Folder.Path / "a.json"), Record("1"));
+    const auto before = Snapshot(Folder.Path);
+
+    // As the tools start, and as the game does, whose journal looks at the records on a thread of its own.
+    for (const DataFolder::Writing writing : {DataFolder::Writing::AtCommit, DataFolder::Writing::InBackground}) {
+        SCOPED_TRACE(writing == DataFolder::Writing::AtCommit ? "at commit" : "in the background");
+        /// Answers the files read, in order, and the start's error.
+        const auto start = [&](const fs::path& folder, std::function<bool(const std::string&, std::size_t)> fails) {
+            DataFolder::SystemCalls system = DataFolder::SystemCalls::OfTheSystem();
+            const std::shared_ptr<Reads> reads = FailReads(system, std::move(fails));
+            std::string error;
+            try {
+                DataFolder{folder, writing, system};
+            } catch (const DataFolderError& refused) {
+                error = refused.what();
+            }
+            return std::pair(reads->Made(), error);
+        };
+        // Counted where nothing fails: the journal is applied, and the record gets its copy.
+        const TempFolder sound;
+        fs::copy(Folder.Path, sound.Path, fs::copy_options::recursive);
+        const auto [made, none] = start(sound.Path, [](auto&, std::size_t) { return false; });
+        ASSERT_EQ(none, "");
+        EXPECT_EQ(OnDisk(sound.Path / "a.json"), Record("2"));
+        EXPECT_EQ(OnDisk(sound.Path / "backup/b.json"), Record("1"));
+
+        std::set<std::string> failed;
+        for (std::size_t failing = 0; failing < made.size(); ++failing) {
+            SCOPED_TRACE(fmt::format("read {} of {}, of {}", failing, made.size(), made[failing]));
+            const auto [reads, error] = start(Folder.Path, [&](auto&, std::size_t read) { return read == failing; });
+            EXPECT_EQ(error, CannotRead(Folder.Path / made[failing]));
+            EXPECT_EQ(reads.size(), failing + 1) << "the first read that fails ends the start";
+            EXPECT_EQ(Snapshot(Folder.Path), before);
+            failed.insert(made[failing]);
+        }
+        EXPECT_THAT(failed, testing::IsSupersetOf({"a.json", "backup/a.json", "b.json", "preferences.json",
+                                                   "backup/preferences.json", "saves.journal"}));
+    }
+    EXPECT_EQ(Logged.Count("set aside"), 0);
+}
+
+TEST_F(DataFolderTest, AReadThatFailsWhileItRunsStopsEveryCommitAndTheHealthSaysWhy) {
+    DataFolder& files = Open();
+    for (const char* name : {"a.json", "gone.json", "m.json", "preferences.json"})
+        files.Replace(name, Record("1"));
+    ASSERT_TRUE(files.Commit());
+    Files.reset();
+    fs::remove(Folder.Path / "gone.json");
+    const auto before = Snapshot(Folder.Path);
+
+    struct Case {
+        const char* Failing;
+        std::function<void(DataFolder&)> Read;
+        bool Throws = true;
+    };
+    const Case cases[] = {
+        {"a.json", [](DataFolder& files) { ValueOf(files, "a.json"); }},
+        {"backup/gone.json", [](DataFolder& files) { ValueOf(files, "gone.json"); }},
+        {"backup/a.json", [](DataFolder& files) { files.ReadLastGood("a.json"); }},
+        {"m.json", [](DataFolder& files) { files.Read("m.json"); }},
+        {"preferences.json", [](DataFolder&) { const Preferences preferences; }, false},
+        // What the record holds, as the journal looks before the slot that replaces it.
+        {"a.json",
+         [](DataFolder& files) {
+             files.Replace("a.json", Record("2"));
+             files.Commit();
+         },
+         false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.Failing);
+        DataFolder& files = Open();
+        FailReadsOf(files.System, test.Failing);
+        if (test.Throws)
+            EXPECT_THAT([&] { test.Read(files); },
+                        ThrowsMessage<DataFolderError>(CannotRead(Folder.Path / test.Failing)));
+        else
+            test.Read(files);
+        for (const char* name : {"a.json", "gone.json", "m.json", "new.json", "preferences.json"})
+            files.Replace(name, Record("3"));
+        EXPECT_FALSE(files.Commit());
+        EXPECT_FALSE(files.CommitAndWait());
+        EXPECT_EQ(files.Health(), SaveHealth::Fails);
+        EXPECT_EQ(files.FailureReason(), CannotRead(test.Failing));
+        Files.reset();
+        EXPECT_EQ(Snapshot(Folder.Path), before) << "nor at the end";
+    }
+    EXPECT_EQ(Logged.Count("The preferences are not loaded, and nothing more is saved: cannot read"), 1);
+    EXPECT_EQ(Logged.Count("Couldn't load the preferences"), 0);
+    EXPECT_EQ(Logged.Count("set aside"), 0);
+
+    // Once the disk reads again, a start goes on from the files as they were.
+    EXPECT_EQ(ValueOf(Open(), "a.json"), "1");
+    EXPECT_EQ(ValueOf(*Files, "gone.json"), "1");
 }
 
 TEST_F(DataFolderTest, AnUnreadableFileIsNeverOverwritten) {
