@@ -62,8 +62,11 @@ public:
     ChangesWriter(const std::filesystem::path& file, Course& course) : _file(file, std::ios::trunc), _course(course) {}
 
     /// After a frame, of the data folder that is open now. A record is followed from the first frame in which it is
-    /// pending or a file.
+    /// pending or a file: it is one or the other from its first change on.
     void AfterFrame(const std::filesystem::path& folder) {
+        for (const std::string& name : DataFolder::Instance().PendingNames())
+            if (IsRecord(name))
+                _names.insert(name);
         for (const auto& entry : std::filesystem::directory_iterator(folder))
             if (IsRecord(entry.path().filename()))
                 _names.insert(entry.path().filename());
