@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <linux/capability.h>
+#include <linux/fs.h>
 #include <linux/loop.h>
 #include <sched.h>
 #include <spawn.h>
@@ -31,6 +32,10 @@ constexpr unsigned long Ext4ShutdownRequest = _IOR('X', 125, std::uint32_t);
 constexpr std::uint32_t Ext4ShutdownWithoutLogFlush = 0x2;
 
 constexpr std::uintmax_t ImageBytes = 128 << 20;
+/// Of the image, copied or compared at a time.
+constexpr std::size_t ChunkBytes = 1 << 20;
+/// For the writes that the device has been given to end; a loop device ends each in far less.
+constexpr auto MostDeviceWait = std::chrono::seconds(10);
 constexpr const char* ImageMaker = "mkfs.ext4";
 
 std::string SystemError() {
@@ -94,10 +99,12 @@ std::optional<std::string> CutDisk::Unavailable() {
         return fmt::format("there is no {} (e2fsprogs)", ImageMaker);
     if (!KernelHasExt4())
         return "the kernel has no ext4";
+    if (const auto reason = Throttle::Unavailable())
+        return "a cut holds the writes that the device has not taken, but " + *reason;
     return std::nullopt;
 }
 
-CutDisk::CutDisk(std::string options) : _options(std::move(options)) {
+CutDisk::CutDisk(std::string options, int writesPerSecond) : _options(std::move(options)) {
     // In a mount namespace of this process's own, the mount goes when the last process in it does, however that
     // ends, and the loop device with it; nothing else on the machine sees it.
     if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
@@ -131,12 +138,19 @@ CutDisk::CutDisk(std::string options) : _options(std::move(options)) {
     close(control);
     if (_loop < 0)
         Fail("cannot attach the image to a loop device: {}", error);
+    const auto kept = _work.Path / "at-the-cut";
+    _atTheCut = open(kept.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (_atTheCut < 0)
+        Fail("cannot make {}: {}", kept.string(), SystemError());
+    _writers.emplace(_device, writesPerSecond);
     std::filesystem::create_directory(_root);
     Mount();
 }
 
 CutDisk::~CutDisk() {
     Unmount();
+    if (_atTheCut >= 0)
+        close(_atTheCut);
     if (_loop >= 0) {
         ioctl(_loop, LOOP_CLR_FD);
         close(_loop);
@@ -149,9 +163,74 @@ void CutDisk::Flush() {
     CallOnRoot("flush", [](int root) { return syncfs(root); });
 }
 
-void CutDisk::Cut() {
+std::chrono::steady_clock::time_point CutDisk::Cut() {
+    // Whatever fails, the held writes must go on, or the processes that wait for them could not end.
+    struct Holding {
+        Throttle& Writers;
+        explicit Holding(Throttle& writers) : Writers(writers) { Writers.Hold(); }
+        ~Holding() { Writers.Release(); }
+    } const holding(*_writers);
     std::uint32_t flags = Ext4ShutdownWithoutLogFlush;
     CallOnRoot("shut down", [&](int root) { return ioctl(root, Ext4ShutdownRequest, &flags); });
+    const auto at = std::chrono::steady_clock::now();
+    // The file system gives the device nothing more; what it has been given lands, as a disk finishes the write
+    // under way when the power goes.
+    WaitForTheDevice();
+    KeepTheImage();
+    return at;
+}
+
+void CutDisk::WaitForTheDevice() const {
+    // Writes that the device has begun and not finished, as the block layer counts them: "reads writes".
+    const auto inFlight = std::filesystem::path("/sys/block") / std::filesystem::path(_device).filename() / "inflight";
+    const auto until = std::chrono::steady_clock::now() + MostDeviceWait;
+    // A write on its way from the queue to the device is counted a moment later, so none must be seen a few times.
+    for (int quiet = 0; quiet < 3;) {
+        std::ifstream counts(inFlight);
+        long reads = 0, writes = -1;
+        counts >> reads >> writes;
+        if (writes < 0)
+            Fail("cannot read {}", inFlight.string());
+        quiet = writes == 0 ? quiet + 1 : 0;
+        if (std::chrono::steady_clock::now() > until)
+            Fail("{} did not finish its writes", _device);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+void CutDisk::KeepTheImage() {
+    // Only the parts of the image that hold data: the rest of a fresh file system is holes.
+    if (ftruncate(_atTheCut, 0) != 0 || ftruncate(_atTheCut, off_t(ImageBytes)) != 0)
+        Fail("cannot keep the image: {}", SystemError());
+    std::vector<char> chunk(ChunkBytes);
+    for (off_t data = lseek(_image, 0, SEEK_DATA); data >= 0 && std::uintmax_t(data) < ImageBytes;
+         data = lseek(_image, data, SEEK_DATA)) {
+        const off_t hole = lseek(_image, data, SEEK_HOLE);
+        while (data < hole) {
+            const long read = pread(_image, chunk.data(), std::min<off_t>(off_t(ChunkBytes), hole - data), data);
+            if (read <= 0 || pwrite(_atTheCut, chunk.data(), std::size_t(read), data) != read)
+                Fail("cannot keep the image: {}", SystemError());
+            data += read;
+        }
+    }
+    _isCut = true;
+}
+
+void CutDisk::PutBackTheImage() {
+    // The device's own cache is written out and let go, so that the file system reads the image as it is put back.
+    if (fsync(_loop) != 0 || ioctl(_loop, BLKFLSBUF, 0) != 0)
+        Fail("cannot flush {}: {}", _device, SystemError());
+    std::vector<char> now(ChunkBytes), then(ChunkBytes);
+    for (off_t at = 0; std::uintmax_t(at) < ImageBytes; at += off_t(ChunkBytes)) {
+        if (pread(_image, now.data(), ChunkBytes, at) != long(ChunkBytes) ||
+            pread(_atTheCut, then.data(), ChunkBytes, at) != long(ChunkBytes))
+            Fail("cannot read the image: {}", SystemError());
+        if (now != then && pwrite(_image, then.data(), ChunkBytes, at) != long(ChunkBytes))
+            Fail("cannot put the image back: {}", SystemError());
+    }
+    if (ioctl(_loop, BLKFLSBUF, 0) != 0)
+        Fail("cannot flush {}: {}", _device, SystemError());
+    _isCut = false;
 }
 
 void CutDisk::CallOnRoot(std::string_view what, const std::function<int(int root)>& call) const {
@@ -166,6 +245,8 @@ void CutDisk::CallOnRoot(std::string_view what, const std::function<int(int root
 
 void CutDisk::Remount() {
     Unmount();
+    if (_isCut)
+        PutBackTheImage();
     Mount();
 }
 

@@ -8,7 +8,6 @@
 #include "stress/CutDisk.h"
 #include "stress/Progress.h"
 #include "stress/Saves.h"
-#include "stress/Throttle.h"
 
 #include <nlohmann/json.hpp>
 #include <sys/mman.h>
@@ -35,7 +34,6 @@ constexpr float ReadySeconds = 120;                               ///< For a lif
 constexpr double MostSecondsLost = 2;
 /// Before the cut, of the oldest change that was lost, on a disk that takes few writes a second.
 constexpr double MostSecondsOfChangesLost = 1;
-constexpr int FramesBetweenListings = 30; ///< Of the folder, for records that are new.
 /// Synced writes that show whether the throttle slows the disk, and the least seconds that they must take.
 constexpr int ThrottleProbes = 10;
 constexpr double LeastThrottledShare = 0.6;
@@ -63,12 +61,15 @@ class ChangesWriter {
 public:
     ChangesWriter(const std::filesystem::path& file, Course& course) : _file(file, std::ios::trunc), _course(course) {}
 
-    /// After a frame, of the data folder that is open now.
+    /// After a frame, of the data folder that is open now. A record is followed from the first frame in which it is
+    /// pending or a file: it is one or the other from its first change on.
     void AfterFrame(const std::filesystem::path& folder) {
-        if (_frames++ % FramesBetweenListings == 0)
-            for (const auto& entry : std::filesystem::directory_iterator(folder))
-                if (IsRecord(entry.path().filename()))
-                    _names.insert(entry.path().filename());
+        for (const std::string& name : DataFolder::Instance().PendingNames())
+            if (IsRecord(name))
+                _names.insert(name);
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            if (IsRecord(entry.path().filename()))
+                _names.insert(entry.path().filename());
         Json changes = Json::object();
         for (const std::string& name : _names) {
             std::optional<std::string> content;
@@ -94,7 +95,6 @@ private:
     Course& _course;
     std::set<std::string> _names;
     std::map<std::string, std::optional<std::string>> _last;
-    int _frames = 0;
 };
 
 /// The states of the records, one line each: whenever a slot of the journal is on the disk (a batch has landed), and
@@ -469,6 +469,7 @@ Outcome Compare(const std::filesystem::path& history, std::int64_t bytes, double
 
 /// Of the changes that the game made before a cut.
 struct ChangesLost {
+    int Count = 0;      ///< Frames whose change to a record the restored records lack.
     double Seconds = 0; ///< From the oldest change that the restored records lack to the cut; 0 when they lack none.
     std::string Newer;  ///< A record that holds a change of the last frame, made after the game was last followed.
 };
@@ -481,6 +482,7 @@ ChangesLost OldestChangeLost(const std::filesystem::path& made, std::int64_t byt
     // For each record, when it last changed to what it was restored as, and when it first changed after that.
     std::map<std::string, std::optional<std::string>> held;
     std::map<std::string, double> matched, lostAt;
+    std::map<std::string, std::set<double>> lost; ///< When it changed since it last held what it was restored as.
     for (std::string line; std::getline(whole, line);) {
         const Json parsed = Json::parse(line);
         const double time = parsed["time"].get<double>();
@@ -490,19 +492,25 @@ ChangesLost OldestChangeLost(const std::filesystem::path& made, std::int64_t byt
             held[name] = content.is_null() ? std::nullopt : std::optional<std::string>(content.get<std::string>());
             const auto found = restored.find(name);
             const bool isRestored = found == restored.end() ? !held[name] : held[name] == found->second;
-            if (isRestored)
-                matched[name] = time, lostAt.erase(name);
-            else if (!lostAt.contains(name))
-                lostAt[name] = time;
+            if (isRestored) {
+                matched[name] = time, lostAt.erase(name), lost.erase(name);
+            } else {
+                lostAt.try_emplace(name, time);
+                lost[name].insert(time);
+            }
         }
     }
     ChangesLost changes;
     for (const auto& [name, content] : restored)
         if (!matched.contains(name)) {
             // Staged in the frame that the cut ended before it was followed: newer than any change seen.
-            lostAt.erase(name);
+            lostAt.erase(name), lost.erase(name);
             changes.Newer = name;
         }
+    std::set<double> frames;
+    for (const auto& [name, times] : lost)
+        frames.insert(times.begin(), times.end());
+    changes.Count = int(frames.size());
     double oldest = cut;
     for (const auto& [name, time] : lostAt)
         oldest = std::min(oldest, time);
@@ -523,11 +531,11 @@ std::string DifferingRecords(const Saves& one, const Saves& other) {
 
 } // namespace
 
-/// Whether the throttle slows synced writes to the disk as it should: in a process of its own that joins it.
-bool SlowsTheDisk(const Throttle& throttle, const CutDisk& disk, int writesPerSecond) {
+/// Whether the disk's throttle slows synced writes to it as it should: in a process of its own that joins it.
+bool SlowsTheDisk(const CutDisk& disk, int writesPerSecond) {
     const auto started = Clock::now();
     const bool isDone = Child([&] {
-                            throttle.Join();
+                            disk.Join();
                             const auto file = disk.Root() / "probe";
                             for (int write = 0; write < ThrottleProbes; ++write) {
                                 std::FILE* probe = std::fopen(file.c_str(), "w");
@@ -540,7 +548,7 @@ bool SlowsTheDisk(const Throttle& throttle, const CutDisk& disk, int writesPerSe
     const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
     std::filesystem::remove(disk.Root() / "probe");
     fmt::print("powercut: {} synced writes took {:.2f} s through the throttle of {} a second ({})\n", ThrottleProbes,
-               seconds, writesPerSecond, throttle.Kind());
+               seconds, writesPerSecond, disk.Writers().Kind());
     return isDone && seconds >= LeastThrottledShare * ThrottleProbes / writesPerSecond;
 }
 
@@ -555,22 +563,16 @@ void RunPowercut(std::uint64_t seed, int cuts, bool inBackground, int writesPerS
         Fail("cannot share memory");
 
     const auto started = Clock::now();
-    CutDisk disk("noauto_da_alloc");
-    std::optional<Throttle> throttle;
+    CutDisk disk("noauto_da_alloc", writesPerSecond);
     if (writesPerSecond > 0) {
-        if (const auto reason = Throttle::Unavailable(disk.Device())) {
-            fmt::print("powercut, slow: skipped: {}\n", *reason);
-            return;
-        }
-        throttle.emplace(disk.Device(), writesPerSecond);
-        if (!SlowsTheDisk(*throttle, disk, writesPerSecond)) {
+        if (!SlowsTheDisk(disk, writesPerSecond)) {
             fmt::print("powercut, slow: skipped: the throttle does not slow the writes to {}\n", disk.Device());
             return;
         }
     }
     std::vector<std::string> table; ///< A line for each cut.
     double oldestChange = 0;
-    int changesTooOld = 0;
+    int changesTooOld = 0, changesLost = 0, cutsThatLostChanges = 0;
     const TempFolder work;
     const auto history = work.Path / "history";
     RandomGenerator random(seed);
@@ -593,8 +595,7 @@ void RunPowercut(std::uint64_t seed, int cuts, bool inBackground, int writesPerS
 
         Course& course = *new (shared) Course{.WallClock = wallClock};
         Child player([&, life = random.Next()] {
-            if (throttle)
-                throttle->Join();
+            disk.Join();
             Live(folder, life, history, course, inBackground);
         });
         for (const auto until = Clock::now() + std::chrono::duration<float>(ReadySeconds);
@@ -610,8 +611,7 @@ void RunPowercut(std::uint64_t seed, int cuts, bool inBackground, int writesPerS
             player.Stop();
             disk.Flush();
         }
-        const double at = Now();
-        disk.Cut();
+        const double at = std::chrono::duration<double>(disk.Cut().time_since_epoch()).count();
         player.Kill();
         wallClock = course.WallClock;
         disk.Remount();
@@ -654,9 +654,11 @@ void RunPowercut(std::uint64_t seed, int cuts, bool inBackground, int writesPerS
                 Fail("the control cut did not come back to the last state that had landed");
             continue;
         }
-        table.push_back(fmt::format("{:>5} {:>8.2f} {:>10} {:>8.2f} {:>10}", cut, play,
-                                    fmt::format("{:.2f}", changes.Seconds), outcome.SecondsLost, outcome.CommitsLost));
+        table.push_back(fmt::format("{:>5} {:>8.2f} {:>8} {:>8.2f} {:>8.2f} {:>8}", cut, play, changes.Count,
+                                    changes.Seconds, outcome.SecondsLost, outcome.CommitsLost));
         oldestChange = std::max(oldestChange, changes.Seconds);
+        changesLost += changes.Count;
+        cutsThatLostChanges += changes.Count > 0;
         changesTooOld += changes.Seconds >= MostSecondsOfChangesLost;
         unreadable += !restored.Lost.empty();
         unknown += !outcome.IsKnown;
@@ -676,11 +678,15 @@ void RunPowercut(std::uint64_t seed, int cuts, bool inBackground, int writesPerS
         otherProgress, oldestSeconds, mostCommits, longestOnItsWay,
         std::chrono::duration<double>(Clock::now() - started).count());
     std::fflush(stdout);
-    if (throttle) {
-        fmt::print("at {} synced writes a second: the cut, the seconds of play before it, the age of the oldest change "
-                   "lost, of the first batch lost that had landed, and the batches lost\n  cut     play     change "
-                   "   batch    batches\n  {}\nthe oldest change lost was made {:.2f} s before its cut\n",
-                   writesPerSecond, fmt::join(table, "\n  "), oldestChange);
+    if (writesPerSecond > 0) {
+        fmt::print("at {} synced writes a second: the cut, the seconds of play before it, the changes lost (the frames "
+                   "whose change the restored records lack), the age of the oldest of them, of the first batch lost "
+                   "that had landed, "
+                   "and the batches lost\n    cut     play  changes   oldest    batch  batches\n  {}\n"
+                   "at {} synced writes a second: {} cuts, {} of them lost {} changes in all; the oldest change lost "
+                   "was made {:.2f} s before its cut\n",
+                   writesPerSecond, fmt::join(table, "\n  "), writesPerSecond, cuts, cutsThatLostChanges, changesLost,
+                   oldestChange);
         std::fflush(stdout);
         if (changesTooOld > 0)
             Fail("{} cuts lost a change made {} s or more before them", changesTooOld, MostSecondsOfChangesLost);

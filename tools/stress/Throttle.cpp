@@ -50,18 +50,19 @@ void Tell(const fs::path& file, const std::string& line) {
 
 } // namespace
 
-std::optional<std::string> Throttle::Unavailable(const std::string& device) {
+std::optional<std::string> Throttle::Unavailable() {
     if (geteuid() != 0)
         return "it needs root, for a control group";
-    if (!NumbersOf(device))
-        return device + " is no block device";
-    if (!HasUnifiedIo() && !fs::exists(Blkio / "blkio.throttle.write_iops_device"))
+    if (!HasUnifiedIo() && !fs::exists(Blkio / "blkio.throttle.write_bps_device"))
         return "there is neither the io controller of cgroup v2 nor the blkio throttle of v1";
     return std::nullopt;
 }
 
 Throttle::Throttle(const std::string& device, int writesPerSecond) : _isUnified(HasUnifiedIo()) {
-    const std::string numbers = NumbersOf(device).value_or("");
+    if (const auto numbers = NumbersOf(device))
+        _numbers = *numbers;
+    else
+        Fail("{} is no block device", device);
     const std::string name = fmt::format("valdrune-stress-{}", getpid());
     if (_isUnified) {
         // The io controller must be handed down to the groups below the root.
@@ -72,13 +73,21 @@ Throttle::Throttle(const std::string& device, int writesPerSecond) : _isUnified(
         _group = Blkio / name;
     }
     fs::create_directory(_group);
+    if (writesPerSecond <= 0)
+        return;
     if (_isUnified)
-        Tell(_group / "io.max", fmt::format("{} wiops={}", numbers, writesPerSecond));
+        Tell(_group / "io.max", fmt::format("{} wiops={}", _numbers, writesPerSecond));
     else
-        Tell(_group / "blkio.throttle.write_iops_device", fmt::format("{} {}", numbers, writesPerSecond));
+        Tell(_group / "blkio.throttle.write_iops_device", fmt::format("{} {}", _numbers, writesPerSecond));
 }
 
 Throttle::~Throttle() {
+    // A process that waits for a held write could not end.
+    try {
+        Release();
+    } catch (const std::exception& error) {
+        Log::Warning("{}", error.what());
+    }
     // Its processes have ended by now; a group is removed as a folder.
     if (rmdir(_group.c_str()) != 0)
         Log::Warning("cannot remove the control group {}: {}", _group.string(), std::strerror(errno));
@@ -86,6 +95,24 @@ Throttle::~Throttle() {
 
 void Throttle::Join() const {
     Tell(_group / "cgroup.procs", "0");
+}
+
+void Throttle::Hold() {
+    // A new limit applies at once to the writes that wait in the group, too.
+    _isHeld = true;
+    if (_isUnified)
+        Tell(_group / "io.max", fmt::format("{} wbps=1", _numbers));
+    else
+        Tell(_group / "blkio.throttle.write_bps_device", fmt::format("{} 1", _numbers));
+}
+
+void Throttle::Release() {
+    if (!std::exchange(_isHeld, false))
+        return;
+    if (_isUnified)
+        Tell(_group / "io.max", fmt::format("{} wbps=max", _numbers));
+    else
+        Tell(_group / "blkio.throttle.write_bps_device", fmt::format("{} 0", _numbers));
 }
 
 } // namespace QuorvexGames::Stress

@@ -53,14 +53,15 @@ void RunDamage(std::uint64_t seed, int stride, std::string_view filter);
 void RunClock(std::uint64_t seed, int cases);
 
 /// Puts the data folder on an ext4 file system of its own, mounted without the allocation that a rename over a file
-/// forces, and cuts the file system off that many times at a random moment of play, as a power cut does. After each
-/// cut it mounts it again and restarts: every record must be readable in its file or its copy, the records must be
-/// those of one state that the run had reached, never a mix, and no more than two seconds older than the cut, and the
-/// restart must show the progress of that state. It prints how far back that state lay. It needs root and a loop
-/// device, and says it is skipped without them. It also prints how long before its cut the oldest change lost was
-/// made. Given `writesPerSecond`, the game may make only that many synced writes a second to the disk, as a slow one
-/// allows, and no change made a second or more before a cut may be lost; without a control group that can throttle
-/// the loop device, it says that it is skipped.
+/// forces, and cuts the power under it that many times at a random moment of play: the game's writes that the device
+/// has not taken yet are held where they stand, the file system is shut down, and what the device then holds is what
+/// the next start finds, so no write still queued at the cut lands. After each cut it mounts it again and restarts:
+/// every record must be readable in its file or its copy, the records must be those of one state that the run had
+/// reached, never a mix, and no more than two seconds older than the cut, and the restart must show the progress of
+/// that state. It prints how far back that state lay, and how long before its cut the oldest change lost was made. It
+/// needs root, a loop device and a control group that can hold the writes to it, and says it is skipped without them.
+/// Given `writesPerSecond`, the game may make only that many synced writes a second to the disk, as a slow one allows,
+/// and no change made a second or more before a cut may be lost.
 void RunPowercut(std::uint64_t seed, int cuts, bool inBackground, int writesPerSecond = 0);
 
 } // namespace QuorvexGames::Stress

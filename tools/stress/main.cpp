@@ -26,13 +26,14 @@ Treats the game roughly, without a window and in folders of its own, and fails w
                    fail with EIO on a btrfs disk must end the start, every file as it was (needs root, a loop device)
   clock CASES      sets the clock back or ahead and right again, between runs and while away: every timer stays
                    within its length, and nothing is paid twice; that many of the six cases, from case N on
-  powercut CUTS    cuts the file system under a playing game as a power cut does, restarts, and checks that every
-                   record is readable and holds one state that the run had reached (needs root and a loop device);
+  powercut CUTS    cuts the power under a playing game, so that no write still queued lands, restarts, and checks
+                   that every record is readable and holds one state that the run had reached (needs root, a loop
+                   device and a control group that can hold its writes);
                    the game saves in the background as it does when played, or with TEXT "waiting" each commit
                    waits for the disk, as in the other trials
   powercut CUTS slow RATE
-                   the same with the game's writes throttled to RATE synced writes a second, as on a slow disk (needs
-                   a control group that can throttle the loop device); no change made 1 s before a cut may be lost)";
+                   the same with the game's writes throttled to RATE synced writes a second, as on a slow disk; no
+                   change made 1 s before a cut may be lost)";
 
 /// Whether the power is cut under a game that saves in the background: unless the trial is given "waiting".
 bool SavesInBackground(const Valdrune::CommandLine& line) {

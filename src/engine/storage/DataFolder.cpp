@@ -128,12 +128,8 @@ void DataFolder::ApplyJournal() {
     if (!text)
         return;
     Contents batch;
+    Names newer; ///< Written since by a release that knows no such journal, or another program: they stand.
     try {
-        const auto hasChanged = [](const std::string& file) {
-            Log::Warning("The journal of the saves is set aside: {} has changed since, and stands", file);
-            return true;
-        };
-        bool isStale = false;
         if (text->starts_with(SlotMagic)) {
             const auto latest = LatestSlot(*text);
             if (!latest)
@@ -144,55 +140,57 @@ void DataFolder::ApplyJournal() {
                 Log::Warning("The journal of the saves is cut short at {} bytes: its latest whole slot stands, and any "
                              "later one is lost",
                              text->size());
-            // Each record holds what the slot brings or what it may have held: else a release that knows no such
-            // journal has written it since.
+            // Each record holds what the slot brings or what it may have held: else it was written since.
             for (const auto& [file, slot] : latest->first.Files) {
                 if (!IsPlainName(file))
                     Fail("{}: \"{}\" is no file of the folder", JournalName, file);
                 std::optional<std::string> now;
                 const std::string fingerprint = FingerprintOf(file, &now);
-                if (!isStale && now != slot.Content && !slot.Held.contains(fingerprint) &&
-                    fingerprint != UnreadableFingerprint)
-                    isStale = hasChanged(file);
+                if (now != slot.Content && !slot.Held.contains(fingerprint) && fingerprint != UnreadableFingerprint)
+                    newer.insert(file);
                 batch.emplace(file, slot.Content);
             }
-            if (!isStale)
+            if (newer.size() < batch.size() || batch.empty())
                 if (const int file = System.OpenForUpdate(_folder, name.c_str()); file >= 0)
                     _saver->Adopt(file, text->size() / 2, latest->first.Sequence, latest->second, isWhole);
         } else {
-            // As the releases before slots wrote it. The plain map of the files is set aside where one of them was
-            // written after it with other content, the later form where a file holds neither what it held before nor
-            // what the journal brings.
+            // As the releases before slots wrote it. A file of the plain map stands where it was written after it
+            // with other content, one of the later form where it holds neither what it held before nor what the
+            // journal brings.
             OlderJournal older = ReadOlderJournal(*text);
             batch = std::move(older.Files);
+            if (const auto bad = std::ranges::find_if_not(batch, IsPlainName,
+                                                          [](auto& entry) -> std::string_view { return entry.first; });
+                bad != batch.end())
+                Fail("{}: \"{}\" is no file of the folder", JournalName, bad->first);
             if (older.Before)
-                isStale = !IsJournalOfTheseFiles(batch, *older.Before);
+                newer = FilesChangedSince(batch, *older.Before);
             else
                 for (const auto& [file, content] : batch) {
                     struct stat status{};
-                    if (!isStale && IsPlainName(file) &&
-                        fstatat(_folder, file.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+                    if (fstatat(_folder, file.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
                         std::pair(status.st_mtim.tv_sec, status.st_mtim.tv_nsec) >
                             std::pair(journal.st_mtim.tv_sec, journal.st_mtim.tv_nsec)) {
                         std::optional<std::string> now;
                         FingerprintOf(file, &now);
                         if (now != content)
-                            isStale = hasChanged(file);
+                            newer.insert(file);
                     }
                 }
-            if (const auto bad = std::ranges::find_if_not(batch, IsPlainName,
-                                                          [](auto& entry) -> std::string_view { return entry.first; });
-                bad != batch.end())
-                Fail("{}: \"{}\" is no file of the folder", JournalName, bad->first);
-        }
-        if (isStale) {
-            MoveAside(JournalName);
-            return;
         }
     } catch (const DataFolderError&) {
         throw;
     } catch (const std::exception& error) {
         Log::Warning("The journal of the saves is set aside: {}", error.what());
+        MoveAside(JournalName);
+        return;
+    }
+    // A newer file costs the others nothing: the journal is finished for them.
+    for (const std::string& file : newer) {
+        Log::Warning("The journal of the saves is set aside for {}: it has changed since, and stands", file);
+        batch.erase(file);
+    }
+    if (batch.empty() && !newer.empty()) {
         MoveAside(JournalName);
         return;
     }
@@ -203,18 +201,17 @@ void DataFolder::ApplyJournal() {
     CommitAndWait();
 }
 
-bool DataFolder::IsJournalOfTheseFiles(const Contents& files, const Contents& before) const {
+DataFolder::Names DataFolder::FilesChangedSince(const Contents& files, const Contents& before) const {
+    Names changed;
     for (const auto& [name, content] : files) {
         const auto recorded = before.find(name);
         if (recorded == before.end())
             Fail("{}: nothing is known of {} before it", JournalName, name);
         std::optional<std::string> now;
-        if (FingerprintOf(name, &now) != recorded->second && now != content) {
-            Log::Warning("The journal of the saves is set aside: {} has changed since, and stands", name);
-            return false;
-        }
+        if (FingerprintOf(name, &now) != recorded->second && now != content)
+            changed.insert(name);
     }
-    return true;
+    return changed;
 }
 
 std::string DataFolder::BackupOf(std::string_view name) {
@@ -265,6 +262,13 @@ std::optional<std::string> DataFolder::Read(std::string_view name) const {
 
 bool DataFolder::HasPending() const {
     return !_pending.empty() || !_copies.empty() || _saver->HasPending();
+}
+
+std::set<std::string> DataFolder::PendingNames() const {
+    std::set<std::string> names = _saver->PendingNames();
+    for (const auto& [name, content] : _pending)
+        names.insert(name);
+    return names;
 }
 
 void DataFolder::CopyRecordsWithoutCopies() {

@@ -43,8 +43,8 @@ enum class SaveHealth {
 /// before it takes the name, the records' entries synced before their copies are written, so that a copy only ever
 /// holds content that its record already held on the disk. Both steps run on threads of their own, and the records
 /// give way to the journal. What is not on the disk stays pending and is tried again at the next commit. A start
-/// applies the latest slot again, unless a file that it names holds what no slot could have left there: a release that
-/// knows no such journal wrote it since.
+/// applies the latest slot again, but for a file that it names which holds what no slot could have left there: a
+/// release that knows no such journal wrote it since, and that file stands.
 class DataFolder final : public Single<DataFolder> {
 public:
     /// The calls that read and change files, which tests replace (SystemCalls.h).
@@ -122,6 +122,8 @@ public:
     const std::string& FailureReason() const { return _failureReason; }
     /// Whether anything is not yet in its record and its copy.
     bool HasPending() const;
+    /// The files whose content is pending: staged, or on its way to their records. For tools that follow each change.
+    std::set<std::string> PendingNames() const;
 
     /// Appends a line to a file that is not a save, such as a service's journal, making its subfolder if need be.
     /// When the file would reach `maxBytes`, it first becomes `older`, in place of the one before. Writes nothing
@@ -153,8 +155,8 @@ private:
     void ApplyJournal();
     /// Gives each saved record that has no copy in backup/ yet one of its file, where that is whole JSON.
     void CopyRecordsWithoutCopies();
-    /// Whether each file holds the content that the journal recorded from before it, or the one it brings.
-    bool IsJournalOfTheseFiles(const Contents& files, const Contents& before) const;
+    /// The files that hold neither the content that the journal recorded from before it nor the one it brings.
+    Names FilesChangedSince(const Contents& files, const Contents& before) const;
 
     std::filesystem::path _root;
     int _folder = -1; ///< Locked.

@@ -119,4 +119,13 @@ std::optional<std::string> DataFolder::Saver::Find(std::string_view name) const 
     return std::nullopt;
 }
 
+std::set<std::string> DataFolder::Saver::PendingNames() const {
+    const std::lock_guard lock(_lock);
+    std::set<std::string> names;
+    for (const Contents* contents : {&_staged, &_writing, &_journaled})
+        for (const auto& [name, content] : *contents)
+            names.insert(name);
+    return names;
+}
+
 } // namespace QuorvexGames::Engine

@@ -62,6 +62,8 @@ public:
     bool HasPending() const;
 
     std::optional<std::string> Find(std::string_view name) const;
+    /// Of the files handed that are not yet in their records.
+    std::set<std::string> PendingNames() const;
 
 private:
     bool HasRecordsWork() const { return !_journaled.empty() || !_copies.empty(); }

@@ -88,8 +88,11 @@ int DataFolder::Saver::JournalStep() {
     for (const auto& [name, content] : state) {
         SlotFile& file = slot.Files[name];
         file.Content = content;
+        // What a read found stays possible until the records' writer has synced the folder's entries after it: a read
+        // shows a rename at once, while the disk holds the content from before it until that sync.
+        if (const auto read = now.find(name); read != now.end())
+            _possible[name].insert(read->second);
         file.Held = _possible[name];
-        file.Held.insert(now[name]);
         if (const auto before = _journaled.find(name); before != _journaled.end())
             file.Held.insert(Fingerprint(before->second));
         file.Held.erase(Fingerprint(content));
@@ -124,7 +127,7 @@ int DataFolder::Saver::WriteSlot(const SystemCalls& system, const std::string& b
             return 0;
         }
         _growAgain = now + GrowAgainAfter;
-        if (!fits)
+        if (!fits || _journal < 0)
             return error;
         Log::Warning("The journal of the saves cannot be made larger: {}", std::strerror(error));
     }
@@ -170,11 +173,18 @@ int DataFolder::Saver::MakeJournal(const SystemCalls& system, std::string_view f
             error = errno;
         if (error == 0 && system.Rename(_folder, temporary.c_str(), journal.c_str()) != 0)
             error = errno;
-        if (error == 0)
+        const bool isRenamed = error == 0;
+        if (isRenamed)
             error = SyncFolder(system, _folder, "");
         if (error != 0) {
             system.Close(file);
-            unlinkat(_folder, temporary.c_str(), 0);
+            if (!isRenamed) {
+                unlinkat(_folder, temporary.c_str(), 0);
+            } else if (_journal >= 0) {
+                // The journal before has lost its name: a slot written into it would be on the disk under none, while
+                // a cut may still bring it back. Only a journal made anew, its name synced, takes the next slot.
+                close(std::exchange(_journal, -1));
+            }
             if (IsInTheWay(error))
                 continue;
             return error;

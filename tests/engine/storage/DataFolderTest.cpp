@@ -514,7 +514,7 @@ TEST_F(DataFolderTest, AJournalCutShortStandsOnTheSlotThatIsLeftSaysSoOnceAndIsM
     EXPECT_EQ(Logged.Count("journal of the saves is cut short"), 1);
 }
 
-TEST_F(DataFolderTest, AJournalOfThePlainFormIsSetAsideWhenAFileItNamesWasWrittenAfterItWithOtherContent) {
+TEST_F(DataFolderTest, AFileThatAJournalOfThePlainFormNamesStandsWhenItWasWrittenAfterItWithOtherContent) {
     const fs::path journal = Folder.Path / DataFolder::JournalName;
     struct Case {
         const char* Name;
@@ -539,9 +539,9 @@ TEST_F(DataFolderTest, AJournalOfThePlainFormIsSetAsideWhenAFileItNamesWasWritte
         }
         Open();
         EXPECT_EQ(ValueOf(*Files, "a.json"), test.Expected);
-        EXPECT_EQ(ValueOf(*Files, "b.json"), test.Expected == "7" ? "1" : "2");
+        EXPECT_EQ(ValueOf(*Files, "b.json"), "2") << "the journal is finished for the other files";
     }
-    EXPECT_EQ(Logged.Count("set aside: a.json has changed since"), 1);
+    EXPECT_EQ(Logged.Count("set aside for a.json: it has changed since"), 1);
 }
 
 TEST_F(DataFolderTest, AJournalOfFilesAndFingerprintsIsAppliedOverTheFilesItKnew) {
@@ -558,7 +558,8 @@ TEST_F(DataFolderTest, AJournalOfFilesAndFingerprintsIsAppliedOverTheFilesItKnew
         Put(Folder.Path / DataFolder::JournalName, journal(before));
         EXPECT_EQ(ValueOf(Open(), "a.json"), expected);
     }
-    EXPECT_EQ(Logged.Count("set aside: a.json has changed since"), 1);
+    EXPECT_EQ(Logged.Count("set aside for a.json: it has changed since"), 1);
+    EXPECT_TRUE(fs::exists(Folder.Path / "saves.journal.unreadable")) << "nothing of it was left to finish";
 }
 
 TEST_F(DataFolderTest, WhateverStandsAtANameThatTheSavesWriteIsMovedAsideAndTheCommitGoesOn) {
@@ -622,8 +623,11 @@ TEST_F(DataFolderTest, InTheBackgroundAChangeReachesTheJournalWithoutWaitingForT
     EXPECT_EQ(journal()["b.json"], Record("3")) << "while the records of the batch before wait for the disk";
     EXPECT_EQ(journal()["c.json"], Record("2"));
     EXPECT_EQ(held, 1);
+    files.Replace("d.json", Record("4"));
+    EXPECT_EQ(files.PendingNames(), (std::set<std::string>{"a.json", "b.json", "c.json", "d.json"}));
     disk.count_down();
     EXPECT_TRUE(files.CommitAndWait());
+    EXPECT_TRUE(files.PendingNames().empty());
     EXPECT_EQ(OnDisk(Folder.Path / "b.json"), Record("3"));
     EXPECT_EQ(OnDisk(Folder.Path / "backup/c.json"), Record("2"));
     EXPECT_TRUE(journal().empty());
@@ -651,7 +655,7 @@ TEST_F(DataFolderTest, AJournalLeftByACutCommitIsAppliedAtStartAndABrokenOneIsSe
     EXPECT_TRUE(fs::exists(Folder.Path / "saves.journal.unreadable-2"));
 }
 
-TEST_F(DataFolderTest, AJournalIsSetAsideWhenItsFilesChangedAfterItWasWritten) {
+TEST_F(DataFolderTest, AFileThatChangedAfterTheJournalWasWrittenStandsAndTheJournalIsFinishedForTheOthers) {
     // A commit cut short just after its journal is on the disk, as a kill leaves it.
     const auto cutAfterTheJournal = [&] {
         DataFolder& files = Open();
@@ -684,26 +688,93 @@ TEST_F(DataFolderTest, AJournalIsSetAsideWhenItsFilesChangedAfterItWasWritten) {
     }
     EXPECT_EQ(Logged.Count("set aside"), 0);
 
-    // Whoever changed a file since, even one that the journal found absent, the newer files stand.
+    // Whoever changed a file since, even one that the journal found absent, that file stands, and the journal is
+    // finished for the others; with all of them changed, it is set aside.
     const std::pair<const char*, const char*> changes[] = {{"a.json", "7"}, {"c.json", "8"}};
     for (const auto& [changed, value] : changes) {
         SCOPED_TRACE(changed);
         cutAfterTheJournal();
         Put(Folder.Path / changed, Record(value));
         Open();
-        EXPECT_EQ(OnDisk(Folder.Path / changed), Record(value));
-        EXPECT_EQ(OnDisk(Folder.Path / "b.json"), Record("1"));
-        EXPECT_TRUE(DataFolder::ReadJournal(Folder.Path / DataFolder::JournalName).empty()) << "it is made anew";
+        for (const char* name : BatchFiles)
+            EXPECT_EQ(OnDisk(Folder.Path / name), Record(name == std::string_view(changed) ? value : "2")) << name;
+        EXPECT_TRUE(DataFolder::ReadJournal(Folder.Path / DataFolder::JournalName).empty()) << "it is finished";
+        Files.reset();
+        EXPECT_EQ(ValueOf(Open(), changed), value);
     }
-    EXPECT_EQ(Logged.Count("set aside: a.json has changed since"), 1);
-    EXPECT_EQ(Logged.Count("set aside: c.json has changed since"), 1);
-    EXPECT_TRUE(fs::exists(Folder.Path / "saves.journal.unreadable-2"));
+    EXPECT_EQ(Logged.Count("set aside for a.json: it has changed since"), 1);
+    EXPECT_EQ(Logged.Count("set aside for c.json: it has changed since"), 1);
+    EXPECT_FALSE(fs::exists(Folder.Path / "saves.journal.unreadable"));
+    cutAfterTheJournal();
+    for (const char* name : BatchFiles)
+        Put(Folder.Path / name, Record("9"));
+    Open();
+    for (const char* name : BatchFiles)
+        EXPECT_EQ(OnDisk(Folder.Path / name), Record("9")) << name;
+    EXPECT_TRUE(fs::exists(Folder.Path / "saves.journal.unreadable"));
 
     // The release before this one read a journal as a plain map, and sets one of this form aside.
     cutAfterTheJournal();
     std::map<std::string, std::string> asBefore;
     EXPECT_THROW(FromJson(asBefore, OnDisk(Folder.Path / DataFolder::JournalName).value(), "saves.journal"),
                  std::runtime_error);
+}
+
+TEST_F(DataFolderTest, ASlotNamesWhatARecordHeldOnTheDiskUntilItsReplacementIsSyncedWithTheFolder) {
+    // A record renamed over, whose folder's entries are not on the disk yet: a read shows the new content, while a
+    // cut brings back the one before it, and the journal must still be applied over that.
+    DataFolder& before = Open();
+    for (const char* name : {"a.json", "b.json"})
+        before.Replace(name, Record("1"));
+    ASSERT_TRUE(before.Commit());
+    // A start, so that no write of this folder's put what the records hold on the disk.
+    DataFolder& files = Open();
+    const DataFolder::SystemCalls real = files.System;
+    files.System.Sync = [&, folder = files.Descriptor()](int file) {
+        return file == folder ? Refuse(EIO) : real.Sync(file);
+    };
+    files.Replace("a.json", Record("2"));
+    EXPECT_FALSE(files.Commit());
+    ASSERT_EQ(OnDisk(Folder.Path / "a.json"), Record("2")) << "renamed, and not synced";
+    files.Replace("b.json", Record("3"));
+    EXPECT_FALSE(files.Commit());
+
+    const TempFolder cut;
+    fs::copy(Folder.Path, cut.Path, fs::copy_options::recursive);
+    Put(cut.Path / "a.json", Record("1"));
+    Files.reset();
+    DataFolder restarted(cut.Path, DataFolder::Writing::AtCommit);
+    EXPECT_EQ(ValueOf(restarted, "a.json"), "2");
+    EXPECT_EQ(ValueOf(restarted, "b.json"), "3");
+    EXPECT_EQ(Logged.Count("set aside"), 0);
+}
+
+TEST_F(DataFolderTest, AJournalMadeAnewWhoseNameIsNotSyncedIsMadeAgainBeforeASlotCounts) {
+    // The old journal has lost its name to the new one: a slot written into it would be on the disk under no name.
+    DataFolder& files = Open();
+    files.Replace("a.json", Record("1"));
+    ASSERT_TRUE(files.Commit());
+    const DataFolder::SystemCalls real = files.System;
+    bool isJournalRenamed = false, hasFailed = false;
+    files.System.Rename = [&](int at, const char* from, const char* to) {
+        isJournalRenamed = to == DataFolder::JournalName;
+        return real.Rename(at, from, to);
+    };
+    // The sync of the folder's entries after the first rename of a journal fails.
+    files.System.Sync = [&](int file) {
+        return std::exchange(isJournalRenamed, false) && !std::exchange(hasFailed, true) ? Refuse(EIO)
+                                                                                         : real.Sync(file);
+    };
+    // Larger than a slot of the journal that the first commit made: the journal is made anew.
+    files.Replace("a.json", Record(fmt::format(R"("{}")", std::string(40'000, 'a'))));
+    EXPECT_FALSE(files.Commit());
+    files.System.Create = [&](int at, const char* name) {
+        return std::string_view(name) == "saves.journal.tmp" ? real.Create(at, name) : Refuse(EIO);
+    };
+    files.Replace("b.json", Record("2"));
+    EXPECT_FALSE(files.Commit());
+    auto journal = DataFolder::ReadJournal(Folder.Path / DataFolder::JournalName);
+    EXPECT_EQ(journal["b.json"], Record("2")) << "the slot is in the journal that has the name";
 }
 
 TEST_F(DataFolderTest, ARecordThatHasNoCopyGetsOneAtStartWhetherOrNotItIsRead) {
