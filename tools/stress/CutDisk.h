@@ -1,11 +1,10 @@
 #pragma once
 
-#include "engine/storage/TempFolder.h"
+#include "stress/LoopDisk.h"
 #include "stress/Throttle.h"
 
 #include <chrono>
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -27,9 +26,9 @@ public:
     ~CutDisk();
 
     /// Where it is mounted.
-    const std::filesystem::path& Root() const { return _root; }
+    const std::filesystem::path& Root() const { return _disk.Root(); }
     /// The loop device that holds it.
-    const std::string& Device() const { return _device; }
+    const std::string& Device() const { return _disk.Device(); }
     /// What holds back the writes of the processes that joined.
     const Throttle& Writers() const { return *_writers; }
 
@@ -37,7 +36,7 @@ public:
     /// where they stand.
     void Join() const { _writers->Join(); }
     /// Writes everything to the device and waits for it.
-    void Flush();
+    void Flush() const { _disk.Flush(); }
     /// Cuts the power: holds the writes of the processes that joined where they stand, shuts the file system down
     /// without flushing its journal, waits for the writes that the device has been given, and keeps what the device
     /// then holds. Then it lets the held writes go, so that the processes that wait for them can end; they land on
@@ -49,26 +48,18 @@ public:
     void Remount();
 
 private:
-    void Mount();
-    void Unmount();
-    /// On a descriptor of the mounted file system; fails, naming `what`, when the call does.
-    void CallOnRoot(std::string_view what, const std::function<int(int root)>& call) const;
+    /// Shuts the file system down, its journal's unwritten transactions dropped.
+    void ShutDown() const;
     /// Until no write that the device has been given is unfinished.
     void WaitForTheDevice() const;
     /// Copies the image's content into `_atTheCut`, or back.
     void KeepTheImage();
     void PutBackTheImage();
 
-    const Engine::TempFolder _work;
-    const std::filesystem::path _root = _work.Path / "mounted";
-    const std::string _options;
-    int _image = -1;
+    LoopDisk _disk;
     int _atTheCut = -1; ///< A sparse copy of the image as the device held it at the last cut.
     bool _isCut = false;
-    int _loop = -1; ///< Held open, so that the device is let go when this process ends, also by a crash.
-    std::string _device;
     std::optional<Throttle> _writers;
-    bool _isMounted = false;
 };
 
 } // namespace QuorvexGames::Stress

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/storage/TempFolder.h"
+#include "stress/LoopDisk.h"
 
 #include <filesystem>
 #include <optional>
@@ -19,26 +19,16 @@ public:
     static std::optional<std::string> Unavailable();
 
     FailingDisk();
-    FailingDisk(const FailingDisk&) = delete;
-    ~FailingDisk();
 
     /// Where it is mounted.
-    const std::filesystem::path& Root() const { return _root; }
+    const std::filesystem::path& Root() const { return _disk.Root(); }
 
     /// Unmounts, overwrites the first data block of the file (below the root) on the device in every copy that the
     /// file system keeps of it, and mounts again. Nothing may have a file open on it.
     void Damage(const std::filesystem::path& file);
 
 private:
-    void Mount();
-    void Unmount();
-
-    const Engine::TempFolder _work;
-    const std::filesystem::path _root = _work.Path / "mounted";
-    int _image = -1;
-    int _loop = -1; ///< Held open, so that the device is let go when this process ends, also by a crash.
-    std::string _device;
-    bool _isMounted = false;
+    LoopDisk _disk;
 };
 
 } // namespace QuorvexGames::Stress

@@ -1,41 +1,27 @@
 #include "stress/SmallDisk.h"
 
-#include "engine/base/Log.h"
+#include "stress/Machine.h"
 
 #include <fcntl.h>
-#include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
-#include <cstring>
-#include <fstream>
 #include <vector>
 
 namespace QuorvexGames::Stress {
 
-namespace {
-
-std::string SystemError() {
-    return std::strerror(errno);
-}
-
-} // namespace
-
 std::optional<std::string> SmallDisk::Unavailable() {
-    if (geteuid() != 0)
+    if (!MayMount())
         return "it needs root, to mount a file system";
-    std::ifstream known("/proc/filesystems");
-    for (std::string line; std::getline(known, line);)
-        if (line.ends_with("\ttmpfs"))
-            return std::nullopt;
-    return "the kernel has no tmpfs";
+    if (!KernelHas("tmpfs"))
+        return "the kernel has no tmpfs";
+    return std::nullopt;
 }
 
 SmallDisk::SmallDisk(std::uintmax_t bytes) {
-    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
-        Fail("cannot have a mount namespace of its own: {}", SystemError());
+    EnterMountNamespace();
     std::filesystem::create_directory(_root);
     const std::string options = fmt::format("size={},mode=0755", bytes);
     if (mount("valdrune-small", _root.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options.c_str()) != 0)
