@@ -22,6 +22,8 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <iterator>
 #include <ranges>
 
 namespace QuorvexGames::Stress {
@@ -332,8 +334,8 @@ std::string FailingReadName(std::string_view file) {
 
 /// What stands at each name below the folder: its kind, inode, size and time of change, and a file's checksum (FNV-1a,
 /// 64 bits) or why it cannot be read.
-std::map<std::string, std::string> Checksums(const std::filesystem::path& folder) {
-    std::map<std::string, std::string> checksums;
+FolderEntries Checksums(const std::filesystem::path& folder) {
+    FolderEntries checksums;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
         struct stat status{};
         lstat(entry.path().c_str(), &status);
@@ -389,14 +391,7 @@ bool FailingRead(const std::filesystem::path& source, const std::string& file) {
                const std::string said = exit.Errors.substr(begins, exit.Errors.find('\n', begins) - begins);
                if (at == std::string::npos)
                    faults.push_back(fmt::format("it wrote no line \"{}\"", expected));
-               for (const auto& [entry, what] : before)
-                   if (const auto found = after.find(entry); found == after.end())
-                       faults.push_back(entry + " was moved");
-                   else if (found->second != what)
-                       faults.push_back(entry + " was changed");
-               for (const auto& [entry, what] : after)
-                   if (!before.contains(entry))
-                       faults.push_back(entry + " was made");
+               std::ranges::move(ChangesBetween(before, after), std::back_inserter(faults));
                if (faults.size() > 8)
                    faults.resize(8), faults.emplace_back("...");
                if (!faults.empty())

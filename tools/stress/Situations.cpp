@@ -14,8 +14,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <thread>
 
@@ -43,8 +45,8 @@ std::string ReadWhole(const fs::path& file) {
 }
 
 /// What stands at each name below the folder: its kind, owner and mode, and a file's content or a link's target.
-std::map<std::string, std::string> Entries(const fs::path& folder) {
-    std::map<std::string, std::string> entries;
+FolderEntries Entries(const fs::path& folder) {
+    FolderEntries entries;
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
         struct stat status{};
         lstat(entry.path().c_str(), &status);
@@ -103,14 +105,7 @@ std::string StrangersFiles(const fs::path& folder, const std::vector<std::string
     if (std::ranges::none_of(records,
                              [&](const std::string& name) { return exit.Errors.find(name) != exit.Errors.npos; }))
         faults.push_back("its message names no record");
-    for (const auto& [name, what] : before)
-        if (const auto found = after.find(name); found == after.end())
-            faults.push_back(name + " was moved");
-        else if (found->second != what)
-            faults.push_back(name + " was replaced");
-    for (const auto& [name, what] : after)
-        if (!before.contains(name))
-            faults.push_back(name + " was made");
+    std::ranges::move(ChangesBetween(before, after), std::back_inserter(faults));
     const std::string said = exit.Errors.substr(0, exit.Errors.find('\n'));
     if (faults.empty()) {
         fmt::print("another user's files: the game exits 1 with \"{}\", and every file is as it was\n", said);
@@ -333,6 +328,19 @@ std::string PlainJournal(const fs::path& folder, bool isOlder, const Progress& u
 }
 
 } // namespace
+
+std::vector<std::string> ChangesBetween(const FolderEntries& before, const FolderEntries& after) {
+    std::vector<std::string> changes;
+    for (const auto& [name, what] : before)
+        if (const auto found = after.find(name); found == after.end())
+            changes.push_back(name + " was moved");
+        else if (found->second != what)
+            changes.push_back(name + " was changed");
+    for (const auto& [name, what] : after)
+        if (!before.contains(name))
+            changes.push_back(name + " was made");
+    return changes;
+}
 
 Exit StartAs(uid_t user, const fs::path& folder, const fs::path& home) {
     const fs::path program = fs::read_symlink("/proc/self/exe").parent_path() / "valdrune-drive";

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +27,12 @@ struct Exit {
     std::optional<int> Code; ///< None when it was still running at the end of its time, or died of a signal.
     std::string Errors;      ///< What it wrote to the standard error stream.
 };
+
+/// What stands at each name below a folder, as a trial describes it: an entry's kind, owner, content or checksum.
+using FolderEntries = std::map<std::string, std::string>;
+
+/// How the folder's entries differ from before: "NAME was moved", "NAME was changed", "NAME was made".
+std::vector<std::string> ChangesBetween(const FolderEntries& before, const FolderEntries& after);
 
 /// Starts the driver program on the folder as that user, with no groups, and has it go to the merge screen; `home` is
 /// its home and temporary folder.
