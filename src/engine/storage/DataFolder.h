@@ -155,7 +155,8 @@ private:
     void ApplyJournal();
     /// Gives each saved record that has no copy in backup/ yet one of its file, where that is whole JSON.
     void CopyRecordsWithoutCopies();
-    /// The files that hold neither the content that the journal recorded from before it nor the one it brings.
+    /// The files that hold neither the content that the journal recorded from before it, which it has for each, nor
+    /// the one it brings.
     Names FilesChangedSince(const Contents& files, const Contents& before) const;
 
     std::filesystem::path _root;

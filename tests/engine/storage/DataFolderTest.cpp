@@ -643,16 +643,26 @@ TEST_F(DataFolderTest, AJournalLeftByACutCommitIsAppliedAtStartAndABrokenOneIsSe
     EXPECT_EQ(OnDisk(Folder.Path / "backup/b.json"), Record("2"));
     EXPECT_FALSE(OnDisk(Folder.Path / DataFolder::JournalName)->starts_with('{')) << "it is made anew in slots";
 
-    for (const std::string_view journal : {R"({"a.json": "{\"v\":3}", "b.js)", R"({"../a.json": "{}"})"}) {
+    // Each is set aside with a line that says why, and made anew.
+    const std::pair<std::string_view, std::string_view> broken[]{
+        {R"({"a.json": "{\"v\":3}", "b.js)", "set aside: saves.journal: [json.exception.parse_error"},
+        {R"({"../a.json": "{}"})", R"(set aside: saves.journal: "../a.json" is no file of the folder)"},
+        {"", "The journal of the saves is set aside: saves.journal: it is empty"},
+    };
+    for (const auto& [journal, line] : broken) {
+        SCOPED_TRACE(journal);
         Files.reset();
         Put(Folder.Path / DataFolder::JournalName, journal);
         Open();
         EXPECT_EQ(OnDisk(Folder.Path / "a.json"), Record("2"));
         EXPECT_TRUE(DataFolder::ReadJournal(Folder.Path / DataFolder::JournalName).empty()) << "it is made anew";
         EXPECT_FALSE(fs::exists(Folder.Path.parent_path() / "a.json"));
+        EXPECT_EQ(Logged.Count(line), 1);
     }
-    EXPECT_TRUE(fs::exists(Folder.Path / "saves.journal.unreadable"));
-    EXPECT_TRUE(fs::exists(Folder.Path / "saves.journal.unreadable-2"));
+    EXPECT_EQ(Logged.Count("parse_error"), 1) << "an empty journal is no text that fails to parse";
+    EXPECT_EQ(OnDisk(Folder.Path / "saves.journal.unreadable"), broken[0].first);
+    EXPECT_EQ(OnDisk(Folder.Path / "saves.journal.unreadable-2"), broken[1].first);
+    EXPECT_EQ(OnDisk(Folder.Path / "saves.journal.unreadable-3"), "");
 }
 
 TEST_F(DataFolderTest, AFileThatChangedAfterTheJournalWasWrittenStandsAndTheJournalIsFinishedForTheOthers) {
