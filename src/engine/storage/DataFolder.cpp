@@ -131,7 +131,8 @@ void DataFolder::ApplyJournal() {
         return;
     DecodedJournal found = DecodeJournal(*text);
     Contents batch;
-    Names newer; ///< Written since by a release that knows no such journal, or another program: they stand.
+    Names newer;   ///< Written since by a release that knows no such journal, or another program: they stand.
+    Names holding; ///< Hold what the journal brings already, as after a cut that came once the records were written.
     switch (found.Form) {
     case JournalForm::Empty:
     case JournalForm::Unusable: return setAside(found.Problem);
@@ -144,7 +145,9 @@ void DataFolder::ApplyJournal() {
         for (const auto& [file, slot] : found.Latest.Files) {
             std::optional<std::string> now;
             const std::string fingerprint = FingerprintOf(file, &now);
-            if (now != slot.Content && !slot.Held.contains(fingerprint) && fingerprint != UnreadableFingerprint)
+            if (now == slot.Content)
+                holding.insert(file);
+            else if (!slot.Held.contains(fingerprint) && fingerprint != UnreadableFingerprint)
                 newer.insert(file);
             batch.emplace(file, slot.Content);
         }
@@ -158,7 +161,7 @@ void DataFolder::ApplyJournal() {
         // brings.
         batch = std::move(found.Older.Files);
         if (found.Older.Before)
-            newer = FilesChangedSince(batch, *found.Older.Before);
+            newer = FilesChangedSince(batch, *found.Older.Before, holding);
         else
             for (const auto& [file, content] : batch) {
                 struct stat status{};
@@ -167,8 +170,7 @@ void DataFolder::ApplyJournal() {
                         std::pair(journal.st_mtim.tv_sec, journal.st_mtim.tv_nsec)) {
                     std::optional<std::string> now;
                     FingerprintOf(file, &now);
-                    if (now != content)
-                        newer.insert(file);
+                    (now == content ? holding : newer).insert(file);
                 }
             }
         break;
@@ -184,16 +186,23 @@ void DataFolder::ApplyJournal() {
     }
     if (batch.empty())
         return;
-    Log::Info("Finishing a save that was cut short: {} files", batch.size());
+    // The records are written again all the same, with their copies, and the journal then says that they hold it.
+    if (const auto finishing =
+            std::ranges::count_if(batch, [&](const auto& file) { return !holding.contains(file.first); });
+        finishing > 0)
+        Log::Info("Finishing a save that was cut short: {} files", finishing);
     _pending = std::move(batch);
     CommitAndWait();
 }
 
-DataFolder::Names DataFolder::FilesChangedSince(const Contents& files, const Contents& before) const {
+DataFolder::Names DataFolder::FilesChangedSince(const Contents& files, const Contents& before, Names& holding) const {
     Names changed;
     for (const auto& [name, content] : files) {
         std::optional<std::string> now;
-        if (FingerprintOf(name, &now) != before.at(name) && now != content)
+        const std::string fingerprint = FingerprintOf(name, &now);
+        if (now == content)
+            holding.insert(name);
+        else if (fingerprint != before.at(name))
             changed.insert(name);
     }
     return changed;

@@ -687,16 +687,32 @@ TEST_F(DataFolderTest, AFileThatChangedAfterTheJournalWasWrittenStandsAndTheJour
         fs::copy(killed.Path, Folder.Path, fs::copy_options::recursive);
     };
 
-    // Untouched, or with one file that the batch had written already, the journal is applied.
-    for (const bool isHalfWritten : {false, true}) {
+    // Untouched, or with files that the batch had written already, the journal is applied, and the log counts the
+    // files that it finishes; with all of them written, or with the same journal put back once it is finished, there
+    // is none to count.
+    const fs::path journal = Folder.Path / DataFolder::JournalName;
+    for (const int written : {0, 1, 3}) {
+        SCOPED_TRACE(written);
         cutAfterTheJournal();
-        if (isHalfWritten)
-            Put(Folder.Path / "b.json", Record("2"));
-        Open();
-        for (const char* name : BatchFiles)
-            EXPECT_EQ(OnDisk(Folder.Path / name), Record("2")) << name;
+        for (int file = 0; file < written; ++file)
+            Put(Folder.Path / BatchFiles[file], Record("2"));
+        const std::string left = OnDisk(journal).value();
+        for (const bool isPutBack : {false, true}) {
+            if (isPutBack) {
+                Files.reset();
+                std::ofstream(journal, std::ios::binary) << left;
+            }
+            Logged.Lines.clear();
+            Open();
+            for (const char* name : BatchFiles) {
+                EXPECT_EQ(OnDisk(Folder.Path / name), Record("2")) << name;
+                EXPECT_EQ(OnDisk(Folder.Path / "backup" / name), Record("2")) << name;
+            }
+            EXPECT_EQ(Logged.Count("Finishing a save that was cut short"), int(written < 3 && !isPutBack));
+            EXPECT_EQ(Logged.Count(fmt::format("cut short: {} files", 3 - written)), int(written < 3 && !isPutBack));
+            EXPECT_EQ(Logged.Count("set aside"), 0);
+        }
     }
-    EXPECT_EQ(Logged.Count("set aside"), 0);
 
     // Whoever changed a file since, even one that the journal found absent, that file stands, and the journal is
     // finished for the others; with all of them changed, it is set aside.
