@@ -6,6 +6,9 @@
 #include "engine/scene/Scene.h"
 #include "match/announcers/AnnouncersView.h"
 #include "match/announcers/ConfigKillStreakAnnouncer.h"
+#include "match/hud/GameplayWindow.h"
+#include "match/hud/KillInfo.h"
+#include "match/modes/KillInfoModel.h"
 #include "services/ads/AdManager.h"
 #include "services/ads/AdsParameters.h"
 #include "services/feedback/FeedbackPlayer.h"
@@ -270,16 +273,15 @@ TEST_F(MatchTest, AnAnnouncementAndAFloatingWordNeverShowOneOverTheOther) {
         const Vec3 eye = camera.ViewportToWorldPoint({viewport, 1}), far = camera.ViewportToWorldPoint({viewport, 100});
         return eye + (far - eye) * ((Me().Position().y - eye.y) / (far.y - eye.y));
     };
-    // The banner as it is drawn once it has popped in, and before it has faded much.
+    // The banner as it is drawn, from the moment it begins to show as it pops in from larger than it stays.
     const auto announcement = [&banner]() -> std::optional<Rect> {
-        const float scale = banner.GetTransform().LocalScale().x;
-        if (!banner.IsActiveInHierarchy() || banner.GetComponent<CanvasGroup>()->Alpha < 0.5f || scale > 1.15f)
+        if (!banner.IsActiveInHierarchy() || banner.GetComponent<CanvasGroup>()->Alpha < 0.01f)
             return std::nullopt;
         return RectTransform::Of(*Ref(banner.FindChild("Ribbon"))).WorldRect();
     };
     const auto word = [] {
         for (Label* label : Scene::Instance().FindAll<Label>())
-            if (label->Text() == "Wrecked!" && label->GetObject().IsActiveInHierarchy() && label->Color.A > 0.3f) {
+            if (label->Text() == "Wrecked!" && label->GetObject().IsActiveInHierarchy() && label->Color.A > 0.01f) {
                 const Rect box = label->GetRect().WorldRect();
                 const Vec2 half = label->TextSize() * (box.Width() / label->GetRect().LocalRect().Width() / 2);
                 return std::optional(Rect{box.Center() - half, box.Center() + half});
@@ -376,6 +378,88 @@ TEST_F(MatchTest, AFloatingWordMovesOnlyAsItsAnimationMovesIt) {
             Game.Wait(2);
         }
     EXPECT_GT(compared, 300) << "frames in which the word showed after a frame in which it showed";
+}
+
+// Each kill brings a row below the last, which slides in from the left as it fades in. A word keeps clear of the rows
+// that show, of one that comes in its own frame and of the next one, and never hops; one that a row beyond those comes
+// over is gone at once.
+TEST_F(MatchTest, AWordKeepsClearOfTheKillFeedsRowsAndOfTheNextOne) {
+    EnterQuietMatch(GameMode::DeathMatch);
+    GameplayWindow& window = GameplayWindow::Current();
+    const Camera& camera = *Camera::Main();
+    const auto ground = [&camera](Vec2 pixel) {
+        const Vec2 viewport = (pixel - camera.PixelRect().Min) / camera.PixelRect().Size();
+        const Vec3 eye = camera.ViewportToWorldPoint({viewport, 1}), far = camera.ViewportToWorldPoint({viewport, 100});
+        return eye + (far - eye) * ((Me().Position().y - eye.y) / (far.y - eye.y));
+    };
+    const auto rowsShown = [] {
+        std::vector<Rect> plates;
+        for (KillInfo* row : Scene::Instance().FindAll<KillInfo>())
+            if (row->GetObject().IsActiveInHierarchy() && row->GetObject().GetComponent<CanvasGroup>()->Alpha > 0.01f)
+                plates.push_back(row->Plate().WorldRect());
+        return plates;
+    };
+    struct Seen {
+        Rect Area;
+        Vec2 Shown, Animated;
+    };
+    const auto word = []() -> std::optional<Seen> {
+        for (Label* label : Scene::Instance().FindAll<Label>())
+            if (label->Text() == "Wrecked!" && label->GetObject().IsActiveInHierarchy() && label->Color.A > 0.01f) {
+                RectTransform& rect = label->GetRect();
+                const Rect box = rect.WorldRect();
+                const float perUnit = box.Width() / rect.LocalRect().Width();
+                const Vec2 half = label->TextSize() * (perUnit / 2);
+                return Seen{{box.Center() - half, box.Center() + half},
+                            box.Center(),
+                            rect.AnchoredPosition() * perUnit / label->GetTransform().LocalScale().x};
+            }
+        return std::nullopt;
+    };
+    const auto addRow = [&window] { window.AddKillInfo({"Basher", std::nullopt, "Tinker", KillViewType::NotPlayer}); };
+
+    struct Case {
+        int Before;             ///< Rows that show when the word is played.
+        bool SameFrame;         ///< A row comes in the word's own frame.
+        std::vector<int> Later; ///< The frames at which further rows come.
+        float Slot;             ///< Where the word is played, in rows from the top of the feed.
+        bool Stays;             ///< Whether the word shows for most of its time.
+    };
+    RectTransform& feed = RectTransform::Of(*Ref(Scene::Instance().Find("KillFeed")));
+    for (const auto& [before, sameFrame, later, slot, stays] :
+         {Case{0, true, {}, 0.5f, true}, Case{1, true, {}, 1.5f, true}, Case{1, false, {20}, 1.5f, true},
+          Case{2, true, {15}, 3.5f, true}, Case{0, true, {10, 20}, 1.5f, false}}) {
+        for (int row = 0; row < before; ++row)
+            addRow();
+        Game.Wait(0.3f);
+        const Rect column = feed.WorldRect();
+        const float rowHeight = column.Height() / feed.LocalRect().Height() * (KillInfo::PlateHeight + KillInfo::Gap);
+        const Vec2 at(column.Min.x + column.Width() / 4, column.Max.y - rowHeight * slot);
+        FeelManager::Instance().Play(FeelEvent::EnemyDestroyedByPlayer, ground(at), std::string("Wrecked!"));
+        if (sameFrame)
+            addRow();
+        std::optional<Seen> last;
+        int shown = 0;
+        for (int frame = 0; frame < 90; ++frame) {
+            if (std::ranges::count(later, frame) > 0)
+                addRow();
+            Game.Wait(1.0f / 60);
+            const std::optional<Seen> now = word();
+            if (now) {
+                ++shown;
+                for (const Rect& row : rowsShown())
+                    EXPECT_FALSE(now->Area.Overlaps(row))
+                        << before << " rows before, frame " << frame << ": the word shows under a row";
+                if (last)
+                    EXPECT_LT(glm::distance(now->Shown - last->Shown, now->Animated - last->Animated), 0.5f)
+                        << before << " rows before: the word moved by itself on frame " << frame;
+            }
+            last = now;
+        }
+        if (stays)
+            EXPECT_GT(shown, 60) << before << " rows before: frames in which the word showed, of its 1.3 s";
+        Game.Wait(3);
+    }
 }
 
 TEST_F(MatchTest, AWordWithNoRoomBesideAnAnnouncementWaitsUntilItHasGone) {

@@ -21,6 +21,7 @@
 #include "match/results/MatchEndRobotInfo.h"
 #include "progression/achievements/AchievementsIntroducer.h"
 #include "progression/achievements/AchievementsService.h"
+#include "progression/achievements/AchievementsView.h"
 #include "progression/battle_pass/BattlePassButton.h"
 #include "progression/battle_pass/BattlePassManager.h"
 #include "support/game/MatchTest.h"
@@ -323,6 +324,33 @@ TEST_F(AchievementsTest, ABannerKeepsClearOfATutorialAndOfWhatItsMaskHoldsAndPla
             EXPECT_GT(seconds, 2.2f) << "it plays for as long as ever " << where;
             EXPECT_GE(prices, 3) << "the prices show " << where;
         }
+    }
+}
+
+// Under the pass's bar on the merge screen the banner is compact, and elsewhere it may be narrow: a description too
+// long for one line shows whole all the same, with its title, and nothing in the banner is cut short.
+TEST_F(AchievementsTest, ABannerShowsALongDescriptionWholeCompactOrNot) {
+    auto& bar = *Ref(Scene::Instance().FindFirst<BattlePassButton>(Inactive::Include));
+    auto& banner = *Ref(Ref(Scene::Instance().Find("AchievementBanner"))->FindChild("Banner"));
+    for (const auto& [size, isCompact] : {std::pair{"540x960", true}, {"1280x720", true}, {"540x1260", false}}) {
+        Play(fmt::format("resize {}\nwait 0.3", size));
+        bar.GetObject().SetActive(true);
+        Announce(Tier(League, 2));
+        Game.Until([] { return Banner().has_value(); }, 1, "the banner");
+        Game.Wait(0.5f);
+        EXPECT_EQ(RectTransform::Of(banner).Size().y < AchievementIntroducePanel::Height, isCompact) << size;
+        std::string shown;
+        for (Label* label : banner.GetComponentsInChildren<Label>())
+            if (label->GetObject().IsActiveInHierarchy() && !label->Text().empty()) {
+                EXPECT_FALSE(label->Overflows()) << label->GetObject().Name << " at " << size;
+                EXPECT_LE(label->TextSize().y, label->GetRect().Size().y + 1)
+                    << label->GetObject().Name << " at " << size;
+                shown += label->PlainText() + " ";
+            }
+        EXPECT_NE(shown.find("World tour"), std::string::npos) << shown << " at " << size;
+        EXPECT_NE(shown.find("Travel on by playing 12 deathmatches"), std::string::npos) << shown << " at " << size;
+        ShowSeconds();
+        Game.Wait(0.5f);
     }
 }
 

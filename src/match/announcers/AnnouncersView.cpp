@@ -11,16 +11,18 @@ namespace QuorvexGames::Valdrune {
 
 namespace {
 
+constexpr Vec2 RibbonSize{700, 150}; ///< Canvas units.
+
 FeedbackPlayer& BuildBanner(GameObject& parent, AnnouncerTypes type, const char* key, Color color, FeelEvent sound) {
     GameObject& banner = Ui::Group(parent, EnumName(type)).Hidden().GetObject();
     Ui::Glow(banner, 520, color.WithAlpha(0.55f));
-    Ui::Ribbon(banner, key, color).Size(700, 150);
+    Ui::Ribbon(banner, key, color).Size(RibbonSize.x, RibbonSize.y);
     auto& group = banner.AddComponent<CanvasGroup>();
     auto& feedback = banner.AddComponent<FeedbackPlayer>();
     return feedback.AddTween([&banner, &group, sound] {
         FeelManager::Instance().Play(sound);
         Transform& transform = banner.GetTransform();
-        transform.SetLocalScale(2.2f);
+        transform.SetLocalScale(AnnouncersView::EntryScale);
         group.Alpha = 0;
         return Sequence(banner)
             .Append(Tweens::Scale(transform, 1, 0.25f).SetEase(Ease::OutBack))
@@ -49,10 +51,24 @@ AnnouncersView& AnnouncersView::Build(GameObject& root) {
 }
 
 std::optional<Rect> AnnouncersView::ShownArea() const {
-    const bool isPlaying = std::ranges::any_of(Banners, [](const auto& entry) {
-        return entry.second->GetObject().IsActiveInHierarchy() && entry.second->IsPlaying();
-    });
-    return isPlaying || IsDue ? std::optional(RectTransform::Of(GetObject()).WorldRect()) : std::nullopt;
+    const RectTransform& rect = RectTransform::Of(GetObject());
+    const Rect home = rect.WorldRect();
+    std::optional<Rect> area;
+    const auto add = [&area](const Rect& more) {
+        area = area ? Rect{glm::min(area->Min, more.Min), glm::max(area->Max, more.Max)} : more;
+    };
+    for (const auto& [type, banner] : Banners)
+        if (GameObject& object = banner->GetObject(); object.IsActiveInHierarchy() && banner->IsPlaying()) {
+            add(home);
+            if (GameObject* ribbon = object.FindChild("Ribbon"))
+                add(RectTransform::Of(*ribbon).WorldRect());
+        }
+    if (IsDue) {
+        const Vec2 half = RibbonSize * (EntryScale * home.Width() / std::max(rect.LocalRect().Width(), 1.0f) / 2);
+        add(home);
+        add({home.Center() - half, home.Center() + half});
+    }
+    return area;
 }
 
 void AnnouncersViewModel::ShowAnnouncer(AnnouncerTypes type) {

@@ -15,9 +15,12 @@ public:
     /// A banner is about to show: one is queued, and nothing holds it back.
     bool IsDue = false;
 
+    static constexpr float EntryScale = 2.2f; ///< A banner pops in from this much larger than it stays.
+
     static AnnouncersView& Build(GameObject& root);
-    /// Where a banner shows while one plays or is due, in screen pixels: the floating texts keep off it, so that a
-    /// word of the same moment as an announcement takes a place beside it from the start.
+    /// Where a banner shows while one plays or is due, in screen pixels, as large as it is drawn: one that is due as
+    /// large as it comes in, and one that plays as large as it is now, which only shrinks until it goes. The floating
+    /// texts keep off it, so that a word of the same moment as an announcement takes a place beside it from the start.
     std::optional<Rect> ShownArea() const;
 };
 

@@ -8,6 +8,7 @@ namespace QuorvexGames::Valdrune {
 
 GemsView& GemsView::Build(GameObject& root) {
     auto& view = root.AddComponent<GemsView>();
+    root.Tag = Ui::CounterTag;
     view._canvasGroup = root.AddComponent<CanvasGroup>();
     view._canvasGroup->Alpha = 0;
     const auto plate = Ui::Glass(root).Stretch();

@@ -101,6 +101,30 @@ void GameplayWindow::AddKillInfo(const KillInfoModel& model) {
     KillInfo& row = _killInfoPool->Take();
     row.GetTransform().SetParent(&*_killInfoContainer, Keep::Local);
     row.Display(model);
+    // The row takes its place in the column and its width now, so that what keeps clear of the feed finds it there in
+    // this frame already.
+    RectTransform::Of(*_killInfoContainer).RebuildLayout();
+}
+
+void GameplayWindow::FeedPlaces(std::vector<Rect>& rows, Rect& next) const {
+    next = {};
+    if (!GetObject().IsActiveInHierarchy())
+        return;
+    const RectTransform& column = RectTransform::Of(*_killInfoContainer);
+    const Rect area = column.WorldRect();
+    const float perUnit = area.Width() / std::max(column.LocalRect().Width(), 1.0f);
+    float bottom = area.Max.y;
+    for (const Transform* child : _killInfoContainer->Children()) {
+        const GameObject& object = child->GetObject();
+        const KillInfo* row = object.IsActiveSelf() ? object.GetComponent<KillInfo>() : nullptr;
+        if (!row)
+            continue;
+        // The plate lies along the row's left edge once it has slid in.
+        const Rect slot = RectTransform::Of(*child).WorldRect(), plate = row->Plate().WorldRect();
+        rows.push_back({{slot.Min.x, plate.Min.y}, {slot.Min.x + plate.Width(), plate.Max.y}});
+        bottom = std::min(bottom, slot.Min.y);
+    }
+    next = {{area.Min.x, bottom - KillInfo::PlateHeight * perUnit}, {area.Max.x, bottom}};
 }
 
 } // namespace QuorvexGames::Valdrune

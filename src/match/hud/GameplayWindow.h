@@ -55,6 +55,9 @@ public:
     /// In a team mode; the player's team is 1.
     TeamKillCounter& KillCounterOf(int team) const;
     void AddKillInfo(const KillInfoModel& model);
+    /// In screen pixels: where each row of the kill feed stands, at its place in the column however far it has slid in
+    /// or out, and where the next row will come, as wide as a row may be. Nothing while the window is hidden.
+    void FeedPlaces(std::vector<Rect>& rows, Rect& next) const;
 
 private:
     friend class Single<GameplayWindow>;

@@ -98,6 +98,10 @@ GameplayWindow& GameplayWindow::Build(GameObject& root) {
     auto& announcers =
         AnnouncersView::Build(Ui::Group(root, "Announcers").Size(760, 200).CenterAt(Anchor::Top, 0, -570).GetObject());
     plates.KeepTextsOff([view = Ref<AnnouncersView>(announcers)] { return view ? view->ShownArea() : std::nullopt; });
+    plates.KeepTextsOffFeed([self = Ref<GameplayWindow>(window)](std::vector<Rect>& rows, Rect& next) {
+        if (self)
+            self->FeedPlaces(rows, next);
+    });
     return window;
 }
 

@@ -12,7 +12,7 @@ KillInfo& KillInfo::Build(GameObject& root) {
     auto& row = root.AddComponent<KillInfo>();
     // The gap below the plate is the row's own, so that a row that closes up takes its gap along.
     RectTransform::Of(root).Place(Anchor::Left, {}, {900, row.Height()});
-    const auto plate = Ui::Glass(root).Size(400, row._plateHeight).At(Anchor::TopLeft);
+    const auto plate = Ui::Glass(root).Size(400, PlateHeight).At(Anchor::TopLeft);
     auto& line = plate.GetObject().AddComponent<LayoutGroup>(Flow::Horizontal, 10);
     line.Padding = Insets::Symmetric(20, 0);
     line.FitsContent = true;

@@ -19,9 +19,10 @@ public:
     /// What shows of the row.
     RectTransform& Plate() const { return *_plate; }
     /// Canvas units: its plate and the gap below it, while it is open.
-    float Height() const { return _plateHeight + Gap; }
+    float Height() const { return PlateHeight + Gap; }
 
-    static constexpr float Gap = 8; ///< Canvas units between two rows.
+    static constexpr float PlateHeight = 56; ///< Canvas units.
+    static constexpr float Gap = 8;          ///< Canvas units between two rows.
 
 private:
     Ref<RectTransform> _plate;
@@ -29,7 +30,6 @@ private:
     Ref<Label> _killersLabel, _victimLabel;
     float _showDuration = 0.25f, _displayDuration = 1.75f, _hideDuration = 0.25f; ///< Seconds.
     float _closingShare = 0.8f; ///< Of the hiding: the row closes up in its last part.
-    float _plateHeight = 56;    ///< Canvas units.
     float _slideDistance = 140; ///< Canvas units, from the left.
     Tween _display;
 };

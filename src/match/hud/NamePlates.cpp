@@ -140,18 +140,51 @@ void NamePlates::KeepTextsOff(std::function<std::optional<Rect>()> area) {
     _textsOnlyKeepOff.push_back(std::move(area));
 }
 
+void NamePlates::KeepTextsOffFeed(std::function<void(std::vector<Rect>& rows, Rect& next)> feed) {
+    _feed = std::move(feed);
+}
+
 void NamePlates::KeepBelow(RectTransform& widget) {
     _ceilings.emplace_back(widget);
 }
 
 void NamePlates::OnLateUpdate() {
+    // The plates are those of the last arrangement, and the rest is found as the texts ask, so that an announcement or
+    // a row of the kill feed that came in this frame counts.
     if (!_isKeptOff)
         if (FeelManager* feel = FeelManager::TryInstance()) {
+            const Ref<NamePlates> self(*this);
             feel->KeepBattleTextsOff(
-                [plates = Ref<NamePlates>(*this)] { return plates ? plates->TextsKeepOff() : std::span<const Rect>(); },
-                [plates = Ref<NamePlates>(*this)] { return plates ? plates->_screen : Rect{}; },
-                [plates = Ref<NamePlates>(*this)] {
-                    return plates ? std::span<const Rect>(plates->_passingAreas) : std::span<const Rect>();
+                [self] {
+                    if (!self)
+                        return std::span<const Rect>();
+                    self->_textsAsked = self->_textAreas;
+                    self->_feedRows.clear();
+                    if (Rect next; self->_feed) {
+                        self->_feed(self->_feedRows, next);
+                        std::ranges::copy(self->_feedRows, std::back_inserter(self->_textsAsked));
+                        if (next.Width() > 0 && next.Height() > 0)
+                            self->_textsAsked.push_back(next);
+                    }
+                    return std::span<const Rect>(self->_textsAsked);
+                },
+                [self] { return self ? self->_screen : Rect{}; },
+                [self] {
+                    if (!self)
+                        return std::span<const Rect>();
+                    self->_passingAsked.clear();
+                    for (const auto& area : self->_textsOnlyKeepOff)
+                        if (const std::optional<Rect> shown = area())
+                            self->_passingAsked.push_back(*shown);
+                    return std::span<const Rect>(self->_passingAsked);
+                },
+                [self] {
+                    if (!self)
+                        return std::span<const Rect>();
+                    self->_feedRows.clear();
+                    if (Rect next; self->_feed)
+                        self->_feed(self->_feedRows, next);
+                    return std::span<const Rect>(self->_feedRows);
                 });
             _isKeptOff = true;
         }
@@ -209,10 +242,6 @@ void NamePlates::OnLateUpdate() {
     }
     _textAreas = _areas;
     std::ranges::copy(_widgetAreas, std::back_inserter(_textAreas));
-    _passingAreas.clear();
-    for (const auto& area : _textsOnlyKeepOff)
-        if (const std::optional<Rect> shown = area())
-            _passingAreas.push_back(*shown);
 }
 
 void NamePlates::Arrange() {

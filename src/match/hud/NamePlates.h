@@ -26,6 +26,10 @@ public:
     /// banner of an announcement, which comes and goes too quickly for the plates to make way. A text that finds no
     /// place near it waits for it to go, and one that it comes over gives way (`FeedbackPool::Passing`).
     void KeepTextsOff(std::function<std::optional<Rect>()> area);
+    /// Where the kill feed's rows stand and where the next one will come, in screen pixels, which the floating texts
+    /// keep off as they keep off the plates. It is asked as the texts take their places, so that a row that came in the
+    /// same frame counts; a row that comes over a text that stands there ends it (`FeedbackPool::Arriving`).
+    void KeepTextsOffFeed(std::function<void(std::vector<Rect>& rows, Rect& next)> feed);
     /// The widgets that plates keep clear of, which other overlays may keep clear of too.
     std::span<const Ref<RectTransform>> KeptClear() const { return _widgets; }
     /// Where the plates that can be read lie now, in screen pixels: the battle's floating texts keep off them.
@@ -112,9 +116,13 @@ private:
     std::vector<Rows> _rows;    ///< Of each of the current robots, in their order.
     std::vector<Ref<RectTransform>> _widgets, _ceilings;
     std::vector<std::function<std::optional<Rect>()>> _textsOnlyKeepOff;
+    std::function<void(std::vector<Rect>&, Rect&)> _feed;
     Rect _screen;                   ///< Screen pixels, down to the widgets that plates keep below.
     std::vector<Rect> _widgetAreas; ///< Those that show, in screen pixels.
-    std::vector<Rect> _areas, _textAreas, _passingAreas;
+    std::vector<Rect> _areas, _textAreas;
+    /// As the floating texts last asked for them: those of `_textAreas` and the feed's, the passing areas, and the
+    /// rows.
+    std::vector<Rect> _textsAsked, _passingAsked, _feedRows;
     bool _isKeptOff = false; ///< Whether the battle's floating texts have been told of `Areas`.
 };
 

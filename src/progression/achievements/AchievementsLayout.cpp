@@ -4,6 +4,7 @@
 #include "data/config/ConfigManager.h"
 #include "engine/base/Time.h"
 #include "engine/canvas/Canvases.h"
+#include "engine/text/Markup.h"
 #include "engine/tween/Animator.h"
 #include "progression/achievements/ConfigAchievements.h"
 #include "services/feedback/FeedbackPlayer.h"
@@ -79,6 +80,12 @@ AchievementIntroducePanel& AchievementIntroducePanel::Build(GameObject& root, fl
     const auto words = Ui::Column(banner, -6).Filling().Stretch({180, 4, 30, 16});
     panel.Title = Ui::Heading(words, {}, 52).Left().Colored(Theme::Main).Named("Title");
     panel.Description = Ui::Text(words, {}, Theme::Outlined).Left().Named("Description");
+    // The compact form of a long description: the title leads it, on two lines that fill the words' room.
+    TextStyle twoLines = Theme::Outlined;
+    twoLines.Wrap = true;
+    panel._line = Ui::Text(words, {}, twoLines).Left().Named("Line").Hidden();
+    RectTransform::Of(*panel._line).SetIgnoresLayout(true);
+    RectTransform::Of(*panel._line).Stretch();
 
     panel._banner = banner.GetRect();
     panel._words = words.GetRect();
@@ -345,8 +352,43 @@ void AchievementIntroducePanel::Pose(float shown, bool isLeaving) {
     _banner->SetHeight(_place->Height);
     _words->Stretch({180, Lerp(1, 4, full), 30, Lerp(5, 16, full)});
     _medal->SetLocalScale(Lerp(0.82f, 1, full));
+    FitWords();
     _banner->SetAnchoredY(Lerp(Height + 60, -Inset - _place->Clearance, fades ? 1 : shown));
     _fade->Alpha = fades ? Clamp01(shown) : 1;
+}
+
+void AchievementIntroducePanel::FitWords() {
+    const Vec2 size = _banner->Size();
+    if (Title->Text() == _fittedTitle && Description->Text() == _fittedDescription && size == _fittedSize)
+        return;
+    _fittedTitle = Title->Text();
+    _fittedDescription = Description->Text();
+    _fittedSize = size;
+    // One line below the title, as large as fits down to the smallest size.
+    TextStyle& style = Description->Style;
+    RectTransform& description = Description->GetRect();
+    Title->GetObject().SetActive(true);
+    Description->GetObject().SetActive(true);
+    _line->GetObject().SetActive(false);
+    style = _line->Style;
+    style.Wrap = false;
+    description.SetHeight(style.Size * style.LineHeight);
+    _words->RebuildLayout();
+    if (!Description->Overflows())
+        return;
+    // Or two lines of the smallest size, where the full height has room for them.
+    if (size.y >= Height) {
+        style.Wrap = true;
+        style.Size = style.MinSize;
+        description.SetHeight(2 * style.Size * style.LineHeight);
+        _words->RebuildLayout();
+        return;
+    }
+    // In the compact height, the title leads the words, which fill both lines.
+    Title->GetObject().SetActive(false);
+    Description->GetObject().SetActive(false);
+    _line->GetObject().SetActive(true);
+    _line->SetText(Markup::Colored(_fittedTitle, Theme::Main) + "  " + _fittedDescription);
 }
 
 void AchievementIntroducePanel::Wait(bool waits) {

@@ -106,9 +106,15 @@ private:
     void Look();
     /// Shows it as far as `shown` has come in, in its place.
     void Pose(float shown, bool isLeaving);
+    /// Its words show whole at its size: the description on one line below the title where that fits, else on two, or
+    /// in the compact height after the title on the same two lines.
+    void FitWords();
     void Wait(bool waits);
 
     Ref<RectTransform> _banner, _words;
+    Ref<Label> _line; ///< The compact form of the title and a long description.
+    std::string _fittedTitle, _fittedDescription;
+    Vec2 _fittedSize{0}; ///< Of the banner, when its words were last fitted.
     Ref<Transform> _medal;
     Ref<CanvasGroup> _fade;
     std::vector<Kept> _keptClear;

@@ -40,12 +40,12 @@ bool FeedbackAnchor::CanGiveWay() const {
     return GivesWay && !_givingWaySince && Time::Now() - _since >= ReadSeconds;
 }
 
-void FeedbackAnchor::GiveWay() {
+void FeedbackAnchor::GiveWay(bool atOnce) {
     if (_givingWaySince)
         return;
     const Label* label = GetObject().GetComponentInChildren<Label>();
     _givingWaySince = Time::Now();
-    _givingWayAlpha = label ? label->Color.A : 1;
+    _givingWayAlpha = atOnce ? 0 : label ? label->Color.A : 1;
 }
 
 // It stays until its animation ends, unseen, so that a further quick hit still adds to its number and shows it again.
@@ -70,13 +70,16 @@ void FeedbackAnchor::Follow() {
 
 void FeedbackAnchor::OnLateUpdate() {
     auto* pool = KeepsOff ? GetTransform().Parent()->GetObject().GetComponent<FeedbackPool>() : nullptr;
-    // A text stays where it took its place, over the camera's moves and shakes, and gives way where an announcement
-    // comes over it.
+    // A text stays where it took its place, over the camera's moves and shakes, and is gone at once where an
+    // announcement or a row of the kill feed comes over it: it never shows under one, nor hops to make room.
     if (_isPlaced) {
+        const auto comesOver = [](const Rect& course, std::span<const Rect> areas) {
+            return std::ranges::any_of(areas, [&](const Rect& area) { return course.Overlaps(area); });
+        };
         if (!_givingWaySince && pool)
-            if (const std::optional<Rect> course = Course())
-                if (std::ranges::any_of(pool->PassingAreas(), [&](const Rect& area) { return course->Overlaps(area); }))
-                    GiveWay();
+            if (const std::optional<Rect> course = Course();
+                course && (comesOver(*course, pool->PassingAreas()) || comesOver(*course, pool->ArrivingAreas())))
+                GiveWay(true);
         if (_givingWaySince)
             Fade();
         return;
@@ -258,6 +261,9 @@ std::span<const Rect> FeedbackPool::KeptOff() {
         _keptOffFrame = Time::Frame() + 1;
         _keptOff.clear();
         _keptBy.clear();
+        _arriving.clear();
+        if (Arriving)
+            std::ranges::copy(Arriving(), std::back_inserter(_arriving));
         if (KeepOff)
             std::ranges::copy(KeepOff(), std::back_inserter(_keptOff));
         const std::size_t kept = _keptOff.size();

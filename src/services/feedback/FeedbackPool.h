@@ -27,9 +27,9 @@ public:
 
     /// Whether it gives way and has shown long enough to be read, and so would make room for a newer text.
     bool CanGiveWay() const;
-    /// It fades out quickly and leaves its place, for a newer text over it. A further hit that it takes in shows it
-    /// again.
-    void GiveWay();
+    /// It fades out quickly and leaves its place, for a newer text over it, or is gone `atOnce`, for something that
+    /// came over it. A further hit that it takes in shows it again.
+    void GiveWay(bool atOnce = false);
     bool IsGivingWay() const { return _givingWaySince.has_value(); }
     /// Screen pixels: all that its text covers from now to the end of its animation, once it has its place.
     std::optional<Rect> Course() const;
@@ -91,6 +91,10 @@ public:
     /// they do off those of `KeepOff`, but one that finds no place near them waits until they have gone rather than go
     /// far, and one that they come over gives way.
     std::function<std::span<const Rect>()> Passing;
+    /// Areas of the screen, in pixels, that come where a text may stand already, such as the rows of the kill feed.
+    /// Texts keep off them as they do off those of `KeepOff`, where those foresee them, and one that stands where one
+    /// of them comes gives way at once, as for a passing area.
+    std::function<std::span<const Rect>()> Arriving;
     /// The part of the screen, in pixels, that those texts keep within.
     std::function<Rect()> Within;
     /// This frame's areas to keep off: those of `KeepOff` and of `Passing`, and then the courses of the texts placed
@@ -100,6 +104,11 @@ public:
     std::size_t FirmAreas() const { return _firmAreas; }
     /// This frame's areas of `Passing`, among the firm ones.
     std::span<const Rect> PassingAreas() { return KeptOff().subspan(_firmAreas - _passingAreas, _passingAreas); }
+    /// This frame's areas of `Arriving`.
+    std::span<const Rect> ArrivingAreas() {
+        KeptOff();
+        return _arriving;
+    }
     /// A text placed this frame, after the others.
     void Keep(const Rect& area, FeedbackAnchor& text);
     /// Whose text the area at `index` of `KeptOff` is, or null for one of `KeepOff`.
@@ -107,7 +116,7 @@ public:
 
 private:
     const FeedbackSpace _space;
-    std::vector<Rect> _keptOff;
+    std::vector<Rect> _keptOff, _arriving;
     std::vector<Ref<FeedbackAnchor>> _keptBy; ///< Of the areas after the firm ones.
     std::uint64_t _keptOffFrame = 0;          ///< Plus one.
     std::size_t _firmAreas = 0, _passingAreas = 0;

@@ -157,11 +157,13 @@ void FeelManager::ClearPools() {
 }
 
 void FeelManager::KeepBattleTextsOff(std::function<std::span<const Rect>()> areas, std::function<Rect()> within,
-                                     std::function<std::span<const Rect>()> passing) {
+                                     std::function<std::span<const Rect>()> passing,
+                                     std::function<std::span<const Rect>()> arriving) {
     if (_battlePool) {
         _battlePool->KeepOff = std::move(areas);
         _battlePool->Within = std::move(within);
         _battlePool->Passing = std::move(passing);
+        _battlePool->Arriving = std::move(arriving);
     }
 }
 

@@ -48,9 +48,11 @@ public:
     /// Hides the effects that are still showing.
     void ClearPools();
     /// The battle's floating texts go below these areas of the screen, in pixels, rather than cover them, and keep
-    /// within `within`; those of `passing` show for a moment only (`FeedbackPool::Passing`).
+    /// within `within`; those of `passing` show for a moment only (`FeedbackPool::Passing`), and those of `arriving`
+    /// may come where a text stands (`FeedbackPool::Arriving`).
     void KeepBattleTextsOff(std::function<std::span<const Rect>()> areas, std::function<Rect()> within = {},
-                            std::function<std::span<const Rect>()> passing = {});
+                            std::function<std::span<const Rect>()> passing = {},
+                            std::function<std::span<const Rect>()> arriving = {});
 
 private:
     /// A step with the value that it was authored with, which a switch takes away and gives back.

@@ -23,6 +23,13 @@ constexpr float Margin = 12;       ///< Between the line and what it stands besi
 constexpr float SearchStep = 8;    ///< How far down each try goes; canvas units.
 constexpr float LowestPlace = 900; ///< Below the top of the canvas, for the line's top; canvas units.
 
+/// The counter of cash, gems or points that it is or is part of, if any.
+GameObject* CounterOf(GameObject* object) {
+    while (object && object->Tag != CounterTag)
+        object = object->Parent();
+    return object;
+}
+
 std::string Message(const DataFolder& folder) {
     switch (folder.Health()) {
     case SaveHealth::Works: return {};
@@ -101,14 +108,23 @@ void SaveWarning::Place() {
         return;
 
     // A control that takes the whole screen, such as the joystick or the dim behind a popup, shows nothing to hide.
+    // The counters of cash and gems stay in sight too, greyed or dimmed behind a popup, as the player reads there what
+    // the failing saves may cost.
     const Vec2 screen(Display::ScreenSize());
     const auto isWhole = [&](const Rect& area) { return area.Width() * area.Height() >= screen.x * screen.y / 2; };
     std::vector<Rect> pressable, texts;
-    for (const ScreenItem& item : canvases.Describe())
+    std::vector<GameObject*> counters;
+    for (const ScreenItem& item : canvases.Describe()) {
+        if (GameObject* counter = CounterOf(item.Object); counter && std::ranges::count(counters, counter) == 0) {
+            counters.push_back(counter);
+            if (const std::optional<Rect> area = canvases.VisibleArea(*counter))
+                pressable.push_back(*area);
+        }
         if (item.IsPressable && !isWhole(item.Area))
             pressable.push_back(item.Area);
         else if (!item.Text.empty() && item.Object != &_text->GetObject())
             texts.push_back(item.Area);
+    }
     // Screen pixels are y up. The line keeps a little room around it.
     const float scale = top->Height() / pill.Size().y, room = Margin * scale;
     const auto areaAt = [&](float down) {
@@ -119,20 +135,23 @@ void SaveWarning::Place() {
         const Rect area = areaAt(down);
         return std::ranges::none_of(others, [&](const Rect& other) { return other.Overlaps(area); });
     };
-    const auto firstClear = [&](auto isFree) -> std::optional<float> {
-        for (float down = 0; down <= LowestPlace; down += SearchStep)
+    const auto firstClear = [&](float lowest, auto isFree) -> std::optional<float> {
+        for (float down = 0; down <= lowest; down += SearchStep)
             if (isFree(down))
                 return down;
         return std::nullopt;
     };
+    // Where no place near the top hides nothing, it goes as low as it must.
+    const float lowest =
+        std::max(LowestPlace, RectTransform::Of(*_line).LocalRect().Height() - pill.Size().y - 2 * Margin);
 
     // It moves only when the screen changes, or what can be pressed comes under it, and then to a place that hides no
     // text either if it can: texts that move, such as name plates, do not make it move. When no place is free, it
     // stays at the top.
     if (!_down || pressable != std::exchange(_pressable, pressable) || !isClear(*_down, pressable))
-        _down = firstClear([&](float down) {
+        _down = firstClear(LowestPlace, [&](float down) {
                     return isClear(down, pressable) && isClear(down, texts);
-                }).value_or(firstClear([&](float down) { return isClear(down, pressable); }).value_or(0));
+                }).value_or(firstClear(lowest, [&](float down) { return isClear(down, pressable); }).value_or(0));
     pill.Place(Anchor::Top, {0, -Margin - *_down}, pill.Size());
 }
 

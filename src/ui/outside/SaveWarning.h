@@ -10,8 +10,8 @@
 namespace QuorvexGames::Valdrune {
 
 /// One passive line over every screen while the data folder cannot save: what is wrong, gone as soon as a commit
-/// lands. It takes no touches, and stands at the highest place where it hides nothing that can be pressed, nor any text
-/// where it can.
+/// lands. It takes no touches, and stands at the highest place where it hides nothing that can be pressed and no
+/// counter of cash or gems (`Ui::CounterTag`), nor any text where it can.
 class SaveWarning final : public MyBehaviour {
 public:
     static SaveWarning& Build(GameObject& root);
@@ -32,7 +32,7 @@ private:
     Ref<Label> _text;
     float _sincePlaced = PlaceEvery;
     std::optional<float> _down;   ///< Its place below the top of the canvas; canvas units.
-    std::vector<Rect> _pressable; ///< What could be pressed when it was last placed; screen pixels.
+    std::vector<Rect> _pressable; ///< What could be pressed, and the counters, when it was last placed; screen pixels.
 };
 
 } // namespace QuorvexGames::Valdrune

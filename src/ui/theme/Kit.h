@@ -48,6 +48,8 @@ Widget<Button> Dim(Parent parent);
 /// The tag of what names a screen or calls for the player's eye wherever it shows: titles, ribbons, badges and bubbles.
 /// What passes over the screens keeps clear of them.
 inline constexpr std::string_view NoticeTag = "Notice";
+/// The tag of a counter of cash, gems or points, which what the game lays over its screens keeps clear of.
+inline constexpr std::string_view CounterTag = "Counter";
 
 Widget<Label> Text(Parent parent, Caption caption = {}, const TextStyle& style = Theme::Body);
 Widget<Label> Title(Parent parent, Caption caption = {});

@@ -113,6 +113,7 @@ Widget<ThemedButton> ShapeButton(Parent parent, Sprite face) {
 
 Widget<ThemedButton> CurrencyChip(Parent parent, Sprite icon, bool hasPlus) {
     const auto chip = ShapeButton(parent).Named("Chip").Size(300, 76);
+    chip.GetObject().Tag = CounterTag;
     Shape(chip, "ui/chip").Named("Plate").Stretch({30, 2, hasPlus ? 8.0f : 0, 2});
     chip->Value = Heading(chip, {}, 46).Named("Amount").Stretch({92, 0, hasPlus ? 68.0f : 20, 4});
     chip->Icon = Icon(chip, std::move(icon), 96).CenterAt(Anchor::Left, 44);
