@@ -152,7 +152,14 @@ private:
     static std::string BackupOf(std::string_view name);
     /// Reads every file of the saves whole; throws `DataFolderError` for the first that cannot be read.
     void CheckThatTheFilesCanBeRead();
-    void ApplyJournal();
+    /// What a start has made sure is on the disk of what it read.
+    struct ReadOnDisk {
+        bool Entries = true; ///< Of the folder and backup/.
+        bool Journal = true; ///< Its latest slot.
+    };
+    /// Syncs what a kill may have left that the disk does not hold yet; says so once for what cannot be synced.
+    ReadOnDisk SyncWhatWasRead();
+    void ApplyJournal(ReadOnDisk durable);
     /// Gives each saved record that has no copy in backup/ yet one of its file, where that is whole JSON.
     void CopyRecordsWithoutCopies();
     /// The files that hold neither the content that the journal recorded from before it nor the one it brings.
