@@ -110,6 +110,13 @@ void DataFolder::CheckThatTheFilesCanBeRead() {
         }
         closedir(entries);
     }
+    // After the records, which a message names first when every file is another user's.
+    for (const std::string& name : {std::string(InstallationIdName), BackupOf(InstallationIdName)})
+        try {
+            ReadFile(name);
+        } catch (const DamagedFile&) {
+            // Its content: its reader takes it for none.
+        }
 }
 
 DataFolder::ReadOnDisk DataFolder::SyncWhatWasRead() {

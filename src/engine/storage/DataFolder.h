@@ -57,6 +57,8 @@ public:
     };
 
     static constexpr std::string_view JournalName = "saves.journal";
+    /// The one file of the saves that is no JSON record: read at start with the records, as they are.
+    static constexpr std::string_view InstallationIdName = "installation_id.txt";
     static constexpr std::string_view BackupFolder = "backup";
     /// Far more than any record that the game writes: a larger one is damaged, and is set aside unread.
     static constexpr std::uintmax_t MostRecordBytes = std::uintmax_t(16) << 20;

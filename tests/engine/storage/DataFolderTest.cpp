@@ -1072,6 +1072,7 @@ TEST_F(DataFolderTest, AFileThatCannotBeReadForAnotherCauseIsNeverMovedNorReplac
     DataFolder& files = Open();
     files.Replace("a.json", Record("1"));
     files.Replace("b.json", Record("1"));
+    files.Replace(DataFolder::InstallationIdName, "0f0e0d0c-0b0a-4908-8706-050403020100");
     ASSERT_TRUE(files.Commit());
     Files.reset();
     const auto refusing = [](std::string refused, int error) {
@@ -1085,7 +1086,7 @@ TEST_F(DataFolderTest, AFileThatCannotBeReadForAnotherCauseIsNeverMovedNorReplac
     for (const auto& entry : fs::recursive_directory_iterator(Folder.Path))
         fs::permissions(entry.path(), entry.is_directory() ? fs::perms::all : fs::perms(0644));
     fs::permissions(Folder.Path, fs::perms::all);
-    for (const char* name : {"a.json", "backup/b.json", "saves.journal"}) {
+    for (const char* name : {"a.json", "backup/b.json", "saves.journal", "installation_id.txt"}) {
         SCOPED_TRACE(name);
         const fs::path path = Folder.Path / name;
         const auto before = fs::last_write_time(path);
@@ -1123,7 +1124,7 @@ TEST_F(DataFolderTest, AReadThatFailsAtAnyCallOfAStartEndsItNamingTheFileAndChan
     // A record and its copy, the preferences and theirs, a record without a copy yet, and a journal whose latest slot
     // brings what a record does not hold yet: every kind of read that a start makes.
     DataFolder& files = Open();
-    for (const char* name : {"a.json", "b.json", "preferences.json"})
+    for (const char* name : {"a.json", "b.json", "preferences.json", "installation_id.txt"})
         files.Replace(name, Record("1"));
     ASSERT_TRUE(files.Commit());
     files.System.Create = [](auto...) { return Refuse(); };
@@ -1167,7 +1168,8 @@ TEST_F(DataFolderTest, AReadThatFailsAtAnyCallOfAStartEndsItNamingTheFileAndChan
             failed.insert(made[failing]);
         }
         EXPECT_THAT(failed, testing::IsSupersetOf({"a.json", "backup/a.json", "b.json", "preferences.json",
-                                                   "backup/preferences.json", "saves.journal"}));
+                                                   "backup/preferences.json", "saves.journal", "installation_id.txt",
+                                                   "backup/installation_id.txt"}));
     }
     EXPECT_EQ(Logged.Count("set aside"), 0);
 }
