@@ -164,8 +164,9 @@ private:
     void ApplyJournal(ReadOnDisk durable);
     /// Gives each saved record that has no copy in backup/ yet one of its file, where that is whole JSON.
     void CopyRecordsWithoutCopies();
-    /// The files that hold neither the content that the journal recorded from before it nor the one it brings.
-    Names FilesChangedSince(const Contents& files, const Contents& before) const;
+    /// The files that hold neither the content that the journal recorded from before it, which it has for each, nor
+    /// the one it brings; those that hold the one it brings go into `holding`.
+    Names FilesChangedSince(const Contents& files, const Contents& before, Names& holding) const;
 
     std::filesystem::path _root;
     int _folder = -1; ///< Locked.

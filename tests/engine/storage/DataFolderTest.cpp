@@ -737,16 +737,26 @@ TEST_F(DataFolderTest, AJournalLeftByACutCommitIsAppliedAtStartAndABrokenOneIsSe
     EXPECT_EQ(OnDisk(Folder.Path / "backup/b.json"), Record("2"));
     EXPECT_FALSE(OnDisk(Folder.Path / DataFolder::JournalName)->starts_with('{')) << "it is made anew in slots";
 
-    for (const std::string_view journal : {R"({"a.json": "{\"v\":3}", "b.js)", R"({"../a.json": "{}"})"}) {
+    // Each is set aside with a line that says why, and made anew.
+    const std::pair<std::string_view, std::string_view> broken[]{
+        {R"({"a.json": "{\"v\":3}", "b.js)", "set aside: saves.journal: [json.exception.parse_error"},
+        {R"({"../a.json": "{}"})", R"(set aside: saves.journal: "../a.json" is no file of the folder)"},
+        {"", "The journal of the saves is set aside: saves.journal: it is empty"},
+    };
+    for (const auto& [journal, line] : broken) {
+        SCOPED_TRACE(journal);
         Files.reset();
         Put(Folder.Path / DataFolder::JournalName, journal);
         Open();
         EXPECT_EQ(OnDisk(Folder.Path / "a.json"), Record("2"));
         EXPECT_TRUE(DataFolder::ReadJournal(Folder.Path / DataFolder::JournalName).empty()) << "it is made anew";
         EXPECT_FALSE(fs::exists(Folder.Path.parent_path() / "a.json"));
+        EXPECT_EQ(Logged.Count(line), 1);
     }
-    EXPECT_TRUE(fs::exists(Folder.Path / "saves.journal.unreadable"));
-    EXPECT_TRUE(fs::exists(Folder.Path / "saves.journal.unreadable-2"));
+    EXPECT_EQ(Logged.Count("parse_error"), 1) << "an empty journal is no text that fails to parse";
+    EXPECT_EQ(OnDisk(Folder.Path / "saves.journal.unreadable"), broken[0].first);
+    EXPECT_EQ(OnDisk(Folder.Path / "saves.journal.unreadable-2"), broken[1].first);
+    EXPECT_EQ(OnDisk(Folder.Path / "saves.journal.unreadable-3"), "");
 }
 
 TEST_F(DataFolderTest, AFileThatChangedAfterTheJournalWasWrittenStandsAndTheJournalIsFinishedForTheOthers) {
@@ -771,16 +781,32 @@ TEST_F(DataFolderTest, AFileThatChangedAfterTheJournalWasWrittenStandsAndTheJour
         fs::copy(killed.Path, Folder.Path, fs::copy_options::recursive);
     };
 
-    // Untouched, or with one file that the batch had written already, the journal is applied.
-    for (const bool isHalfWritten : {false, true}) {
+    // Untouched, or with files that the batch had written already, the journal is applied, and the log counts the
+    // files that it finishes; with all of them written, or with the same journal put back once it is finished, there
+    // is none to count.
+    const fs::path journal = Folder.Path / DataFolder::JournalName;
+    for (const int written : {0, 1, 3}) {
+        SCOPED_TRACE(written);
         cutAfterTheJournal();
-        if (isHalfWritten)
-            Put(Folder.Path / "b.json", Record("2"));
-        Open();
-        for (const char* name : BatchFiles)
-            EXPECT_EQ(OnDisk(Folder.Path / name), Record("2")) << name;
+        for (int file = 0; file < written; ++file)
+            Put(Folder.Path / BatchFiles[file], Record("2"));
+        const std::string left = OnDisk(journal).value();
+        for (const bool isPutBack : {false, true}) {
+            if (isPutBack) {
+                Files.reset();
+                std::ofstream(journal, std::ios::binary) << left;
+            }
+            Logged.Lines.clear();
+            Open();
+            for (const char* name : BatchFiles) {
+                EXPECT_EQ(OnDisk(Folder.Path / name), Record("2")) << name;
+                EXPECT_EQ(OnDisk(Folder.Path / "backup" / name), Record("2")) << name;
+            }
+            EXPECT_EQ(Logged.Count("Finishing a save that was cut short"), int(written < 3 && !isPutBack));
+            EXPECT_EQ(Logged.Count(fmt::format("cut short: {} files", 3 - written)), int(written < 3 && !isPutBack));
+            EXPECT_EQ(Logged.Count("set aside"), 0);
+        }
     }
-    EXPECT_EQ(Logged.Count("set aside"), 0);
 
     // Whoever changed a file since, even one that the journal found absent, that file stands, and the journal is
     // finished for the others; with all of them changed, it is set aside.
