@@ -1279,6 +1279,19 @@ TEST_F(DataFolderTest, AnUnreadableFileIsNeverOverwritten) {
     EXPECT_EQ(OnDisk(Folder.Path / "save.json.unreadable"), "first");
     EXPECT_EQ(OnDisk(Folder.Path / "save.json.unreadable-2"), "second");
     EXPECT_EQ(OnDisk(Folder.Path / "save.json"), "third");
+
+    // One still at its name, which the latest slot allows, as a kill or a cut before it was moved leaves it: the next
+    // start moves it aside before it writes the record.
+    files.Replace("a.json", Record("1"));
+    ASSERT_TRUE(files.Commit());
+    Put(Folder.Path / "a.json", "{");
+    files.System.Rename = [](auto...) { return Refuse(); };
+    EXPECT_EQ(ValueOf(files, "a.json"), "1");
+    files.Replace("a.json", Record("2"));
+    EXPECT_FALSE(files.Commit());
+    Files.reset();
+    EXPECT_EQ(ValueOf(Open(), "a.json"), "2");
+    EXPECT_EQ(OnDisk(Folder.Path / "a.json.unreadable"), "{");
 }
 
 TEST_F(DataFolderTest, AFolderReplacedOrDeletedUnderTheGameIsNeverWrittenInto) {
