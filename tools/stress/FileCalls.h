@@ -22,7 +22,6 @@ public:
         Wrap(system.Write, "write");
         Wrap(system.Close, "close");
         Wrap(system.Rename, "rename");
-        Wrap(system.Remove, "remove");
         Wrap(system.MakeFolder, "make folder");
         Wrap(system.Open, "open");
         Wrap(system.OpenForUpdate, "open for update");

@@ -160,7 +160,6 @@ public:
         system.Create = CreateCall{std::move(system.Create), this};
         system.Write = WriteCall{std::move(system.Write), this};
         system.Rename = RenameCall{std::move(system.Rename), this};
-        system.Remove = RemoveCall{std::move(system.Remove), this};
         system.WriteAt = WriteAtCall{std::move(system.WriteAt), this};
         system.SyncData = SyncDataCall{std::move(system.SyncData), this};
         const std::lock_guard lock(Lock);
@@ -259,18 +258,6 @@ private:
             return result;
         }
     };
-    struct RemoveCall {
-        std::function<int(int, const char*)> Real;
-        Publications* Owner;
-        int operator()(int at, const char* name) const {
-            const int result = Real(at, name);
-            const std::lock_guard lock(Owner->Lock);
-            if (result == 0)
-                Owner->Files.erase(name);
-            return result;
-        }
-    };
-
     void Coming(const Saves& batch) {
         if (JournalInPlace)
             JournalInPlace(batch);

@@ -14,8 +14,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <dirent.h>
-
 #include <cstring>
 
 /// The folder itself: locked for the run, every call relative to it, nothing written while it is not at its path.
@@ -80,35 +78,19 @@ DataFolder::~DataFolder() {
 void DataFolder::CheckThatTheFilesCanBeRead() {
     // A file that cannot be read is never taken for a damaged one: the player is told, and nothing is changed.
     for (const std::string& place : {std::string(), std::string(BackupFolder)}) {
-        const int listed =
-            openat(_folder, place.empty() ? "." : place.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW);
-        DIR* const entries = listed >= 0 ? fdopendir(listed) : nullptr;
-        if (!entries) {
-            const int failure = errno;
-            if (listed >= 0)
-                close(listed);
-            if (failure == ENOENT || failure == ENOTDIR || failure == ELOOP)
-                continue;
-            throw DataFolderError(fmt::format("cannot read {}: {}", PathOf(place).string(), std::strerror(failure)));
-        }
-        while (const dirent* entry = readdir(entries)) {
-            const std::string name = place.empty() ? entry->d_name : fmt::format("{}/{}", place, entry->d_name);
-            struct stat file{};
-            if ((!name.ends_with(".json") && name != JournalName) ||
-                fstatat(_folder, name.c_str(), &file, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(file.st_mode))
-                continue;
+        const int failure = ListFiles(_folder, place, [&](const std::string& name, const struct stat& file) {
+            if (!name.ends_with(".json") && name != JournalName)
+                return;
             try {
                 ReadFile(name, name == JournalName ? MostJournalBytes : MostRecordBytes);
             } catch (const DamagedFile&) {
                 // Its content: set aside when it is read.
-            } catch (...) {
-                closedir(entries);
-                throw;
             }
             if (place.empty() && name != JournalName)
                 _saver->NoteSize(name, file.st_size);
-        }
-        closedir(entries);
+        });
+        if (failure != 0 && failure != ENOENT && failure != ENOTDIR && failure != ELOOP)
+            throw DataFolderError(fmt::format("cannot read {}: {}", PathOf(place).string(), std::strerror(failure)));
     }
     // After the records, which a message names first when every file is another user's.
     for (const std::string& name : {std::string(InstallationIdName), BackupOf(InstallationIdName)})
@@ -307,30 +289,20 @@ std::set<std::string> DataFolder::PendingNames() const {
 void DataFolder::CopyRecordsWithoutCopies() {
     // A folder that the release before copies were kept wrote has none: each record gets one at this first start,
     // whether or not this run reads it.
-    const int listed = openat(_folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    DIR* const entries = listed >= 0 ? fdopendir(listed) : nullptr;
-    if (!entries) {
-        if (listed >= 0)
-            close(listed);
-        return Log::Warning("The data folder cannot be listed: {}", std::strerror(errno));
-    }
-    while (const dirent* entry = readdir(entries)) {
-        const std::string name = entry->d_name;
-        struct stat file{};
-        if (!name.ends_with(".json") || fstatat(_folder, name.c_str(), &file, AT_SYMLINK_NOFOLLOW) != 0 ||
-            !S_ISREG(file.st_mode) || Exists(_folder, BackupOf(name)) || Unwritten(name))
-            continue;
+    const int failure = ListFiles(_folder, "", [this](const std::string& name, const struct stat&) {
+        if (!name.ends_with(".json") || Exists(_folder, BackupOf(name)) || Unwritten(name))
+            return;
         try {
             if (std::optional<std::string> content = ReadFile(name); content && Archive::IsJson(*content))
                 _copies.emplace(name, std::move(*content));
         } catch (const DataFolderError&) {
-            closedir(entries);
             throw;
         } catch (const std::exception& error) {
             Log::Warning("{} cannot be copied: {}", name, error.what());
         }
-    }
-    closedir(entries);
+    });
+    if (failure != 0)
+        Log::Warning("The data folder cannot be listed: {}", std::strerror(failure));
 }
 
 bool DataFolder::Load(std::string_view name, const std::function<void(std::string_view)>& parse) {
@@ -479,15 +451,9 @@ void DataFolder::Append(std::string_view name, std::string_view line, std::uintm
     const int output = openat(_folder, path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (output < 0)
         ThrowSystemError(errno, PathOf(name));
-    std::string whole = std::string(line) + '\n';
-    std::string_view rest = whole;
-    int error = 0;
-    while (!rest.empty() && error == 0) {
-        if (const long written = write(output, rest.data(), rest.size()); written >= 0)
-            rest.remove_prefix(written);
-        else if (errno != EINTR)
-            error = errno;
-    }
+    const int error = WriteInFull(std::string(line) + '\n', [output](std::string_view rest, std::size_t) {
+        return write(output, rest.data(), rest.size());
+    });
     close(output);
     if (error != 0)
         ThrowSystemError(error, PathOf(name));

@@ -5,10 +5,12 @@
 
 #include <fmt/format.h>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <memory>
 #include <system_error>
 
 /// The calls on files as FileCalls.h promises them: a file replaced whole or not at all, nothing deleted that was not
@@ -25,7 +27,6 @@ SystemCalls SystemCalls::OfTheSystem() {
         .Write = write,
         .Close = close,
         .Rename = [](int at, const char* from, const char* to) { return renameat(at, from, at, to); },
-        .Remove = [](int at, const char* name) { return unlinkat(at, name, 0); },
         .MakeFolder = [](int at, const char* name) { return mkdirat(at, name, 0700); },
         .Open = [](int at, const char* name) { return openat(at, name, O_RDONLY | O_CLOEXEC); },
         .Read = read,
@@ -54,6 +55,26 @@ bool IsPlainName(std::string_view name) {
 bool Exists(int folder, const std::string& name) {
     struct stat ignored{};
     return fstatat(folder, name.c_str(), &ignored, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+int ListFiles(int folder, const std::string& subfolder,
+              const std::function<void(const std::string& name, const struct stat& status)>& each) {
+    const int listed =
+        openat(folder, subfolder.empty() ? "." : subfolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW);
+    const std::unique_ptr<DIR, int (*)(DIR*)> entries(listed >= 0 ? fdopendir(listed) : nullptr, closedir);
+    if (!entries) {
+        const int failure = errno;
+        if (listed >= 0)
+            close(listed);
+        return failure;
+    }
+    while (const dirent* entry = readdir(entries.get())) {
+        const std::string name = subfolder.empty() ? entry->d_name : fmt::format("{}/{}", subfolder, entry->d_name);
+        struct stat status{};
+        if (fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode))
+            each(name, status);
+    }
+    return 0;
 }
 
 std::optional<std::string> ReadAt(const SystemCalls& system, int folder, const std::string& name, const fs::path& shown,
@@ -126,14 +147,19 @@ bool IsInTheWay(int error) {
     return error == EISDIR || error == ENOTDIR || error == ELOOP || error == ENOTEMPTY || error == EEXIST;
 }
 
-int WriteAll(const SystemCalls& system, int file, std::string_view content) {
-    while (!content.empty()) {
-        if (const long written = system.Write(file, content.data(), content.size()); written >= 0)
-            content.remove_prefix(written);
+int WriteInFull(std::string_view bytes, const std::function<long(std::string_view rest, std::size_t done)>& write) {
+    for (std::string_view rest = bytes; !rest.empty();) {
+        if (const long written = write(rest, bytes.size() - rest.size()); written >= 0)
+            rest.remove_prefix(written);
         else if (errno != EINTR)
             return errno;
     }
     return 0;
+}
+
+int WriteAll(const SystemCalls& system, int file, std::string_view content) {
+    return WriteInFull(
+        content, [&](std::string_view rest, std::size_t) { return system.Write(file, rest.data(), rest.size()); });
 }
 
 int WriteWhole(const SystemCalls& system, int folder, const std::string& name, std::string_view content) {

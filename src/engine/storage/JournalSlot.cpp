@@ -10,7 +10,8 @@
 #include <fstream>
 #include <sstream>
 
-/// Reads and writes the journal's slots as JournalSlot.h states the format, and reads the older forms.
+/// Reads and writes the journal's slots as JournalSlot.h states the format, reads the older forms, and tells what a
+/// journal holds in any of them.
 
 namespace QuorvexGames::Engine {
 
@@ -151,12 +152,15 @@ bool IsWholeJournal(std::uintmax_t size) {
     return size >= 2 * LeastSlotBytes && size % (2 * SlotAlignment) == 0;
 }
 
+std::uintmax_t RoundUpToSlot(std::uintmax_t bytes) {
+    return (bytes + SlotAlignment - 1) / SlotAlignment * SlotAlignment;
+}
+
 std::uintmax_t SlotBytesFor(const std::map<std::string, std::uintmax_t, std::less<>>& sizes) {
     std::uintmax_t bytes = SlotHeaderBytes + 8;
     for (const auto& [name, size] : sizes)
         bytes += 3 * 8 + name.size() + size + 3 * FingerprintBytes;
-    bytes = std::max(2 * bytes, LeastSlotBytes);
-    return (bytes + SlotAlignment - 1) / SlotAlignment * SlotAlignment;
+    return RoundUpToSlot(std::max(2 * bytes, LeastSlotBytes));
 }
 
 DecodedJournal DecodeJournal(std::string_view bytes) {

@@ -26,9 +26,11 @@
 ///     payload   the count of files (8 bytes), then for each file, in the order of their names: its name, its content,
 ///               the count of its fingerprints (8 bytes) and those fingerprints, each a text
 ///
-/// and zeros to its end. Numbers are unsigned, the least significant byte first; a text is its length (8 bytes) and
-/// its bytes. A fingerprint is what a record may hold on the disk besides the content that the slot brings: "absent",
-/// "unreadable", or a content's size and digest (`Fingerprint`).
+/// and then, to its end, zeros in a journal made anew, or the bytes that a longer slot written there before left: its
+/// length and its checksum bound what is read, so those bytes are never taken for any of it. Numbers are unsigned, the
+/// least significant byte first; a text is its length (8 bytes) and its bytes. A fingerprint is what a record may hold
+/// on the disk besides the content that the slot brings: "absent", "unreadable", or a content's size and digest
+/// (`Fingerprint`).
 ///
 /// The releases before slots wrote the journal as JSON: each file's content with the fingerprint of what it held
 /// before (`{"Files": {...}, "Before": {...}}`), and before that the plain map of the files.
@@ -41,10 +43,13 @@ constexpr std::uintmax_t LeastSlotBytes = 64 << 10, SlotAlignment = 4096;
 /// What a slot of the journal begins with; no JSON text does.
 constexpr std::string_view SlotMagic = "\x89SAVES\r\n";
 constexpr std::uint32_t SlotFormat = 1;
-/// Magic, format, sequence, payload length, checksum.
+/// Magic, format, header size, sequence, payload length, checksum.
 constexpr std::size_t SlotHeaderBytes = 8 + 4 + 4 + 8 + 8 + 8;
 /// A slot names for each file what its record may hold: no more than its content, what it held on the disk, what is
-/// being written to it, and the content of the slot before.
+/// being written to it, and the content of the slot before. A slot's size reckons each fingerprint at 4 + 40 bytes,
+/// more than one takes: its length (8 bytes) and its text, at most 25 bytes for a record within
+/// `DataFolder::MostRecordBytes` (a size of 8 digits, a space and a digest of 16 hex digits). Only the size of the
+/// journals made from then on depends on it, not their format.
 constexpr std::size_t FingerprintBytes = 4 + 40;
 
 using Contents = std::map<std::string, std::string, std::less<>>;
@@ -83,6 +88,9 @@ std::optional<std::pair<JournalSlot, int>> LatestSlot(std::string_view bytes);
 /// Whether a journal of slots of that size is as long as this release, and every one before, makes them: else it has
 /// been cut short, and its second slot is not where its half is.
 bool IsWholeJournal(std::uintmax_t size);
+
+/// The least multiple of `SlotAlignment` that holds that many bytes.
+std::uintmax_t RoundUpToSlot(std::uintmax_t bytes);
 
 /// The size of each slot for records of these sizes: room for all of them twice over.
 std::uintmax_t SlotBytesFor(const std::map<std::string, std::uintmax_t, std::less<>>& sizes);

@@ -60,8 +60,7 @@ void DataFolder::Saver::Hand(const SystemCalls& system, Contents files, Contents
     for (auto& [name, content] : copies)
         _copies.insert_or_assign(name, std::move(content));
     _unreadable.merge(unreadable);
-    // A record on its way gets its copy with it.
-    std::erase_if(_copies, [this](const auto& copy) { return IsOnItsWay(copy.first); });
+    DropCopiesOnTheirWay();
     ++_handed;
     _wake.notify_all();
 }

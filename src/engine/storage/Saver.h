@@ -76,6 +76,10 @@ private:
     bool IsOnItsWay(std::string_view name) const {
         return _staged.contains(name) || _writing.contains(name) || _journaled.contains(name);
     }
+    /// A record on its way gets its copy with it.
+    void DropCopiesOnTheirWay() {
+        std::erase_if(_copies, [this](const auto& copy) { return IsOnItsWay(copy.first); });
+    }
     /// Whether a slot is being written or waits to be: the records give way to it.
     bool IsSlotComing() const { return _slotWriting || _handed > _journalTried; }
     /// Once the records hold all that the latest slot brings, an empty slot says so, so that a start has nothing to

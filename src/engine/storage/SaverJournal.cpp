@@ -142,14 +142,13 @@ int DataFolder::Saver::WriteSlot(const SystemCalls& system, const std::string& b
             return error;
         Log::Warning("The journal of the saves cannot be made larger: {}", std::strerror(error));
     }
-    std::string_view rest = bytes;
-    for (off_t at = off_t(_nextSlot * _slotBytes); !rest.empty();) {
-        const long written = system.WriteAt(_journal, rest.data(), rest.size(), at);
-        if (written < 0 && errno != EINTR)
-            return errno;
-        if (written > 0)
-            rest.remove_prefix(written), at += written;
-    }
+    const off_t slot = off_t(_nextSlot * _slotBytes);
+    if (const int error = WriteInFull(bytes,
+                                      [&](std::string_view rest, std::size_t done) {
+                                          return system.WriteAt(_journal, rest.data(), rest.size(), slot + off_t(done));
+                                      });
+        error != 0)
+        return error;
     if (system.SyncData(_journal) != 0)
         return errno;
     ++_sequence;
@@ -158,7 +157,7 @@ int DataFolder::Saver::WriteSlot(const SystemCalls& system, const std::string& b
 }
 
 int DataFolder::Saver::MakeJournal(const SystemCalls& system, std::string_view first, std::uintmax_t slotBytes) {
-    slotBytes = (slotBytes + SlotAlignment - 1) / SlotAlignment * SlotAlignment;
+    slotBytes = RoundUpToSlot(slotBytes);
     const std::string journal(JournalName), temporary = journal + ".tmp";
     int error = 0;
     for (int attempt = 0; attempt < 2; ++attempt) {

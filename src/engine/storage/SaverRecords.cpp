@@ -128,8 +128,7 @@ int DataFolder::Saver::RecordsPass(bool givesWay, std::stop_token* stop) {
             if (const auto found = _copies.find(name); found != _copies.end() && found->second == content)
                 _copies.erase(found);
         }
-    // A record on its way gets its copy with it.
-    std::erase_if(_copies, [this](const auto& copy) { return IsOnItsWay(copy.first); });
+    DropCopiesOnTheirWay();
     _recordsError = error;
     _passesEnded = pass;
     _wake.notify_all();

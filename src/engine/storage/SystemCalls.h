@@ -7,9 +7,14 @@
 
 namespace QuorvexGames::Engine {
 
-/// The system calls that read and change files, all relative to the folder's descriptor `at`: every write, sync and
-/// rename of the saves goes through them, so that tests can put failing ones in their place and fail a commit at any of
-/// its steps. Each answers as the call it stands for, with `errno` set on failure.
+/// The system calls that read and change the saves' files: those that take a name take it relative to the folder's
+/// descriptor `at`, the others a descriptor that one of them opened. Every write, sync and rename of the saves, and
+/// every read of their content, goes through them, so that tests can put failing ones in their place and fail a
+/// commit, or a start, at any of its steps. Each answers as the call it stands for, with `errno` set on failure. What
+/// changes no content of the saves goes to the system itself: looking at what stands at a name, listing a folder,
+/// closing a file (but the temporary file of a write, whose close is a step of it), and removing the temporary file of
+/// a write that failed; so do the folder's lock and the lines that `DataFolder::Append` adds to files that are no
+/// saves.
 struct SystemCalls {
     /// The calls of the system itself, as the game makes them.
     static SystemCalls OfTheSystem();
@@ -18,7 +23,6 @@ struct SystemCalls {
     std::function<long(int file, const void* bytes, std::size_t size)> Write;
     std::function<int(int file)> Close;
     std::function<int(int at, const char* from, const char* to)> Rename;
-    std::function<int(int at, const char* name)> Remove;
     std::function<int(int at, const char* name)> MakeFolder;
     std::function<int(int at, const char* name)> Open; ///< Opens for reading; a folder too.
     /// Reads from the file's offset on, as `read` does. Every read of the saves goes through it, so that tests can fail

@@ -112,7 +112,6 @@ protected:
             .Close = [=](int file) { return real.Close(file) != 0 || fails() ? Refuse(error) : 0; },
             .Rename = [=](int at, const char* from,
                           const char* to) { return fails() ? Refuse(error) : real.Rename(at, from, to); },
-            .Remove = [=](int at, const char* name) { return fails() ? Refuse(error) : real.Remove(at, name); },
             .MakeFolder = [=](int at, const char* name) { return fails() ? Refuse(error) : real.MakeFolder(at, name); },
             .Open = real.Open,
             .Read = real.Read,
@@ -171,7 +170,6 @@ public:
             Note(to);
             return real.Rename(at, from, to);
         };
-        calls.Remove = [=](int at, const char* name) { return dead() ? Refuse(EIO) : real.Remove(at, name); };
         calls.MakeFolder = [=](int at, const char* name) { return dead() ? Refuse(EIO) : real.MakeFolder(at, name); };
         calls.Sync = [=, this](int file) {
             const std::string synced = Synced(file);
@@ -317,10 +315,6 @@ TEST_F(DataFolderTest, EachStepIsOnTheDiskBeforeTheNextAndACopyOnlyHoldsWhatItsF
     files.System.Rename = [&](int at, const char* from, const char* to) {
         calls.push_back(fmt::format("rename {}", to));
         return real.Rename(at, from, to);
-    };
-    files.System.Remove = [&](int at, const char* name) {
-        calls.push_back(fmt::format("remove {}", name));
-        return real.Remove(at, name);
     };
     // The start made the journal, so one synced write in place puts a batch on the disk, however many files it holds.
     // Once the records hold it, an empty slot says so.
