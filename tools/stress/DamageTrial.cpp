@@ -324,9 +324,10 @@ void PlayFrom(const std::filesystem::path& folder) {
     game.Quit();
 }
 
-/// The files of the saves whose reads fail on a disk: a record, its copy, the preferences and the journal.
+/// The files of the saves whose reads fail on a disk: a record, its copy, the preferences, the journal and the
+/// installation's id.
 constexpr const char* FailingReads[] = {"MergeGridStateData.json", "backup/MergeGridStateData.json", "preferences.json",
-                                        "saves.journal"};
+                                        "saves.journal", "installation_id.txt"};
 
 std::string FailingReadName(std::string_view file) {
     return fmt::format("an input/output error at {}", file);

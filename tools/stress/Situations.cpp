@@ -74,9 +74,10 @@ bool EndsWithin(Child& child, float seconds) {
 }
 
 /// The files below the folder, the folder's own subfolders aside, belong to the stranger with mode 0600, as a copy
-/// made under another account leaves them; the player runs the game. It must refuse to start, name the file, and
-/// leave every file as it was.
-std::string StrangersFiles(const fs::path& folder, const std::vector<std::string>& records) {
+/// made under another account leaves them, or only the one file `only`; the player runs the game. It must refuse to
+/// start, name a record (or that file), and leave every file as it was.
+std::string StrangersFiles(const fs::path& folder, const std::vector<std::string>& records,
+                           const std::optional<std::string>& only = std::nullopt) {
     if (geteuid() != 0) {
         fmt::print("another user's files: skipped: it needs root, to hand files to another user\n");
         return {};
@@ -88,11 +89,15 @@ std::string StrangersFiles(const fs::path& folder, const std::vector<std::string
     chmod(home.Path.c_str(), 0777);
     if (chown(folder.c_str(), Player, Player) != 0)
         Fail("cannot give {} to the player", folder.string());
-    for (const auto& entry : fs::recursive_directory_iterator(folder))
-        if (entry.is_directory())
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        const bool isHanded = !only || entry.path() == folder / *only;
+        if (entry.is_directory() || !isHanded)
             chown(entry.path().c_str(), Player, Player);
         else if (chown(entry.path().c_str(), Stranger, Stranger) != 0 || chmod(entry.path().c_str(), 0600) != 0)
             Fail("cannot give {} to another user", entry.path().string());
+    }
+    if (only && !fs::exists(folder / *only))
+        Fail("the folder has no {}", *only);
     const auto before = Entries(folder);
     const Exit exit = StartAs(Player, folder, home.Path);
     const auto after = Entries(folder);
@@ -102,13 +107,19 @@ std::string StrangersFiles(const fs::path& folder, const std::vector<std::string
         faults.push_back("the game did not end its start");
     else if (*exit.Code != 1)
         faults.push_back(fmt::format("the game exited with {}, not 1", *exit.Code));
-    if (std::ranges::none_of(records,
-                             [&](const std::string& name) { return exit.Errors.find(name) != exit.Errors.npos; }))
+    if (only) {
+        if (exit.Errors.find(fmt::format("cannot read {}: Permission denied", (folder / *only).string())) ==
+            exit.Errors.npos)
+            faults.push_back(fmt::format("its message does not say that {} cannot be read", *only));
+    } else if (std::ranges::none_of(
+                   records, [&](const std::string& name) { return exit.Errors.find(name) != exit.Errors.npos; })) {
         faults.push_back("its message names no record");
+    }
     std::ranges::move(ChangesBetween(before, after), std::back_inserter(faults));
     const std::string said = exit.Errors.substr(0, exit.Errors.find('\n'));
     if (faults.empty()) {
-        fmt::print("another user's files: the game exits 1 with \"{}\", and every file is as it was\n", said);
+        fmt::print("another user's {}: the game exits 1 with \"{}\", and every file is as it was\n",
+                   only ? *only : std::string("files"), said);
         return {};
     }
     if (faults.size() > 8)
@@ -388,6 +399,10 @@ std::vector<Situation> Situations(const std::vector<std::string>& records) {
     std::vector<Situation> situations;
     situations.push_back({"the files of another user, mode 0600",
                           [=](const fs::path& folder, const Progress&) { return StrangersFiles(folder, records); }});
+    situations.push_back({fmt::format("another user's {}, mode 0600", DataFolder::InstallationIdName),
+                          [=](const fs::path& folder, const Progress&) {
+                              return StrangersFiles(folder, records, std::string(DataFolder::InstallationIdName));
+                          }});
     std::vector<std::string> names;
     for (const char* name : WrittenAtTheDesk)
         for (const std::string& place :

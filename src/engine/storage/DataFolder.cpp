@@ -53,9 +53,11 @@ DataFolder::DataFolder(fs::path root, Writing writing, SystemCalls system)
     _saver = std::make_unique<Saver>(_folder, writing);
     try {
         CheckThatTheFilesCanBeRead();
+        // Before anything is written that trusts what was read.
+        const ReadOnDisk durable = SyncWhatWasRead();
         // Before the journal is applied, so that every read of the start comes before its first write.
         CopyRecordsWithoutCopies();
-        ApplyJournal();
+        ApplyJournal(durable);
         if (HasFailedRead())
             throw CannotRead(_failedRead->first, _failedRead->second);
     } catch (...) {
@@ -90,9 +92,39 @@ void DataFolder::CheckThatTheFilesCanBeRead() {
         if (failure != 0 && failure != ENOENT && failure != ENOTDIR && failure != ELOOP)
             throw DataFolderError(fmt::format("cannot read {}: {}", PathOf(place).string(), std::strerror(failure)));
     }
+    // After the records, which a message names first when every file is another user's.
+    for (const std::string& name : {std::string(InstallationIdName), BackupOf(InstallationIdName)})
+        try {
+            ReadFile(name);
+        } catch (const DamagedFile&) {
+            // Its content: its reader takes it for none.
+        }
 }
 
-void DataFolder::ApplyJournal() {
+DataFolder::ReadOnDisk DataFolder::SyncWhatWasRead() {
+    // A kill leaves two kinds of write that a read shows before the disk holds them: a rename, until the entries of
+    // its folder are synced, and a slot, until the journal's data is. Every other write of the saves is synced before
+    // its file takes its name. These syncs therefore make what the start read what the disk holds, at one flush of the
+    // device each on a clean disk, where a sync of every file read would cost one for each of them.
+    ReadOnDisk durable;
+    const auto sync = [&](const std::string& name, bool isFolder, bool& isDurable) {
+        struct stat status{};
+        if (fstatat(_folder, name.empty() ? "." : name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 ||
+            (isFolder ? !S_ISDIR(status.st_mode) : !S_ISREG(status.st_mode)))
+            return; // Nothing of the saves, and a fifo that an open would wait on.
+        if (const int error = SyncFolder(System, _folder, name); error != 0) {
+            isDurable = false;
+            Log::Warning("What the start read of the saves may not be on the disk yet: cannot sync {}: {}",
+                         name.empty() ? _root.string() : PathOf(name).string(), std::strerror(error));
+        }
+    };
+    sync(std::string(JournalName), false, durable.Journal);
+    sync(std::string(BackupFolder), true, durable.Entries);
+    sync("", true, durable.Entries);
+    return durable;
+}
+
+void DataFolder::ApplyJournal(ReadOnDisk durable) {
     const std::string name(JournalName);
     struct stat journal{};
     if (fstatat(_folder, name.c_str(), &journal, AT_SYMLINK_NOFOLLOW) != 0)
@@ -131,9 +163,16 @@ void DataFolder::ApplyJournal() {
                 holding.insert(file);
             else if (!slot.Held.contains(fingerprint) && fingerprint != UnreadableFingerprint)
                 newer.insert(file);
+            else if (now && file.ends_with(".json") && !Archive::IsJson(*now))
+                _unreadable.insert(file); // Set aside before, and brought back by a cut: it is set aside again.
             batch.emplace(file, slot.Content);
+            // What the read found may not be what the disk holds: what the slot named stays possible too.
+            if (!durable.Entries)
+                _saver->MayHold(file, slot.Held);
         }
-        if (newer.size() < batch.size() || batch.empty())
+        // Its latest slot may not be on the disk, and the other half may hold the only state that is: the journal
+        // is made anew with the next slot.
+        if (durable.Journal && (newer.size() < batch.size() || batch.empty()))
             if (const int file = System.OpenForUpdate(_folder, name.c_str()); file >= 0)
                 _saver->Adopt(file, text->size() / 2, found.Latest.Sequence, found.LatestHalf, !found.IsCutShort);
         break;
@@ -295,6 +334,8 @@ bool DataFolder::Load(std::string_view name, const std::function<void(std::strin
     // While nothing is written, nothing is moved either.
     if (failure && (_failedRead || !MoveAside(name)))
         _unreadable.emplace(name);
+    else if (failure && content)
+        _saver->MovedAside(std::string(name), Fingerprint(content));
 
     std::optional<std::string> copy;
     try {
