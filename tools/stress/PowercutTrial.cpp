@@ -44,9 +44,13 @@ constexpr double TellsSecondsOfChangesLost = 0.4;
 constexpr int ThrottleProbes = 10;
 constexpr double LeastThrottledShare = 0.6;
 
+double Seconds(Clock::time_point moment) {
+    return std::chrono::duration<double>(moment.time_since_epoch()).count();
+}
+
 /// Seconds on the clock that every process shares.
 double Now() {
-    return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
+    return Seconds(Clock::now());
 }
 
 bool IsRecord(const std::string& name) {
@@ -601,9 +605,9 @@ std::string Difference(const std::optional<std::string>& made, const std::option
     if (!made || !restored)
         return fmt::format("{} where the restart has {}", made ? "a file" : "no file", restored ? "one" : "none");
     const auto [one, other] = std::ranges::mismatch(*made, *restored);
-    const std::size_t at = std::size_t(one - made->begin()), from = at < 40 ? 0 : at - 40;
-    return fmt::format("\"{}\" where the restart has \"{}\" ({} bytes in)", made->substr(from, 100),
-                       restored->substr(from, 100), at);
+    const std::size_t at = std::size_t(one - made->begin()), from = at < 30 ? 0 : at - 30;
+    return fmt::format("{:?} where the restart has {:?} ({} bytes in)", made->substr(from, 70),
+                       restored->substr(from, 70), at);
 }
 
 ChangesLost OldestChangeLost(const std::filesystem::path& made, std::int64_t bytes, double cut, const Saves& restored) {
@@ -797,7 +801,9 @@ void RunPowercut(std::uint64_t seed, int cuts, bool inBackground, int writesPerS
             player.Stop();
             disk.Flush();
         }
-        const double at = std::chrono::duration<double>(disk.Cut().time_since_epoch()).count();
+        const CutDisk::Moments moments = disk.Cut();
+        // Nothing that the game wrote after the hold could land: its changes from then on are not lost to the saves.
+        const double at = Seconds(moments.ShutDown), held = Seconds(moments.Held);
         player.Kill();
         wallClock = course.WallClock;
         disk.Remount();
@@ -809,16 +815,17 @@ void RunPowercut(std::uint64_t seed, int cuts, bool inBackground, int writesPerS
         const Outcome& outcome = judged.Outcome;
         const std::string& differences = judged.Differences;
         const ChangesLost changes =
-            OldestChangeLost(history.string() + ".made", course.MadeBytes, at, restored.Records);
+            OldestChangeLost(history.string() + ".made", course.MadeBytes, held, restored.Records);
         fmt::print("{}: {}", what, judged.State);
         fmt::print("; the oldest change lost was made {:.2f} s before", changes.Seconds);
         if (changes.Count > 0)
             fmt::print(" to {}: {}", changes.Name, Difference(changes.Value, changes.Restored));
         if (!changes.Newer.empty())
             fmt::print(" ({} holds a change of its last frame)", changes.Newer);
-        fmt::print("{}\n{}", judged.Damage, judged.Progress);
+        fmt::print("; the writes were held {:.3f} s before the shutdown{}\n{}", at - held, judged.Damage,
+                   judged.Progress);
         if (changes.Seconds >= TellsSecondsOfChangesLost)
-            fmt::print("{}", ThreadTimes(history.string() + ".calls").Tell(at - changes.Seconds, at));
+            fmt::print("{}", ThreadTimes(history.string() + ".calls").Tell(held - changes.Seconds, at));
         std::fflush(stdout);
 
         if (isControl) {
@@ -981,7 +988,7 @@ void RunPowercutAfterAKill(std::uint64_t seed, int cuts) {
             if (start.IsRunning())
                 Fail("the start after cut {}'s kill made no sync in {} s", cut, ReadySeconds);
         }
-        const double at = std::chrono::duration<double>(disk.Cut().time_since_epoch()).count();
+        const double at = Seconds(disk.Cut().ShutDown);
         disk.Remount();
 
         const bool isRenameLost = ReadWhole(folder / renamed) != renamedTo;
