@@ -29,8 +29,9 @@ void Play(const Valdrune::CommandLine& line) {
     if (name != "-" && (file.open(name), !file))
         Fail("cannot read {}", name);
 
+    // The driver listens for the game's exceptions, which takes the console's lines away: these are put back.
     const LogListener printer([](LogLevel level, std::string_view text) {
-        if (level == LogLevel::Warning || level == LogLevel::Error)
+        if ((level == LogLevel::Warning || level == LogLevel::Error) && !Log::PrintsEverything())
             Log::Print(level, text);
     });
     const TempFolder scratch;

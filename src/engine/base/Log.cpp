@@ -14,12 +14,12 @@ std::vector<const LogListener*>& Listeners() {
     return listeners;
 }
 
-bool IsVerbose() {
+} // namespace
+
+bool Log::PrintsEverything() {
     static const char* const setting = std::getenv("VALDRUNE_LOG");
     return setting && std::string_view(setting) == "info";
 }
-
-} // namespace
 
 LogListener::LogListener(Handler handler, Console console) : _handler(std::move(handler)), _console(console) {
     Listeners().push_back(this);
@@ -36,7 +36,7 @@ void Log::Print(LogLevel level, std::string_view message) {
 
 void Log::Write(LogLevel level, std::string_view message) {
     const bool hasConsole = std::ranges::count(Listeners(), LogListener::Console::Replace, &LogListener::_console) == 0;
-    if (IsVerbose() || (hasConsole && level != LogLevel::Info))
+    if (PrintsEverything() || (hasConsole && level != LogLevel::Info))
         Print(level, message);
     for (std::size_t i = 0; i < Listeners().size(); ++i)
         Listeners()[i]->_handler(level, message);

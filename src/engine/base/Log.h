@@ -19,6 +19,9 @@ void Write(LogLevel level, std::string_view message);
 void WriteFormatted(LogLevel level, fmt::string_view format, fmt::format_args args);
 /// Puts a line on the standard error stream, past the listeners.
 void Print(LogLevel level, std::string_view message);
+/// Whether every line goes to the standard error stream, whoever listens (VALDRUNE_LOG=info): a listener that prints
+/// lines itself then leaves them to it.
+bool PrintsEverything();
 
 template <class... Args>
 void Info(fmt::format_string<Args...> format, Args&&... args) {

@@ -55,9 +55,11 @@ DataFolder::DataFolder(fs::path root, Writing writing, SystemCalls system)
     _saver = std::make_unique<Saver>(_folder, writing);
     try {
         CheckThatTheFilesCanBeRead();
+        // Before anything is written that trusts what was read.
+        const ReadOnDisk durable = SyncWhatWasRead();
         // Before the journal is applied, so that every read of the start comes before its first write.
         CopyRecordsWithoutCopies();
-        ApplyJournal();
+        ApplyJournal(durable);
         if (HasFailedRead())
             throw CannotRead(_failedRead->first, _failedRead->second);
     } catch (...) {
@@ -108,82 +110,109 @@ void DataFolder::CheckThatTheFilesCanBeRead() {
         }
         closedir(entries);
     }
+    // After the records, which a message names first when every file is another user's.
+    for (const std::string& name : {std::string(InstallationIdName), BackupOf(InstallationIdName)})
+        try {
+            ReadFile(name);
+        } catch (const DamagedFile&) {
+            // Its content: its reader takes it for none.
+        }
 }
 
-void DataFolder::ApplyJournal() {
+DataFolder::ReadOnDisk DataFolder::SyncWhatWasRead() {
+    // A kill leaves two kinds of write that a read shows before the disk holds them: a rename, until the entries of
+    // its folder are synced, and a slot, until the journal's data is. Every other write of the saves is synced before
+    // its file takes its name. These syncs therefore make what the start read what the disk holds, at one flush of the
+    // device each on a clean disk, where a sync of every file read would cost one for each of them.
+    ReadOnDisk durable;
+    const auto sync = [&](const std::string& name, bool isFolder, bool& isDurable) {
+        struct stat status{};
+        if (fstatat(_folder, name.empty() ? "." : name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 ||
+            (isFolder ? !S_ISDIR(status.st_mode) : !S_ISREG(status.st_mode)))
+            return; // Nothing of the saves, and a fifo that an open would wait on.
+        if (const int error = SyncFolder(System, _folder, name); error != 0) {
+            isDurable = false;
+            Log::Warning("What the start read of the saves may not be on the disk yet: cannot sync {}: {}",
+                         name.empty() ? _root.string() : PathOf(name).string(), std::strerror(error));
+        }
+    };
+    sync(std::string(JournalName), false, durable.Journal);
+    sync(std::string(BackupFolder), true, durable.Entries);
+    sync("", true, durable.Entries);
+    return durable;
+}
+
+void DataFolder::ApplyJournal(ReadOnDisk durable) {
     const std::string name(JournalName);
     struct stat journal{};
     if (fstatat(_folder, name.c_str(), &journal, AT_SYMLINK_NOFOLLOW) != 0)
         return;
+    const auto setAside = [this](std::string_view problem) {
+        Log::Warning("The journal of the saves is set aside: {}", problem);
+        MoveAside(JournalName);
+    };
     std::optional<std::string> text;
     try {
         text = ReadFile(name, MostJournalBytes);
     } catch (const DataFolderError&) {
         throw;
     } catch (const std::exception& error) {
-        Log::Warning("The journal of the saves is set aside: {}", error.what());
-        MoveAside(JournalName);
-        return;
+        return setAside(error.what());
     }
     if (!text)
         return;
+    DecodedJournal found = DecodeJournal(*text);
     Contents batch;
-    Names newer; ///< Written since by a release that knows no such journal, or another program: they stand.
-    try {
-        if (text->starts_with(SlotMagic)) {
-            const auto latest = LatestSlot(*text);
-            if (!latest)
-                Fail("{}: no slot of it is whole", JournalName);
-            // Its second slot was where the half of the whole file is, and may have been the latest.
-            const bool isWhole = IsWholeJournal(text->size());
-            if (!isWhole)
-                Log::Warning("The journal of the saves is cut short at {} bytes: its latest whole slot stands, and any "
-                             "later one is lost",
-                             text->size());
-            // Each record holds what the slot brings or what it may have held: else it was written since.
-            for (const auto& [file, slot] : latest->first.Files) {
-                if (!IsPlainName(file))
-                    Fail("{}: \"{}\" is no file of the folder", JournalName, file);
-                std::optional<std::string> now;
-                const std::string fingerprint = FingerprintOf(file, &now);
-                if (now != slot.Content && !slot.Held.contains(fingerprint) && fingerprint != UnreadableFingerprint)
-                    newer.insert(file);
-                batch.emplace(file, slot.Content);
-            }
-            if (newer.size() < batch.size() || batch.empty())
-                if (const int file = System.OpenForUpdate(_folder, name.c_str()); file >= 0)
-                    _saver->Adopt(file, text->size() / 2, latest->first.Sequence, latest->second, isWhole);
-        } else {
-            // As the releases before slots wrote it. A file of the plain map stands where it was written after it
-            // with other content, one of the later form where it holds neither what it held before nor what the
-            // journal brings.
-            OlderJournal older = ReadOlderJournal(*text);
-            batch = std::move(older.Files);
-            if (const auto bad = std::ranges::find_if_not(batch, IsPlainName,
-                                                          [](auto& entry) -> std::string_view { return entry.first; });
-                bad != batch.end())
-                Fail("{}: \"{}\" is no file of the folder", JournalName, bad->first);
-            if (older.Before)
-                newer = FilesChangedSince(batch, *older.Before);
-            else
-                for (const auto& [file, content] : batch) {
-                    struct stat status{};
-                    if (fstatat(_folder, file.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
-                        std::pair(status.st_mtim.tv_sec, status.st_mtim.tv_nsec) >
-                            std::pair(journal.st_mtim.tv_sec, journal.st_mtim.tv_nsec)) {
-                        std::optional<std::string> now;
-                        FingerprintOf(file, &now);
-                        if (now != content)
-                            newer.insert(file);
-                    }
-                }
+    Names newer;   ///< Written since by a release that knows no such journal, or another program: they stand.
+    Names holding; ///< Hold what the journal brings already, as after a cut that came once the records were written.
+    switch (found.Form) {
+    case JournalForm::Empty:
+    case JournalForm::Unusable: return setAside(found.Problem);
+    case JournalForm::Slots:
+        if (found.IsCutShort)
+            Log::Warning("The journal of the saves is cut short at {} bytes: its latest whole slot stands, and any "
+                         "later one is lost",
+                         text->size());
+        // Each record holds what the slot brings or what it may have held: else it was written since.
+        for (const auto& [file, slot] : found.Latest.Files) {
+            std::optional<std::string> now;
+            const std::string fingerprint = FingerprintOf(file, &now);
+            if (now == slot.Content)
+                holding.insert(file);
+            else if (!slot.Held.contains(fingerprint) && fingerprint != UnreadableFingerprint)
+                newer.insert(file);
+            else if (now && file.ends_with(".json") && !Archive::IsJson(*now))
+                _unreadable.insert(file); // Set aside before, and brought back by a cut: it is set aside again.
+            batch.emplace(file, slot.Content);
+            // What the read found may not be what the disk holds: what the slot named stays possible too.
+            if (!durable.Entries)
+                _saver->MayHold(file, slot.Held);
         }
-    } catch (const DataFolderError&) {
-        throw;
-    } catch (const std::exception& error) {
-        Log::Warning("The journal of the saves is set aside: {}", error.what());
-        MoveAside(JournalName);
-        return;
+        // Its latest slot may not be on the disk, and the other half may hold the only state that is: the journal
+        // is made anew with the next slot.
+        if (durable.Journal && (newer.size() < batch.size() || batch.empty()))
+            if (const int file = System.OpenForUpdate(_folder, name.c_str()); file >= 0)
+                _saver->Adopt(file, text->size() / 2, found.Latest.Sequence, found.LatestHalf, !found.IsCutShort);
+        break;
+    case JournalForm::Older:
+        // As the releases before slots wrote it. A file of the plain map stands where it was written after it with
+        // other content, one of the later form where it holds neither what it held before nor what the journal
+        // brings.
+        batch = std::move(found.Older.Files);
+        if (found.Older.Before)
+            newer = FilesChangedSince(batch, *found.Older.Before, holding);
+        else
+            for (const auto& [file, content] : batch) {
+                struct stat status{};
+                if (fstatat(_folder, file.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+                    std::pair(status.st_mtim.tv_sec, status.st_mtim.tv_nsec) >
+                        std::pair(journal.st_mtim.tv_sec, journal.st_mtim.tv_nsec)) {
+                    std::optional<std::string> now;
+                    FingerprintOf(file, &now);
+                    (now == content ? holding : newer).insert(file);
+                }
+            }
+        break;
     }
     // A newer file costs the others nothing: the journal is finished for them.
     for (const std::string& file : newer) {
@@ -196,19 +225,23 @@ void DataFolder::ApplyJournal() {
     }
     if (batch.empty())
         return;
-    Log::Info("Finishing a save that was cut short: {} files", batch.size());
+    // The records are written again all the same, with their copies, and the journal then says that they hold it.
+    if (const auto finishing =
+            std::ranges::count_if(batch, [&](const auto& file) { return !holding.contains(file.first); });
+        finishing > 0)
+        Log::Info("Finishing a save that was cut short: {} files", finishing);
     _pending = std::move(batch);
     CommitAndWait();
 }
 
-DataFolder::Names DataFolder::FilesChangedSince(const Contents& files, const Contents& before) const {
+DataFolder::Names DataFolder::FilesChangedSince(const Contents& files, const Contents& before, Names& holding) const {
     Names changed;
     for (const auto& [name, content] : files) {
-        const auto recorded = before.find(name);
-        if (recorded == before.end())
-            Fail("{}: nothing is known of {} before it", JournalName, name);
         std::optional<std::string> now;
-        if (FingerprintOf(name, &now) != recorded->second && now != content)
+        const std::string fingerprint = FingerprintOf(name, &now);
+        if (now == content)
+            holding.insert(name);
+        else if (fingerprint != before.at(name))
             changed.insert(name);
     }
     return changed;
@@ -329,6 +362,8 @@ bool DataFolder::Load(std::string_view name, const std::function<void(std::strin
     // While nothing is written, nothing is moved either.
     if (failure && (_failedRead || !MoveAside(name)))
         _unreadable.emplace(name);
+    else if (failure && content)
+        _saver->MovedAside(std::string(name), Fingerprint(content));
 
     std::optional<std::string> copy;
     try {

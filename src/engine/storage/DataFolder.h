@@ -57,6 +57,8 @@ public:
     };
 
     static constexpr std::string_view JournalName = "saves.journal";
+    /// The one file of the saves that is no JSON record: read at start with the records, as they are.
+    static constexpr std::string_view InstallationIdName = "installation_id.txt";
     static constexpr std::string_view BackupFolder = "backup";
     /// Far more than any record that the game writes: a larger one is damaged, and is set aside unread.
     static constexpr std::uintmax_t MostRecordBytes = std::uintmax_t(16) << 20;
@@ -152,11 +154,19 @@ private:
     static std::string BackupOf(std::string_view name);
     /// Reads every file of the saves whole; throws `DataFolderError` for the first that cannot be read.
     void CheckThatTheFilesCanBeRead();
-    void ApplyJournal();
+    /// What a start has made sure is on the disk of what it read.
+    struct ReadOnDisk {
+        bool Entries = true; ///< Of the folder and backup/.
+        bool Journal = true; ///< Its latest slot.
+    };
+    /// Syncs what a kill may have left that the disk does not hold yet; says so once for what cannot be synced.
+    ReadOnDisk SyncWhatWasRead();
+    void ApplyJournal(ReadOnDisk durable);
     /// Gives each saved record that has no copy in backup/ yet one of its file, where that is whole JSON.
     void CopyRecordsWithoutCopies();
-    /// The files that hold neither the content that the journal recorded from before it nor the one it brings.
-    Names FilesChangedSince(const Contents& files, const Contents& before) const;
+    /// The files that hold neither the content that the journal recorded from before it, which it has for each, nor
+    /// the one it brings; those that hold the one it brings go into `holding`.
+    Names FilesChangedSince(const Contents& files, const Contents& before, Names& holding) const;
 
     std::filesystem::path _root;
     int _folder = -1; ///< Locked.

@@ -1,6 +1,7 @@
 #include "engine/storage/JournalSlot.h"
 
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/FileCalls.h"
 #include "engine/storage/Record.h"
 #include "engine/storage/Serialize.h"
 
@@ -62,6 +63,20 @@ public:
 private:
     std::string_view _rest;
 };
+
+/// Throws when the text is neither form.
+OlderJournal ReadOlderJournal(std::string_view text) {
+    OlderJournal journal;
+    try {
+        FromJson(journal.Files, text, DataFolder::JournalName);
+    } catch (const RecordError&) {
+        JsonJournal older;
+        FromJson(older, text, DataFolder::JournalName);
+        journal.Files = Contents(older.Files.begin(), older.Files.end());
+        journal.Before = Contents(older.Before.begin(), older.Before.end());
+    }
+    return journal;
+}
 
 } // namespace
 
@@ -144,16 +159,46 @@ std::uintmax_t SlotBytesFor(const std::map<std::string, std::uintmax_t, std::les
     return (bytes + SlotAlignment - 1) / SlotAlignment * SlotAlignment;
 }
 
-OlderJournal ReadOlderJournal(std::string_view text) {
-    OlderJournal journal;
-    try {
-        FromJson(journal.Files, text, DataFolder::JournalName);
-    } catch (const RecordError&) {
-        JsonJournal older;
-        FromJson(older, text, DataFolder::JournalName);
-        journal.Files = Contents(older.Files.begin(), older.Files.end());
-        journal.Before = Contents(older.Before.begin(), older.Before.end());
+DecodedJournal DecodeJournal(std::string_view bytes) {
+    DecodedJournal journal;
+    const auto unusable = [&](std::string problem) {
+        journal.Form = JournalForm::Unusable;
+        journal.Problem = std::move(problem);
+        return std::move(journal);
+    };
+    const auto outside = [&](std::string_view file) {
+        return unusable(fmt::format("{}: \"{}\" is no file of the folder", DataFolder::JournalName, file));
+    };
+    if (bytes.empty()) {
+        journal.Form = JournalForm::Empty;
+        journal.Problem = fmt::format("{}: it is empty", DataFolder::JournalName);
+        return journal;
     }
+    if (bytes.starts_with(SlotMagic)) {
+        auto latest = LatestSlot(bytes);
+        if (!latest)
+            return unusable(fmt::format("{}: no slot of it is whole", DataFolder::JournalName));
+        for (const auto& [file, content] : latest->first.Files)
+            if (!IsPlainName(file))
+                return outside(file);
+        journal.Form = JournalForm::Slots;
+        journal.Latest = std::move(latest->first);
+        journal.LatestHalf = latest->second;
+        journal.IsCutShort = !IsWholeJournal(bytes.size());
+        return journal;
+    }
+    try {
+        journal.Older = ReadOlderJournal(bytes);
+    } catch (const std::exception& error) {
+        return unusable(error.what());
+    }
+    for (const auto& [file, content] : journal.Older.Files) {
+        if (!IsPlainName(file))
+            return outside(file);
+        if (journal.Older.Before && !journal.Older.Before->contains(file))
+            return unusable(fmt::format("{}: nothing is known of {} before it", DataFolder::JournalName, file));
+    }
+    journal.Form = JournalForm::Older;
     return journal;
 }
 
@@ -162,23 +207,13 @@ OlderJournal ReadOlderJournal(std::string_view text) {
 using namespace Saving;
 
 std::map<std::string, std::string> DataFolder::JournalFiles(std::string_view bytes) {
+    DecodedJournal journal = DecodeJournal(bytes);
     std::map<std::string, std::string> files;
-    if (bytes.starts_with(SlotMagic)) {
-        if (const auto latest = LatestSlot(bytes))
-            for (const auto& [name, file] : latest->first.Files)
-                files.emplace(name, file.Content);
-        return files;
-    }
-    try {
-        FromJson(files, bytes, JournalName);
-    } catch (const std::exception&) {
-        JsonJournal journal;
-        try {
-            FromJson(journal, bytes, JournalName);
-        } catch (const std::exception&) {
-        }
-        files = std::move(journal.Files);
-    }
+    if (journal.Form == JournalForm::Slots)
+        for (auto& [name, file] : journal.Latest.Files)
+            files.emplace(name, std::move(file.Content));
+    else if (journal.Form == JournalForm::Older)
+        files.insert(journal.Older.Files.begin(), journal.Older.Files.end());
     return files;
 }
 

@@ -93,7 +93,27 @@ struct OlderJournal {
     std::optional<Contents> Before; ///< None for the plain map.
 };
 
-/// Throws when the text is neither form.
-OlderJournal ReadOlderJournal(std::string_view text);
+enum class JournalForm {
+    Slots,    ///< Its latest whole slot is `Latest`.
+    Older,    ///< One of the forms before slots, in `Older`.
+    Empty,    ///< It holds no byte.
+    Unusable, ///< Nothing of it can be taken.
+};
+
+/// What the bytes of a journal hold, before anything is compared with the records. Every file that it names is a
+/// plain name of the folder, and a journal of files and fingerprints knows what each held before.
+struct DecodedJournal {
+    JournalForm Form = JournalForm::Unusable;
+    JournalSlot Latest;
+    int LatestHalf = 0; ///< The half of the file that `Latest` is in.
+    /// A journal of slots that is shorter than any release makes it: its second slot is not at its half, and a slot
+    /// written there may be lost.
+    bool IsCutShort = false;
+    OlderJournal Older;
+    std::string Problem; ///< Why it is empty or unusable, for the log.
+};
+
+/// Reads a journal in any of the forms that releases have written, whole or one slot of it. Never throws.
+DecodedJournal DecodeJournal(std::string_view bytes);
 
 } // namespace QuorvexGames::Engine::Saving

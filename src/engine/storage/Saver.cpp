@@ -42,6 +42,16 @@ void DataFolder::Saver::NoteSize(const std::string& name, std::uintmax_t size) {
     _sizes.insert_or_assign(name, size);
 }
 
+void DataFolder::Saver::MayHold(const std::string& name, const Fingerprints& fingerprints) {
+    const std::lock_guard lock(_lock);
+    _possible[name].insert(fingerprints.begin(), fingerprints.end());
+}
+
+void DataFolder::Saver::MovedAside(const std::string& name, std::string fingerprint) {
+    const std::lock_guard lock(_lock);
+    _movedAside[name].insert(std::move(fingerprint));
+}
+
 void DataFolder::Saver::Hand(const SystemCalls& system, Contents files, Contents copies, Names unreadable) {
     const std::lock_guard lock(_lock);
     _system = system;

@@ -34,6 +34,12 @@ public:
     void Adopt(int journal, std::uintmax_t slotBytes, std::uint64_t sequence, int latest, bool isWhole);
 
     void NoteSize(const std::string& name, std::uintmax_t size);
+    /// What the record may hold on the disk besides what a read of it shows, until the folder's entries are synced
+    /// after it is written.
+    void MayHold(const std::string& name, const Saving::Fingerprints& fingerprints);
+    /// A damaged file that held that content has been moved aside from the name: a cut may bring it back until the
+    /// folder's entries are synced, which the next slot therefore waits for, or else names it.
+    void MovedAside(const std::string& name, std::string fingerprint);
 
     /// From the frames: what they staged, and the calls to make. Wakes both threads, also with nothing new, so that a
     /// failure is tried again.
@@ -110,8 +116,9 @@ private:
     Contents _journaled; ///< In the latest slot on the disk, and not yet in both the record and its copy.
     Contents _copies;    ///< For backup/ alone: what the file holds already.
     Names _unreadable;   ///< To be moved aside before their records are written.
-    std::map<std::string, Saving::Fingerprints, std::less<>> _possible; ///< What each record may hold on the disk.
-    std::map<std::string, std::uintmax_t, std::less<>> _sizes;          ///< Of each record, for the journal's size.
+    std::map<std::string, Saving::Fingerprints, std::less<>> _movedAside; ///< Not yet synced with the folder.
+    std::map<std::string, Saving::Fingerprints, std::less<>> _possible;   ///< What each record may hold on the disk.
+    std::map<std::string, std::uintmax_t, std::less<>> _sizes;            ///< Of each record, for the journal's size.
     std::uint64_t _handed = 0, _journalTried = 0;
     std::uint64_t _passesStarted = 0, _passesEnded = 0;
     bool _slotWriting = false;

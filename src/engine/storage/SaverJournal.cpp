@@ -40,6 +40,17 @@ int DataFolder::Saver::JournalStep() {
         return 0;
     }
     const SystemCalls system = _system;
+    // A slot takes what a read shows at a name, while a move aside is on the disk only once the folder's entries are
+    // synced after it: that sync comes first, and where it fails the slot names what was moved too.
+    if (!_movedAside.empty() && !_staged.empty()) {
+        auto moved = std::exchange(_movedAside, {});
+        lock.unlock();
+        const int error = SyncFolder(system, _folder, "");
+        lock.lock();
+        if (error != 0)
+            for (auto& [name, fingerprints] : moved)
+                _possible[name].merge(fingerprints);
+    }
     // What each record of the slot holds on the disk, read before the slot is made, as another program may have
     // changed it.
     std::map<std::string, std::string, std::less<>> now;

@@ -11,7 +11,7 @@
 namespace QuorvexGames::Platform {
 namespace {
 
-constexpr std::string_view IdFile = "installation_id.txt";
+constexpr std::string_view IdFile = DataFolder::InstallationIdName;
 constexpr std::string_view IdShape = "xxxxxxxx-xxxx-4xxx-8xxx-xxxxxxxxxxxx";
 
 /// Not from the game's generator: two installations with one seed must still differ.

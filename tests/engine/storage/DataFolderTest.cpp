@@ -6,6 +6,7 @@
 #include "support/engine/FailingReads.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -138,6 +139,99 @@ private:
 };
 
 constexpr std::array BatchFiles{"a.json", "b.json", "c.json"};
+
+/// A disk under the calls of the folder's processes, one after another: a read shows a rename at once, while the disk
+/// holds it only once the entries of its folder are synced after it. The content of a file is taken as it stands, as
+/// every write of the saves is synced before the next sync of entries comes.
+class Disk {
+public:
+    explicit Disk(fs::path root) : _root(std::move(root)) {}
+
+    /// The calls of a new process, made through this disk. `atSync` runs before each sync, with "." for the
+    /// folder's entries, "backup" for those of backup/, or "" for a file.
+    DataFolder::SystemCalls Through(DataFolder::SystemCalls real,
+                                    std::function<void(std::string_view synced)> atSync = {}) {
+        auto alive = std::make_shared<bool>(true);
+        _alive = alive;
+        const auto dead = [alive] { return !*alive; };
+        DataFolder::SystemCalls calls = real;
+        calls.Create = [=, this](int at, const char* name) {
+            if (dead())
+                return Refuse(EIO);
+            Note(name);
+            return real.Create(at, name);
+        };
+        calls.Write = [=](int file, const void* bytes, std::size_t size) {
+            return dead() ? Refuse(EIO) : real.Write(file, bytes, size);
+        };
+        calls.Rename = [=, this](int at, const char* from, const char* to) {
+            if (dead())
+                return Refuse(EIO);
+            Note(from);
+            Note(to);
+            return real.Rename(at, from, to);
+        };
+        calls.Remove = [=](int at, const char* name) { return dead() ? Refuse(EIO) : real.Remove(at, name); };
+        calls.MakeFolder = [=](int at, const char* name) { return dead() ? Refuse(EIO) : real.MakeFolder(at, name); };
+        calls.Sync = [=, this](int file) {
+            const std::string synced = Synced(file);
+            if (atSync)
+                atSync(synced);
+            if (dead())
+                return Refuse(EIO);
+            const int done = real.Sync(file);
+            if (done == 0 && !synced.empty())
+                std::erase_if(_unsynced, [&](const auto& entry) {
+                    const std::string folder = fs::path(entry.first).parent_path().string();
+                    return folder == (synced == "." ? "" : synced);
+                });
+            return done;
+        };
+        calls.OpenForUpdate = [=](int at, const char* name) {
+            return dead() ? Refuse(EIO) : real.OpenForUpdate(at, name);
+        };
+        calls.WriteAt = [=](int file, const void* bytes, std::size_t size, off_t offset) {
+            return dead() ? Refuse(EIO) : real.WriteAt(file, bytes, size, offset);
+        };
+        calls.SyncData = [=](int file) { return dead() ? Refuse(EIO) : real.SyncData(file); };
+        calls.Reserve = [=](int file, off_t size) { return dead() ? Refuse(EIO) : real.Reserve(file, size); };
+        return calls;
+    }
+
+    /// From now on every call of the process fails, as in one that has ended: the files stay as a read shows them.
+    void Kill() const { *_alive = false; }
+    bool IsUnsynced(const std::string& name) const { return _unsynced.contains(name); }
+
+    /// Copies what the disk holds: the folder, with each entry changed since the last sync of its folder as it was.
+    void CopyTo(const fs::path& into) const {
+        fs::copy(_root, into, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        for (const auto& [name, content] : _unsynced)
+            if (content)
+                Put(into / name, *content);
+            else
+                fs::remove(into / name);
+    }
+
+private:
+    /// What the disk holds at the name until its folder is synced.
+    void Note(const std::string& name) {
+        if (!_unsynced.contains(name))
+            _unsynced.emplace(name, OnDisk(_root / name));
+    }
+
+    std::string Synced(int file) const {
+        struct stat status{};
+        fstat(file, &status);
+        for (const char* folder : {".", "backup"})
+            if (struct stat entries{}; stat((_root / folder).c_str(), &entries) == 0 && entries.st_ino == status.st_ino)
+                return folder;
+        return "";
+    }
+
+    fs::path _root;
+    std::map<std::string, std::optional<std::string>> _unsynced;
+    std::shared_ptr<bool> _alive;
+};
 
 } // namespace
 
@@ -643,16 +737,26 @@ TEST_F(DataFolderTest, AJournalLeftByACutCommitIsAppliedAtStartAndABrokenOneIsSe
     EXPECT_EQ(OnDisk(Folder.Path / "backup/b.json"), Record("2"));
     EXPECT_FALSE(OnDisk(Folder.Path / DataFolder::JournalName)->starts_with('{')) << "it is made anew in slots";
 
-    for (const std::string_view journal : {R"({"a.json": "{\"v\":3}", "b.js)", R"({"../a.json": "{}"})"}) {
+    // Each is set aside with a line that says why, and made anew.
+    const std::pair<std::string_view, std::string_view> broken[]{
+        {R"({"a.json": "{\"v\":3}", "b.js)", "set aside: saves.journal: [json.exception.parse_error"},
+        {R"({"../a.json": "{}"})", R"(set aside: saves.journal: "../a.json" is no file of the folder)"},
+        {"", "The journal of the saves is set aside: saves.journal: it is empty"},
+    };
+    for (const auto& [journal, line] : broken) {
+        SCOPED_TRACE(journal);
         Files.reset();
         Put(Folder.Path / DataFolder::JournalName, journal);
         Open();
         EXPECT_EQ(OnDisk(Folder.Path / "a.json"), Record("2"));
         EXPECT_TRUE(DataFolder::ReadJournal(Folder.Path / DataFolder::JournalName).empty()) << "it is made anew";
         EXPECT_FALSE(fs::exists(Folder.Path.parent_path() / "a.json"));
+        EXPECT_EQ(Logged.Count(line), 1);
     }
-    EXPECT_TRUE(fs::exists(Folder.Path / "saves.journal.unreadable"));
-    EXPECT_TRUE(fs::exists(Folder.Path / "saves.journal.unreadable-2"));
+    EXPECT_EQ(Logged.Count("parse_error"), 1) << "an empty journal is no text that fails to parse";
+    EXPECT_EQ(OnDisk(Folder.Path / "saves.journal.unreadable"), broken[0].first);
+    EXPECT_EQ(OnDisk(Folder.Path / "saves.journal.unreadable-2"), broken[1].first);
+    EXPECT_EQ(OnDisk(Folder.Path / "saves.journal.unreadable-3"), "");
 }
 
 TEST_F(DataFolderTest, AFileThatChangedAfterTheJournalWasWrittenStandsAndTheJournalIsFinishedForTheOthers) {
@@ -677,16 +781,32 @@ TEST_F(DataFolderTest, AFileThatChangedAfterTheJournalWasWrittenStandsAndTheJour
         fs::copy(killed.Path, Folder.Path, fs::copy_options::recursive);
     };
 
-    // Untouched, or with one file that the batch had written already, the journal is applied.
-    for (const bool isHalfWritten : {false, true}) {
+    // Untouched, or with files that the batch had written already, the journal is applied, and the log counts the
+    // files that it finishes; with all of them written, or with the same journal put back once it is finished, there
+    // is none to count.
+    const fs::path journal = Folder.Path / DataFolder::JournalName;
+    for (const int written : {0, 1, 3}) {
+        SCOPED_TRACE(written);
         cutAfterTheJournal();
-        if (isHalfWritten)
-            Put(Folder.Path / "b.json", Record("2"));
-        Open();
-        for (const char* name : BatchFiles)
-            EXPECT_EQ(OnDisk(Folder.Path / name), Record("2")) << name;
+        for (int file = 0; file < written; ++file)
+            Put(Folder.Path / BatchFiles[file], Record("2"));
+        const std::string left = OnDisk(journal).value();
+        for (const bool isPutBack : {false, true}) {
+            if (isPutBack) {
+                Files.reset();
+                std::ofstream(journal, std::ios::binary) << left;
+            }
+            Logged.Lines.clear();
+            Open();
+            for (const char* name : BatchFiles) {
+                EXPECT_EQ(OnDisk(Folder.Path / name), Record("2")) << name;
+                EXPECT_EQ(OnDisk(Folder.Path / "backup" / name), Record("2")) << name;
+            }
+            EXPECT_EQ(Logged.Count("Finishing a save that was cut short"), int(written < 3 && !isPutBack));
+            EXPECT_EQ(Logged.Count(fmt::format("cut short: {} files", 3 - written)), int(written < 3 && !isPutBack));
+            EXPECT_EQ(Logged.Count("set aside"), 0);
+        }
     }
-    EXPECT_EQ(Logged.Count("set aside"), 0);
 
     // Whoever changed a file since, even one that the journal found absent, that file stands, and the journal is
     // finished for the others; with all of them changed, it is set aside.
@@ -747,6 +867,117 @@ TEST_F(DataFolderTest, ASlotNamesWhatARecordHeldOnTheDiskUntilItsReplacementIsSy
     EXPECT_EQ(ValueOf(restarted, "a.json"), "2");
     EXPECT_EQ(ValueOf(restarted, "b.json"), "3");
     EXPECT_EQ(Logged.Count("set aside"), 0);
+}
+
+TEST_F(DataFolderTest, AStartAfterAKillBuildsOnlyOnWhatTheDiskHolds) {
+    // A kill after the records were renamed and before the folder's entries were synced: the next start reads the new
+    // records, while the disk holds those from before until a sync of the folder. A cut before that sync must bring
+    // back the batch whole, however the start went on.
+    const auto kill = [&](bool isDamaged) {
+        Files.reset();
+        fs::remove_all(Folder.Path);
+        DataFolder& first = Open();
+        for (const char* name : {"a.json", "b.json"})
+            first.Replace(name, Record("1"));
+        EXPECT_TRUE(first.Commit());
+        Files.reset();
+        // Not JSON, with a good copy: moved aside at its load, its copy taken.
+        if (isDamaged)
+            Put(Folder.Path / "a.json", "{");
+        auto disk = std::make_unique<Disk>(Folder.Path);
+        DataFolder& files = Files.emplace(
+            Folder.Path, DataFolder::Writing::AtCommit,
+            disk->Through(DataFolder::SystemCalls::OfTheSystem(), [at = disk.get()](std::string_view synced) {
+                if (synced == "." && at->IsUnsynced("b.json"))
+                    at->Kill();
+            }));
+        EXPECT_EQ(ValueOf(files, "a.json"), "1");
+        for (const char* name : {"a.json", "b.json"})
+            files.Replace(name, Record("2"));
+        EXPECT_FALSE(files.Commit());
+        Files.reset();
+        EXPECT_EQ(OnDisk(Folder.Path / "b.json"), Record("2")) << "renamed, and not synced";
+        return disk;
+    };
+    int cuts = 0;
+    for (const bool isDamaged : {false, true})
+        for (const bool syncFails : {false, true})
+            for (int cutAt = 0;; ++cutAt) {
+                SCOPED_TRACE(fmt::format("{}, {}, cut at sync {}", isDamaged ? "a damaged record" : "a plain record",
+                                         syncFails ? "the folder's sync fails" : "it syncs", cutAt));
+                const std::unique_ptr<Disk> disk = kill(isDamaged);
+                const TempFolder cut;
+                bool isCut = false;
+                int syncs = 0;
+                DataFolder::SystemCalls system = DataFolder::SystemCalls::OfTheSystem();
+                if (syncFails)
+                    system.Sync = [&, sync = system.Sync](int file) {
+                        struct stat status{}, folder{};
+                        fstat(file, &status);
+                        stat(Folder.Path.c_str(), &folder);
+                        return status.st_ino == folder.st_ino ? Refuse(EIO) : sync(file);
+                    };
+                const int warned = Logged.Count("may not be on the disk");
+                // The start, and what the game does next: its records loaded, a commit.
+                DataFolder& files = Files.emplace(Folder.Path, DataFolder::Writing::AtCommit,
+                                                  disk->Through(system, [&](std::string_view) {
+                                                      if (syncs++ == cutAt && !syncFails) {
+                                                          disk->CopyTo(cut.Path);
+                                                          isCut = true;
+                                                          disk->Kill();
+                                                      }
+                                                  }));
+                EXPECT_EQ(ValueOf(files, "a.json"), "2");
+                EXPECT_EQ(ValueOf(files, "b.json"), "2");
+                files.Commit();
+                Files.reset();
+                if (syncFails) {
+                    EXPECT_EQ(Logged.Count("may not be on the disk"), warned + 1);
+                    // What it read of the folder is not on the disk: the cut comes after all that it wrote.
+                    disk->CopyTo(cut.Path);
+                } else if (!isCut) {
+                    EXPECT_GE(cutAt, 3) << "the start syncs before it writes";
+                    break;
+                }
+                ++cuts;
+                DataFolder restarted(cut.Path, DataFolder::Writing::AtCommit);
+                EXPECT_EQ(ValueOf(restarted, "a.json"), "2");
+                EXPECT_EQ(ValueOf(restarted, "b.json"), "2");
+                if (isDamaged)
+                    EXPECT_EQ(OnDisk(cut.Path / "a.json.unreadable"), "{") << "set aside, never written over";
+                if (syncFails)
+                    break;
+            }
+    EXPECT_GE(cuts, 8);
+    EXPECT_EQ(Logged.Count("changed since"), 0);
+}
+
+TEST_F(DataFolderTest, AStartWhoseJournalCannotBeSyncedWritesNoSlotOverTheOneBefore) {
+    // Its latest slot may be on no disk yet, while the one before it is: a slot written in its place could leave
+    // neither. The journal is made anew instead.
+    DataFolder& first = Open();
+    first.Replace("a.json", Record("1"));
+    ASSERT_TRUE(first.Commit());
+    Files.reset();
+    const fs::path held = Folder.Path / "held";
+    fs::create_hard_link(Folder.Path / DataFolder::JournalName, held);
+    const std::optional<std::string> before = OnDisk(held);
+
+    DataFolder::SystemCalls system = DataFolder::SystemCalls::OfTheSystem();
+    system.Sync = [&, sync = system.Sync](int file) {
+        struct stat status{}, journal{};
+        fstat(file, &status);
+        stat(held.c_str(), &journal);
+        return status.st_ino == journal.st_ino ? Refuse(EIO) : sync(file);
+    };
+    DataFolder& files = Files.emplace(Folder.Path, DataFolder::Writing::AtCommit, system);
+    files.Replace("a.json", Record("2"));
+    EXPECT_TRUE(files.Commit());
+    EXPECT_TRUE(OnDisk(held) == before) << "it is not written in place";
+    EXPECT_FALSE(fs::equivalent(held, Folder.Path / DataFolder::JournalName));
+    Files.reset();
+    EXPECT_EQ(ValueOf(Open(), "a.json"), "2");
+    EXPECT_EQ(Logged.Count("may not be on the disk"), 1);
 }
 
 TEST_F(DataFolderTest, AJournalMadeAnewWhoseNameIsNotSyncedIsMadeAgainBeforeASlotCounts) {
@@ -867,6 +1098,7 @@ TEST_F(DataFolderTest, AFileThatCannotBeReadForAnotherCauseIsNeverMovedNorReplac
     DataFolder& files = Open();
     files.Replace("a.json", Record("1"));
     files.Replace("b.json", Record("1"));
+    files.Replace(DataFolder::InstallationIdName, "0f0e0d0c-0b0a-4908-8706-050403020100");
     ASSERT_TRUE(files.Commit());
     Files.reset();
     const auto refusing = [](std::string refused, int error) {
@@ -880,7 +1112,7 @@ TEST_F(DataFolderTest, AFileThatCannotBeReadForAnotherCauseIsNeverMovedNorReplac
     for (const auto& entry : fs::recursive_directory_iterator(Folder.Path))
         fs::permissions(entry.path(), entry.is_directory() ? fs::perms::all : fs::perms(0644));
     fs::permissions(Folder.Path, fs::perms::all);
-    for (const char* name : {"a.json", "backup/b.json", "saves.journal"}) {
+    for (const char* name : {"a.json", "backup/b.json", "saves.journal", "installation_id.txt"}) {
         SCOPED_TRACE(name);
         const fs::path path = Folder.Path / name;
         const auto before = fs::last_write_time(path);
@@ -918,7 +1150,7 @@ TEST_F(DataFolderTest, AReadThatFailsAtAnyCallOfAStartEndsItNamingTheFileAndChan
     // A record and its copy, the preferences and theirs, a record without a copy yet, and a journal whose latest slot
     // brings what a record does not hold yet: every kind of read that a start makes.
     DataFolder& files = Open();
-    for (const char* name : {"a.json", "b.json", "preferences.json"})
+    for (const char* name : {"a.json", "b.json", "preferences.json", "installation_id.txt"})
         files.Replace(name, Record("1"));
     ASSERT_TRUE(files.Commit());
     files.System.Create = [](auto...) { return Refuse(); };
@@ -962,7 +1194,8 @@ TEST_F(DataFolderTest, AReadThatFailsAtAnyCallOfAStartEndsItNamingTheFileAndChan
             failed.insert(made[failing]);
         }
         EXPECT_THAT(failed, testing::IsSupersetOf({"a.json", "backup/a.json", "b.json", "preferences.json",
-                                                   "backup/preferences.json", "saves.journal"}));
+                                                   "backup/preferences.json", "saves.journal", "installation_id.txt",
+                                                   "backup/installation_id.txt"}));
     }
     EXPECT_EQ(Logged.Count("set aside"), 0);
 }
