@@ -424,6 +424,17 @@ void Follow(Publications& files, HistoryWriter& writer) {
         game.Step();
 }
 
+bool IsReadable(const std::optional<std::string>& content) {
+    return content && Json::accept(*content);
+}
+
+std::optional<std::string> ReadWhole(const std::filesystem::path& file) {
+    std::ifstream input(file, std::ios::binary);
+    if (!input)
+        return std::nullopt;
+    return (std::ostringstream() << input.rdbuf()).str();
+}
+
 /// The last state of the history that had landed, of its first `bytes`.
 Saves LastLanded(const std::filesystem::path& history, std::int64_t bytes) {
     std::ifstream lines(history);
@@ -452,6 +463,11 @@ Saves LastLanded(const std::filesystem::path& history, std::int64_t bytes) {
     HistoryWriter writer(history, course, LastLanded(history, course.WholeBytes));
     Publications files;
     files.Files = ReadSaves(folder);
+    // A damaged record holds what its copy holds, for the start takes that.
+    for (auto& [name, content] : files.Files)
+        if (const auto copy = ReadWhole(folder / DataFolder::BackupFolder / name);
+            IsRecord(name) && !IsReadable(content) && IsReadable(copy))
+            content = *copy;
     files.Journal = DataFolder::ReadJournal(folder / DataFolder::JournalName);
     Follow(files, writer);
     files.KillsAtSync = [&](int) { return !afterMovingAside || files.HasMovedAside; };
@@ -480,17 +496,6 @@ struct Restored {
     /// The files for which the start found that the journal's latest slot had changed since, and let them stand.
     std::vector<std::string> ChangedSince;
 };
-
-bool IsReadable(const std::optional<std::string>& content) {
-    return content && Json::accept(*content);
-}
-
-std::optional<std::string> ReadWhole(const std::filesystem::path& file) {
-    std::ifstream input(file, std::ios::binary);
-    if (!input)
-        return std::nullopt;
-    return (std::ostringstream() << input.rdbuf()).str();
-}
 
 Restored ReadAsTheGame(const std::filesystem::path& folder) {
     const TempFolder copy;
