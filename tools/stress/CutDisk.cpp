@@ -26,7 +26,7 @@ constexpr std::size_t ChunkBytes = 1 << 20;
 constexpr auto MostDeviceWait = std::chrono::seconds(10);
 
 LoopDiskKind Ext4(std::string options) {
-    return {"ext4", 128 << 20, "mkfs.ext4", {"-q", "-F", "-b", "4096"}, std::move(options)};
+    return {"ext4", 128 << 20, "mkfs.ext4", {"-q", "-F", "-b", "4096"}, std::move(options), true};
 }
 
 } // namespace

@@ -65,6 +65,8 @@ struct Course {
     std::atomic<std::int64_t> MadeBytes = 0;  ///< Of the changes made, in whole lines.
     /// The life kills itself at the next sync of the folder's entries that follows a rename over a record.
     std::atomic<bool> KillsAfterARename = false;
+    /// The longest that a line of the history took to write, on the folder's threads: they wait for it.
+    std::atomic<double> LongestHistoryLine = 0;
     char Renamed[256] = {}; ///< The record renamed before that kill.
 };
 
@@ -133,6 +135,7 @@ private:
             if (!state.contains(name))
                 changes[name] = nullptr;
         if (!changes.empty() || !_hasLines) {
+            const double began = Now();
             // A file that a cut has damaged may hold any bytes.
             _file << Json{{"time", Now()}, {"journal", isJournal}, {"files", changes}}.dump(
                          -1, ' ', false, Json::error_handler_t::replace)
@@ -141,6 +144,8 @@ private:
             _course.WholeBytes =
                 _path.empty() ? std::int64_t(_file.tellp()) : std::int64_t(std::filesystem::file_size(_path));
             _hasLines = true;
+            if (const double took = Now() - began; took > _course.LongestHistoryLine)
+                _course.LongestHistoryLine = took;
         }
         return state;
     }
@@ -827,8 +832,9 @@ void RunPowercut(std::uint64_t seed, int cuts, bool inBackground, int writesPerS
             fmt::print(" to {}: {}", changes.Name, Difference(changes.Value, changes.Restored));
         if (!changes.Newer.empty())
             fmt::print(" ({} holds a change of its last frame)", changes.Newer);
-        fmt::print("; the writes were held {:.3f} s before the shutdown{}\n{}", at - held, judged.Damage,
-                   judged.Progress);
+        fmt::print("; the writes were held {:.3f} s before the shutdown; the longest line of the history took {:.3f} "
+                   "s{}\n{}",
+                   at - held, course.LongestHistoryLine.load(), judged.Damage, judged.Progress);
         if (changes.Seconds >= TellsSecondsOfChangesLost)
             fmt::print("{}", ThreadTimes(history.string() + ".calls").Tell(held - changes.Seconds, at));
         std::fflush(stdout);
