@@ -81,7 +81,16 @@ void CallTimes::Install() {
     auto& system = DataFolder::Instance().System;
     if (system.Sync.target<Timed<int, int>>())
         return;
-    Line(fmt::format("d {}\n", DataFolder::Instance().Descriptor()));
+    // The descriptors that the folder opened before, such as the journal's, by their names in it.
+    Line(fmt::format("d {} .\n", DataFolder::Instance().Descriptor()));
+    const std::filesystem::path root = DataFolder::Instance().PathOf("");
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", error)) {
+        const std::filesystem::path file = std::filesystem::read_symlink(entry.path(), error);
+        if (const std::string name = file.lexically_relative(root).string();
+            !error && !name.empty() && !name.starts_with("..") && name != ".")
+            Line(fmt::format("d {} {}\n", entry.path().filename().string(), name));
+    }
     Wrap(system.Create, "create");
     Wrap(system.Write, "write");
     Wrap(system.Close, "close");
@@ -126,9 +135,11 @@ ThreadTimes::ThreadTimes(const std::filesystem::path& file) {
         long thread = 0;
         words >> kind;
         if (kind == 'd') {
-            long folder = -1;
-            words >> folder;
-            files[folder] = ".";
+            long descriptor = -1;
+            std::string name;
+            words >> descriptor >> std::ws;
+            std::getline(words, name);
+            files[descriptor] = name;
             continue;
         }
         if (!(words >> time))
@@ -206,11 +217,11 @@ std::string ThreadTimes::TellThread(std::string_view who, const std::vector<Span
     text += "at first " + tell(spans.front());
     std::size_t told = 0;
     double calling = 0;
-    for (std::size_t index = 1; index < spans.size(); ++index) {
+    for (std::size_t index = 0; index < spans.size(); ++index) {
         const Span& span = spans[index];
         if (!span.Call.empty())
             calling += std::min(span.End, to) - std::max(span.Begin, from);
-        if (std::min(span.End, to) - std::max(span.Begin, from) >= NotableSeconds && told++ < MostTold)
+        if (index > 0 && std::min(span.End, to) - std::max(span.Begin, from) >= NotableSeconds && told++ < MostTold)
             text += "; " + tell(span);
     }
     return text + fmt::format("; {:.3f} s in calls in all\n", calling);
