@@ -189,8 +189,8 @@ ThreadTimes::ThreadTimes(const std::filesystem::path& file) {
         std::ranges::sort(calls, {}, &Span::Begin);
 }
 
-std::string ThreadTimes::TellThread(std::string_view who, const std::vector<Span>& calls, double from,
-                                    double to) const {
+std::string ThreadTimes::TellThread(std::string_view who, std::string_view idle, const std::vector<Span>& calls,
+                                    double from, double to) const {
     // The calls with the gaps between them, as far as they overlap the moments asked about.
     std::vector<Span> spans;
     double free = from;
@@ -207,7 +207,7 @@ std::string ThreadTimes::TellThread(std::string_view who, const std::vector<Span
     const auto tell = [&](const Span& span) {
         const double begin = std::max(span.Begin, from), end = std::min(span.End, to);
         const std::string what =
-            span.Call.empty() ? std::string("between calls")
+            span.Call.empty() ? fmt::format("between calls ({})", idle)
                               : fmt::format("{} {}{}", span.Call, span.What, span.End >= _last ? " (unended)" : "");
         return fmt::format("{} {:.3f} s from {:.3f}", what, end - begin, begin - from);
     };
@@ -233,8 +233,8 @@ std::string ThreadTimes::Tell(double from, double to) const {
         const auto found = _calls.find(id);
         return found == _calls.end() ? std::vector<Span>() : found->second;
     };
-    text += TellThread("journal's thread", thread(_journal), from, to);
-    text += TellThread("records' thread", thread(_records), from, to);
+    text += TellThread("journal's thread", "waiting for a hand-over, or making its slot", thread(_journal), from, to);
+    text += TellThread("records' thread", "waiting for work or for its turn after a slot", thread(_records), from, to);
     double longest = 0, last = from;
     int frames = 0;
     for (const double frame : _frames)

@@ -52,7 +52,9 @@ private:
         double Begin = 0, End = 0; ///< End is the end of the life for a call that never ended.
         std::string Call, What;    ///< Empty for the time between calls.
     };
-    std::string TellThread(std::string_view who, const std::vector<Span>& spans, double from, double to) const;
+    /// `idle` says what the thread does between its calls.
+    std::string TellThread(std::string_view who, std::string_view idle, const std::vector<Span>& spans, double from,
+                           double to) const;
 
     std::map<long, std::vector<Span>> _calls; ///< By thread, in order.
     long _journal = 0, _records = 0;          ///< The threads that wrote the slots and the records.
