@@ -25,7 +25,8 @@ namespace QuorvexGames::Engine {
 struct Runtime::Subsystems {
     explicit Subsystems(const RuntimeOptions& options)
         : Files(options.DataFolder,
-                options.CommitsWaitForDisk ? DataFolder::Writing::AtCommit : DataFolder::Writing::InBackground),
+                options.CommitsWaitForDisk ? DataFolder::Writing::AtCommit : DataFolder::Writing::InBackground,
+                options.FileCalls),
           Clocks(options.WallClock),
           Screen(options.WindowSize, options.Headless) {}
 

@@ -5,6 +5,7 @@
 #include "engine/base/Random.h"
 #include "engine/base/Single.h"
 #include "engine/base/Time.h"
+#include "engine/storage/SystemCalls.h"
 
 #include <filesystem>
 
@@ -20,6 +21,9 @@ struct RuntimeOptions {
     /// Each commit waits until its batch is on the disk, so that the data folder depends only on what was played: for
     /// the tools and the tests. The game never waits for the disk but at quit.
     bool CommitsWaitForDisk = false;
+    /// The calls that the data folder makes on its files, from the first read of its start on: tools put watching or
+    /// failing ones here to see or stop a start where it stands.
+    SystemCalls FileCalls = SystemCalls::OfTheSystem();
 };
 
 /// One running engine: it owns the subsystems and steps them through a frame. There is one at a time.

@@ -26,7 +26,7 @@ constexpr std::size_t ChunkBytes = 1 << 20;
 constexpr auto MostDeviceWait = std::chrono::seconds(10);
 
 LoopDiskKind Ext4(std::string options) {
-    return {"ext4", 128 << 20, "mkfs.ext4", {"-q", "-F", "-b", "4096"}, std::move(options)};
+    return {"ext4", 128 << 20, "mkfs.ext4", {"-q", "-F", "-b", "4096"}, std::move(options), true};
 }
 
 } // namespace
@@ -52,15 +52,20 @@ CutDisk::~CutDisk() {
         close(_atTheCut);
 }
 
-std::chrono::steady_clock::time_point CutDisk::Cut() {
+CutDisk::Moments CutDisk::Cut() {
     // Whatever fails, the held writes must go on, or the processes that wait for them could not end.
     struct Holding {
         Throttle& Writers;
-        explicit Holding(Throttle& writers) : Writers(writers) { Writers.Hold(); }
+        std::chrono::steady_clock::time_point At;
+        explicit Holding(Throttle& writers) : Writers(writers) {
+            At = std::chrono::steady_clock::now();
+            Writers.Hold();
+        }
         ~Holding() { Writers.Release(); }
     } const holding(*_writers);
+    // The processes that joined play on until the shutdown, but none of their writes lands from the hold on.
     ShutDown();
-    const auto at = std::chrono::steady_clock::now();
+    const Moments at{holding.At, std::chrono::steady_clock::now()};
     // The file system gives the device nothing more; what it has been given lands, as a disk finishes the write
     // under way when the power goes.
     WaitForTheDevice();

@@ -41,8 +41,15 @@ public:
     /// without flushing its journal, waits for the writes that the device has been given, and keeps what the device
     /// then holds. Then it lets the held writes go, so that the processes that wait for them can end; they land on
     /// a disk that `Remount` puts back as it was at the cut. Every call on the file system fails from then on.
-    /// Answers the moment of the shutdown, after which nothing more reached the device.
-    std::chrono::steady_clock::time_point Cut();
+    /// Answers its moments.
+    struct Moments {
+        /// When the writes of the processes that joined were held: nothing that they wrote afterwards reaches the
+        /// device, whatever the file system does until its shutdown.
+        std::chrono::steady_clock::time_point Held;
+        /// After the shutdown, after which nothing more reached the device.
+        std::chrono::steady_clock::time_point ShutDown;
+    };
+    Moments Cut();
     /// Unmounts, puts back what the device held at the last cut, and mounts again, which replays the journal.
     /// Nothing may have a file open on it.
     void Remount();

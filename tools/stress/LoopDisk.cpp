@@ -28,7 +28,27 @@ std::optional<std::string> LoopDisk::Unavailable(const LoopDiskKind& kind, const
     return std::nullopt;
 }
 
-LoopDisk::LoopDisk(LoopDiskKind kind) : _kind(std::move(kind)) {
+namespace {
+
+/// Where memory holds files: a tmpfs that every Linux machine mounts.
+const std::filesystem::path Memory = "/dev/shm";
+
+} // namespace
+
+LoopDisk::Scratch::Scratch(bool isInMemory) {
+    const bool inMemory = isInMemory && access(Memory.c_str(), W_OK | X_OK) == 0;
+    std::string name = (inMemory ? Memory : std::filesystem::temp_directory_path()) / "valdrune-disk-XXXXXX";
+    if (!mkdtemp(name.data()))
+        Fail("cannot make {}: {}", name, SystemError());
+    Path = name;
+}
+
+LoopDisk::Scratch::~Scratch() {
+    std::error_code error;
+    std::filesystem::remove_all(Path, error);
+}
+
+LoopDisk::LoopDisk(LoopDiskKind kind) : _kind(std::move(kind)), _work(_kind.IsInMemory) {
     EnterMountNamespace();
     const auto image = _work.Path / "image";
     _image = open(image.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);

@@ -16,6 +16,9 @@ struct LoopDiskKind {
     std::string Maker; ///< The tool that makes it, given these arguments before the image.
     std::vector<std::string> MakerArguments;
     std::string Options; ///< Of the mount.
+    /// The image in memory, on a tmpfs, where there is one: then the device's syncs never wait for the machine's own
+    /// disk, which a busy machine may hold up for a second or more, and only a throttle sets their pace.
+    bool IsInMemory = false;
 };
 
 /// A small file system of its own, in a sparse image file on a loop device, in a mount namespace of this process's
@@ -52,9 +55,17 @@ public:
     void Flush() const;
 
 private:
-    const Engine::TempFolder _work;
-    const std::filesystem::path _root = _work.Path / "mounted";
     const LoopDiskKind _kind;
+    /// A fresh folder, removed with all that it holds.
+    struct Scratch {
+        std::filesystem::path Path;
+        explicit Scratch(bool isInMemory);
+        Scratch(const Scratch&) = delete;
+        ~Scratch();
+    };
+
+    const Scratch _work;
+    const std::filesystem::path _root = _work.Path / "mounted";
     int _image = -1;
     int _loop = -1; ///< Held open, so that the device is let go when this process ends, also by a crash.
     std::string _device;

@@ -64,4 +64,12 @@ void RunClock(std::uint64_t seed, int cases);
 /// and no change made a second or more before a cut may be lost.
 void RunPowercut(std::uint64_t seed, int cuts, bool inBackground, int writesPerSecond = 0);
 
+/// The same power cut, that many times, after a kill and a start: a playing game is killed where it has renamed a
+/// record over its file and not yet synced the folder's entries, the game starts again on the same file system, and
+/// that start is killed before its first sync, or, where a record was damaged before it, before its first sync once it
+/// has moved that record aside for its copy. Then the power is cut. A restart must then find every record readable,
+/// none that the journal's latest slot does not account for, one state that the run had reached and no batch lost
+/// that had landed.
+void RunPowercutAfterAKill(std::uint64_t seed, int cuts);
+
 } // namespace QuorvexGames::Stress

@@ -31,6 +31,10 @@ Treats the game roughly, without a window and in folders of its own, and fails w
                    device and a control group that can hold its writes);
                    the game saves in the background as it does when played, or with TEXT "waiting" each commit
                    waits for the disk, as in the other trials
+  powercut CUTS killstart
+                   the same after a kill where a record had been renamed but not its folder synced, and a start
+                   killed before its first sync (a damaged record moved aside first, every other cut): nothing that
+                   the start read may be trusted before it is on the disk
   powercut CUTS slow RATE
                    the same with the game's writes throttled to RATE synced writes a second, as on a slow disk; no
                    change made 1 s before a cut may be lost)";
@@ -40,7 +44,7 @@ bool SavesInBackground(const Valdrune::CommandLine& line) {
     if (line.Operands.size() < 3 || line.Operands[2] == "slow")
         return true;
     if (line.Operands[2] != "waiting")
-        Fail("powercut takes no {} (only \"waiting\")", line.Operands[2]);
+        Fail("powercut takes no {} (only \"waiting\", \"slow\" or \"killstart\")", line.Operands[2]);
     return false;
 }
 
@@ -81,6 +85,8 @@ void Run(const Valdrune::CommandLine& line) {
         Stress::RunDamage(seed, number, line.Operands.size() == 3 ? line.Operands[2] : "");
     else if (trial == "clock")
         Stress::RunClock(seed, number);
+    else if (trial == "powercut" && line.Operands.size() == 3 && line.Operands[2] == "killstart")
+        Stress::RunPowercutAfterAKill(seed, number);
     else if (trial == "powercut")
         Stress::RunPowercut(seed, number, SavesInBackground(line), WritesPerSecond(line));
     else
