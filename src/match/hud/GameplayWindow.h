@@ -55,6 +55,8 @@ public:
     /// In a team mode; the player's team is 1.
     TeamKillCounter& KillCounterOf(int team) const;
     void AddKillInfo(const KillInfoModel& model);
+    /// Where the rows of the kill feed show, as many as it holds.
+    RectTransform& KillFeed() const;
 
 private:
     friend class Single<GameplayWindow>;
