@@ -313,7 +313,9 @@ void AchievementIntroducePanel::Look() {
     if (_lookedAt >= 0 && Time::RealNow() < _lookedAt + LookEvery)
         return;
     _lookedAt = Time::RealNow();
-    if (StandsBack() || !MayComeIn()) {
+    // A player who goes from window to window sees none of them for long: it comes in on one that has been in front,
+    // with nothing animating, for a moment.
+    if (StandsBack() || !MayComeIn() || _lookedAt < _frontSince + ComeInAfter) {
         _lastLooked.reset();
         return;
     }
@@ -369,6 +371,10 @@ bool AchievementIntroducePanel::KeepsPlace(bool isLeaving) {
 }
 
 void AchievementIntroducePanel::OnLateUpdate() {
+    if (GameObject* window = WritingWindow(); window != _front || !MayComeIn()) {
+        _front = window;
+        _frontSince = Time::RealNow();
+    }
     // A window that opens or closes in this frame, after the banner was posed, is judged before the frame is drawn.
     if (_place && !_isWithdrawn && _banner->GetObject().IsActiveSelf())
         KeepsPlace(_isLeaving);

@@ -79,6 +79,8 @@ private:
     static constexpr float Inset = 4; ///< From the top of the screen.
     /// Real seconds, and as long as what it keeps clear of must stand still.
     static constexpr double LookEvery = 0.2;
+    /// Real seconds for which the window in front must have rested before a show comes in on it.
+    static constexpr double ComeInAfter = 0.3;
     static constexpr float LargestControl = 0.25f; ///< Of the screen: a larger one takes touches all over a screen.
     /// Of an area's size, on each side: as much as a pulse or a bounce makes a widget grow.
     static constexpr float Swell = 0.04f;
@@ -141,11 +143,13 @@ private:
     std::vector<Rect> _lastWritten;               ///< And what the window wrote then.
     GameObject* _lookedOn = nullptr;              ///< The window of the last look.
     GameObject* _placedOn = nullptr;              ///< The window in front when its place was last judged.
-    bool _isJudging = false; ///< Since another window came in front, until that one has come to rest.
-    double _restsSince = -1; ///< Real seconds: since when no window has moved, while it judges.
-    bool _wasSeen = false;   ///< Whether it has shown in its place during this show.
-    bool _isLeaving = false; ///< As it was last posed.
-    double _lookedAt = -1;   ///< Real seconds; negative before the first look of a show.
+    bool _isJudging = false;      ///< Since another window came in front, until that one has come to rest.
+    double _restsSince = -1;      ///< Real seconds: since when no window has moved, while it judges.
+    GameObject* _front = nullptr; ///< The window in front at the last frame.
+    double _frontSince = 0;       ///< Real seconds: since when it has been in front with no window animating.
+    bool _wasSeen = false;        ///< Whether it has shown in its place during this show.
+    bool _isLeaving = false;      ///< As it was last posed.
+    double _lookedAt = -1;        ///< Real seconds; negative before the first look of a show.
     bool _isWaiting = false;
     bool _isWithdrawn = false; ///< Until its show starts again.
 };
