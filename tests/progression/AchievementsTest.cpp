@@ -11,14 +11,17 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/scene/Scene.h"
 #include "hangar/income/EarnMarker.h"
+#include "hangar/merge/MergeDeskView.h"
 #include "hangar/merge/MergeManager.h"
 #include "hangar/robot/RobotViewStats.h"
 #include "hangar/skins/SkinManager.h"
 #include "match/announcers/AnnouncersService.h"
 #include "match/hud/GameplayWindow.h"
+#include "match/hud/KillInfo.h"
 #include "match/hud/NamePlates.h"
 #include "match/results/BaseWinScreenWindow.h"
 #include "match/results/MatchEndRobotInfo.h"
+#include "match/selection/SelectGameModeWindow.h"
 #include "progression/achievements/AchievementsIntroducer.h"
 #include "progression/achievements/AchievementsService.h"
 #include "progression/achievements/AchievementsView.h"
@@ -28,6 +31,7 @@
 #include "talents/TalentConfigs.h"
 #include "talents/TalentsView.h"
 #include "ui/theme/Kit.h"
+#include "ui/theme/Theme.h"
 #include "ui/tutorial/TutorialDataContainer.h"
 #include "ui/windows/UIManager.h"
 
@@ -99,6 +103,58 @@ protected:
             if (const auto shown = Canvases::Instance().VisibleArea(row->GetObject()); shown && shown->Max.y > top + 1)
                 ++place;
         return place;
+    }
+    /// Screen pixels to a canvas unit of the banner's.
+    static float Scale() {
+        return Screen().Width() /
+               RectTransform::Of(*Ref(Scene::Instance().Find("AchievementBanner"))).LocalRect().Width();
+    }
+    static Rect Grown(const Rect& area, float by) { return {area.Min - by, area.Max + by}; }
+    /// Whether the banner hides some of the words of that window, more than a word's box may reach into its rims.
+    static bool HidesWritingOf(WindowType type) {
+        const Rect banner = Grown(*Banner(), -AchievementIntroducePanel::Gap * Scale() - 1);
+        GameObject& window = UIManager::Instance().GetWindow(type)->GetObject();
+        for (const ScreenItem& item : Canvases::Instance().Describe()) {
+            const GameObject* link = item.Object;
+            while (link && link != &window)
+                link = link->Parent();
+            Label* label = link && !item.IsControl ? item.Object->GetComponent<Label>() : nullptr;
+            if (!label || item.Text.empty())
+                continue;
+            // The words where they are drawn, rather than all the room that their label leaves them.
+            const RectTransform& rect = label->GetRect();
+            const Rect own = rect.LocalRect(), drawn = rect.WorldRect(), text = label->TextRect();
+            const auto place = [&](Vec2 point) { return drawn.Min + (point - own.Min) / own.Size() * drawn.Size(); };
+            const Rect words{glm::max(place(text.Min), item.Area.Min), glm::min(place(text.Max), item.Area.Max)};
+            if (words.Width() > 0 && words.Height() > 0 && banner.Overlaps(words))
+                return ADD_FAILURE() << "it hides " << item.Object->Path() << " '" << item.Text << "' at "
+                                     << words.Min.x << "," << words.Min.y << " " << words.Max.x << "," << words.Max.y
+                                     << ", the banner at " << Banner()->Min.x << "," << Banner()->Min.y << " "
+                                     << Banner()->Max.x << "," << Banner()->Max.y,
+                       true;
+        }
+        return false;
+    }
+    /// The frames in which the banner shows from now on, run by run, while `script` plays and for `seconds` after, with
+    /// `each` called on every frame where it shows.
+    std::vector<int> Runs(const std::string& script, float seconds, const std::function<void(bool isFirst)>& each) {
+        std::vector<int> runs;
+        bool was = false;
+        Game.AfterFrame = [&] {
+            if (Banner()) {
+                if (!was)
+                    runs.push_back(0);
+                ++runs.back();
+                each(!was);
+                was = true;
+            } else {
+                was = false;
+            }
+        };
+        Play(script);
+        Game.Wait(seconds);
+        Game.AfterFrame = {};
+        return runs;
     }
     /// Against every control that could be pressed where the banner shows, and the currencies where they show.
     static void ExpectClear(const std::string& where, bool hasCurrencies) {
@@ -452,6 +508,154 @@ TEST_F(AchievementsTest, ABannerThatATutorialInterruptsGoesAtOnceAndLaterShowsWh
     EXPECT_GT(ShowSeconds(), 2.4f) << "it shows whole";
     Game.Wait(0.1f);
     EXPECT_FALSE(Service().Introducer.IsAchievementsIntroducing());
+}
+
+TEST_F(AchievementsTest, WhenAnotherWindowComesInFrontABannerIsJudgedOnItAndOneThatGoesShowsWholeLater) {
+    constexpr int Whole = 140; // Frames of a show, which takes 2.5 s with its slides.
+    Game.Quit();
+    WriteFile("navigation_data.json", R"({"_activeTabs":[80,85,200,220]})");
+    Launch();
+    DataManager::Instance().BoostersTutorialState = BoostersTutorialStep::BattleStarted;
+    // From the achievements to the merge screen, whose grid lies where the banner may have come in, and back.
+    const std::tuple<const char*, const char*, WindowType> changes[] = {
+        {"tap OpenAchievements", "home", WindowType::MergeScreen},
+        {"tap ShopTab/Open", "home", WindowType::MergeScreen},
+        {"home", "tap OpenAchievements", WindowType::Achievements},
+        {"home", "tap ShopTab/Open", WindowType::Shop}};
+    for (const char* size : {"540x960", "540x1260", "1280x720", "1920x1080"})
+        for (const auto& [first, then, type] : changes) {
+            const std::string where = fmt::format("after '{}' at {}", then, size);
+            Play(fmt::format("resize {}\nwait 0.3\n{}\nwait 0.8", size, first));
+            Announce(Tier(Enemies, 0));
+            Game.Until([] { return Banner().has_value(); }, 5, "the banner " + where);
+            int before = 0;
+            for (; before < 24; ++before)
+                Game.Step(1);
+            ASSERT_TRUE(Banner()) << where;
+            int grid = 0, run = 0;
+            const std::vector<int> runs = Runs(then, 8, [&](bool isFirst) {
+                UIManager& ui = UIManager::Instance();
+                run += isFirst;
+                if (isFirst && run > 1)
+                    EXPECT_FALSE(ui.AnimatesWindows()) << "it comes in on a window that moves " << where;
+                if (ui.AnimatesWindows())
+                    return;
+                // What stays is judged on the window now in front; what comes in again takes its place anew.
+                if (run == 1)
+                    EXPECT_FALSE(HidesWritingOf(type)) << where;
+                if (ui.FrontWindow()->Type == WindowType::MergeScreen)
+                    for (const Rect& cell : MergeManager::Instance().Desk->CellAreas())
+                        grid += Banner()->Overlaps(cell);
+            });
+            EXPECT_EQ(grid, 0) << "frames over the grid " << where;
+            ASSERT_FALSE(runs.empty()) << where;
+            // Either it stays where it was and plays out, or it goes and later plays whole.
+            EXPECT_TRUE((runs.size() == 1 && before + runs.front() >= Whole) || runs.back() >= Whole)
+                << where << ": " << fmt::format("{}", fmt::join(runs, ", "));
+            EXPECT_FALSE(Service().Introducer.IsAchievementsIntroducing()) << where;
+            Play("home\nwait 0.3");
+        }
+}
+
+TEST_F(AchievementsTest, ABannerLiesUnderThePopupsAndGoesForOneToShowWholeAfterIt) {
+    const int order = Ref(Scene::Instance().Find("AchievementBanner"))->GetComponent<Canvas>()->SortingOrder();
+    for (const Ref<WindowBase>& window : UIManager::Instance().Windows())
+        if (window->Type != WindowType::SelectGameMode && window->GetCanvas().SortingOrder() >= 300)
+            EXPECT_LT(order, window->GetCanvas().SortingOrder()) << window->GetObject().Name;
+
+    for (const char* size : {"540x960", "1280x720"}) {
+        Play(fmt::format("resize {}\nwait 0.3", size));
+        Announce(Tier(Enemies, 0));
+        Game.Until([] { return Banner().has_value(); }, 1, "the banner");
+        Game.Wait(1);
+        Play("tap OpenSettings");
+        for (float seconds = 0; seconds < 3; seconds += 0.1f) {
+            EXPECT_FALSE(Banner()) << "over the settings at " << size;
+            EXPECT_TRUE(Service().Introducer.IsAchievementsIntroducing()) << "it waits at " << size;
+            Game.Wait(0.1f);
+        }
+        Play("tap Close");
+        Game.Until([] { return Banner().has_value(); }, 2, "the banner again");
+        EXPECT_GT(ShowSeconds(), 2.4f) << "it shows whole at " << size;
+    }
+}
+
+TEST_F(AchievementsTest, ABannerThatSomethingHidesWholeGoesAndShowsWholeAfterIt) {
+    GameObject& cover = UIManager::Instance().AddChild("Cover");
+    cover.AddComponent<Canvas>().SetSortingOrder(1000); // As an ad's.
+    Ui::Backdrop(cover, Theme::Ink);
+    cover.SetActive(false);
+    Announce(Tier(Enemies, 0));
+    Game.Until([] { return Banner().has_value(); }, 1, "the banner");
+    Game.Wait(1.2f);
+    cover.SetActive(true);
+    Game.Step(1);
+    for (float seconds = 0; seconds < 4; seconds += 0.1f) {
+        EXPECT_FALSE(Banner()) << "it plays behind it";
+        Game.Wait(0.1f);
+    }
+    EXPECT_TRUE(Service().Introducer.IsAchievementsIntroducing()) << "it waits";
+    cover.SetActive(false);
+    Game.Until([] { return Banner().has_value(); }, 2, "the banner again");
+    EXPECT_GT(ShowSeconds(), 2.4f) << "it shows whole";
+}
+
+TEST_F(AchievementsTest, InABattleABannerKeepsClearOfTheKillFeedAndTheCountdown) {
+    for (const char* size : {"540x960", "540x1260", "1280x720"}) {
+        Play(fmt::format("resize {}\nwait 0.3", size));
+        EnterQuietMatch(GameMode::DeathMatch);
+        for (int kill = 1; kill < 4; ++kill)
+            Kill(Foe(kill), kill == 2 ? Foe(0) : Me());
+        Service().Introducer.CacheAchievement(Tier(Enemies, 1), true);
+        Service().Introducer.ShowGameplayAchievements();
+        // Clear of all the rows that the feed may show, not only of those that show now.
+        int rows = 0;
+        const std::vector<int> runs = Runs("wait 0", 1.5f, [&](bool) {
+            const auto feed = Canvases::Instance().VisibleArea(GameplayWindow::Current().KillFeed().GetObject());
+            ASSERT_TRUE(feed) << size;
+            EXPECT_FALSE(Banner()->Overlaps(Grown(*feed, Theme::Gap * Scale() - 1))) << "the feed at " << size;
+            for (KillInfo* row : Scene::Instance().FindAll<KillInfo>())
+                if (const auto plate = Canvases::Instance().VisibleArea(row->Plate().GetObject()); plate && ++rows)
+                    EXPECT_FALSE(Banner()->Overlaps(*plate)) << "a row of the feed at " << size;
+        });
+        EXPECT_FALSE(runs.empty()) << "the banner shows at " << size;
+        EXPECT_GE(rows, 2) << size;
+
+        UIManager::Instance().Countdown(3, "Time is running out!", MatchCountDownType::End);
+        Runs("wait 0", 1, [&](bool) {
+            for (const char* part : {"Countdown/Title", "Countdown/Digit"})
+                if (const auto area = Shown(part))
+                    EXPECT_FALSE(Banner()->Overlaps(Grown(*area, Theme::Gap * Scale() - 1))) << part << " at " << size;
+        });
+        UIManager::Instance().StopCountdown();
+        UIManager::Instance().CurrentMatchEndCountdown = 0;
+        EventManager::Instance().Event(Message::Home);
+        Game.Until("MergeTab", 10);
+        Service().Introducer.ClearAchievementsIntroduce();
+    }
+}
+
+TEST_F(AchievementsTest, OnTheModesABannerKeepsClearOfTheCardsAndShowsWholeAfterThem) {
+    const auto& modes =
+        dynamic_cast<const SelectGameModeWindow&>(*UIManager::Instance().GetWindow(WindowType::SelectGameMode));
+    for (const char* size : {"540x960", "540x1260", "1280x720"}) {
+        Play(fmt::format("resize {}\nwait 0.3\ntap LowerButtons/Battle\nwait 0.8", size));
+        Announce(Tier(Enemies, 0));
+        int shown = 0;
+        Runs("wait 0", 3, [&](bool) {
+            ++shown;
+            for (const Ref<RectTransform>& card : modes.Cards())
+                if (const auto area = Canvases::Instance().VisibleArea(card->GetObject()))
+                    EXPECT_FALSE(Banner()->Overlaps(Grown(*area, Theme::Gap * Scale() - 1)))
+                        << card->GetObject().Name << " at " << size;
+        });
+        Play("tap SelectGameMode/Header/Close");
+        if (shown < 140) {
+            Game.Until([] { return Banner().has_value(); }, 2, "the banner after the modes");
+            EXPECT_GT(ShowSeconds(), 2.4f) << "it shows whole after the modes at " << size;
+        }
+        Game.Until([] { return !Service().Introducer.IsAchievementsIntroducing(); }, 4, "the end of the banner");
+    }
 }
 
 TEST_F(AchievementsTest, OverAMenuScreenABannerCoversNoTitleBadgeOrBubbleNorAnyButtonGreyedOrNot) {

@@ -2,13 +2,16 @@
 
 #include "boosters/tutorial/BoostersTutorial.h"
 #include "data/config/MasterConfig.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/RectTransform.h"
+#include "hangar/merge/MergeDeskView.h"
 #include "hangar/merge/MergeManager.h"
 #include "hangar/robot/RobotViewStats.h"
 #include "match/announcers/AnnouncersService.h"
 #include "match/hud/GameplayWindow.h"
 #include "match/hud/NamePlates.h"
 #include "match/results/BaseWinScreenWindow.h"
+#include "match/selection/SelectGameModeWindow.h"
 #include "progression/achievements/AchievementsIntroducer.h"
 #include "progression/achievements/AchievementsService.h"
 #include "progression/achievements/AchievementsView.h"
@@ -16,6 +19,7 @@
 #include "progression/battle_pass/BattlePassManager.h"
 #include "progression/battle_pass/BattlePassTutorial.h"
 #include "progression/battle_pass/ConfigBattlePassManager.h"
+#include "ui/theme/Theme.h"
 #include "ui/windows/CurrencyGroup.h"
 #include "ui/windows/UIManager.h"
 
@@ -46,25 +50,45 @@ Composition::AchievementParts Composition::CreateAchievementParts() {
 }
 
 // Besides every button, greyed or not, and the titles, badges and bubbles, a banner keeps clear of the currencies, the
-// robot's figures on the merge screen, and of what the player follows in a battle and looks for on a result: the clock
-// and scores, their own row. Where it can, it keeps clear of what the window beneath it writes too, but for a battle's,
-// whose words come and go, and a result's, whose title it may cover. It stands back while a tutorial points at
-// something.
+// robot's figures and the parts on the merge grid, the cards of the modes, and of what the player follows in a battle
+// and looks for on a result: the clock and scores, the kill feed with all the rows that it may show, the countdown,
+// their own row. Where it can, it keeps clear of what the window beneath it writes too, but for a battle's, whose words
+// come and go, and a result's, whose title it may cover. It stands back while a tutorial points at something or a
+// popup shows, and comes in only while no window animates.
 void Composition::KeepBannersClear(AchievementIntroducePanel& banner) const {
     banner.StandBackWhile([ui = Ref<UIManager>(*_ui)] { return ui && ui->IsTutorialShown(); });
+    banner.StandBackWhile([ui = Ref<UIManager>(*_ui)] {
+        return ui && std::ranges::any_of(ui->Windows(), [](const Ref<WindowBase>& window) {
+                   return window->IsVisible() &&
+                          window->GetCanvas().SortingOrder() > AchievementIntroducePanel::SortingOrder;
+               });
+    });
+    banner.ComeInOnlyWhile([ui = Ref<UIManager>(*_ui)] { return ui && !ui->AnimatesWindows(); });
     banner.KeepClearOfWritingIn([ui = Ref<UIManager>(*_ui)]() -> GameObject* {
         using enum WindowType;
-        const WindowType type = ui ? ui->CurrentWindow() : None;
+        WindowBase* window = ui ? ui->FrontWindow() : nullptr;
+        const WindowType type = window ? window->Type : None;
         if (type == None || type == Gameplay || type == Victory || type == VictoryTeamDeathMatch || type == GameOver)
             return nullptr;
-        WindowBase* window = ui->GetWindow(type);
-        return window ? &window->GetObject() : nullptr;
+        return &window->GetObject();
     });
     banner.KeepClearOf(RectTransform::Of(*_ui->_currencyGroup->RootPanel));
     banner.KeepClearOfAreas([] {
         const MergeManager* merge = MergeManager::TryInstance();
         return merge && merge->RobotViewStats ? merge->RobotViewStats->WrittenAreas() : std::vector<Rect>();
     });
+    banner.KeepClearOfAreas([ui = Ref<UIManager>(*_ui)] {
+        const MergeManager* merge = MergeManager::TryInstance();
+        const WindowBase* front = ui ? ui->FrontWindow() : nullptr;
+        return merge && merge->Desk && front && front->Type == WindowType::MergeScreen ? merge->Desk->CellAreas()
+                                                                                       : std::vector<Rect>();
+    });
+    auto& modes = dynamic_cast<SelectGameModeWindow&>(*_ui->GetWindow(WindowType::SelectGameMode));
+    banner.KeepClearOf([window = Ref<SelectGameModeWindow>(
+                            modes)] { return window ? window->Cards() : std::span<const Ref<RectTransform>>(); },
+                       Theme::Gap);
+    banner.KeepClearOf(_ui->GetView<GameplayWindow>().KillFeed(), false, Theme::Gap);
+    banner.KeepClearOf(RectTransform::Of(*Ref(_ui->GetObject().FindChild("Countdown"))), true, Theme::Gap);
     banner.KeepClearOf([plates = _ui->GetView<GameplayWindow>().Plates] {
         return plates ? plates->KeptClear() : std::span<const Ref<RectTransform>>();
     });

@@ -61,4 +61,22 @@ Vec2 MergeDeskView::ToScreen(const Transform& onDesk) const {
     return _mergeGridCamera->WorldToScreenPoint(onDesk.Position());
 }
 
+std::vector<Rect> MergeDeskView::CellAreas() const {
+    std::vector<Rect> areas;
+    if (!GetObject().IsActiveInHierarchy() || !_mergeGrid)
+        return areas;
+    const Vec2 half = MergeGridCell::Pitch / 2.0f;
+    for (const MergeGridCell* cell : _mergeGrid->GetObject().GetComponentsInChildren<MergeGridCell>()) {
+        const Vec3 middle = cell->GetTransform().Position();
+        Rect area{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+        for (const Vec2 corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
+            const Vec3 point =
+                _mergeGridCamera->WorldToScreenPoint(middle + Vec3(corner.x * half.x, 0, corner.y * half.y));
+            area = {glm::min(area.Min, Vec2(point)), glm::max(area.Max, Vec2(point))};
+        }
+        areas.push_back(area);
+    }
+    return areas;
+}
+
 } // namespace QuorvexGames::Valdrune

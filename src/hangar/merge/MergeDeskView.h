@@ -65,6 +65,8 @@ public:
     /// Where a part that is carried at that point of the screen is: high enough to pass over all the others.
     Vec3 CarryingPoint(Vec2 screenPoint) const;
     Vec2 ToScreen(const Transform& onDesk) const;
+    /// Where each cell of the grid shows, in screen pixels: what a finger may take a part from.
+    std::vector<Rect> CellAreas() const;
 
 private:
     void OnCreate() override;

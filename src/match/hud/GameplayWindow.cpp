@@ -97,6 +97,10 @@ TeamKillCounter& GameplayWindow::KillCounterOf(int team) const {
     return team == 1 ? *_currentTimePanelView->_teamAKillCounter : *_currentTimePanelView->_teamBKillCounter;
 }
 
+RectTransform& GameplayWindow::KillFeed() const {
+    return RectTransform::Of(*_killInfoContainer);
+}
+
 void GameplayWindow::AddKillInfo(const KillInfoModel& model) {
     KillInfo& row = _killInfoPool->Take();
     row.GetTransform().SetParent(&*_killInfoContainer, Keep::Local);

@@ -58,6 +58,8 @@ public:
     /// In screen pixels: where each row of the kill feed stands, at its place in the column however far it has slid in
     /// or out, and where the next row will come, as wide as a row may be. Nothing while the window is hidden.
     void FeedPlaces(std::vector<Rect>& rows, Rect& next) const;
+    /// Where the rows of the kill feed show, as many as it holds.
+    RectTransform& KillFeed() const;
 
 private:
     friend class Single<GameplayWindow>;

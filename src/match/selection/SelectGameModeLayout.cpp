@@ -92,8 +92,11 @@ SelectGameModeWindow& SelectGameModeWindow::Build(GameObject& root) {
     for (const auto& [mode, color] : {std::pair{GameMode::DeathMatch, Theme::Danger},
                                       {GameMode::TeamDeathMatch, Theme::Ad},
                                       {GameMode::ResourceBrawl, Theme::Premium}})
-        window._panels.emplace_back(
-            GameModePanel::Build(Ui::Group(panels, std::string(EnumName(mode))).GetObject(), mode, color));
+        window._cards.emplace_back(
+            RectTransform::Of(window._panels
+                                  .emplace_back(GameModePanel::Build(
+                                      Ui::Group(panels, std::string(EnumName(mode))).GetObject(), mode, color))
+                                  ->GetObject()));
     return window;
 }
 

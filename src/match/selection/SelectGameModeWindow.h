@@ -12,6 +12,8 @@ public:
     SelectGameModeWindow() : Window(WindowType::SelectGameMode) {}
 
     static SelectGameModeWindow& Build(GameObject& root);
+    /// A card for each mode.
+    std::span<const Ref<RectTransform>> Cards() const { return _cards; }
 
 private:
     void OnFirstFrame() override;
@@ -19,6 +21,7 @@ private:
     void OnClosed() override;
 
     std::vector<Ref<GameModePanel>> _panels;
+    std::vector<Ref<RectTransform>> _cards;
 };
 
 } // namespace QuorvexGames::Valdrune

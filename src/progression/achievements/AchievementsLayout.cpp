@@ -67,7 +67,6 @@ AchievementsItemView& AchievementsItemView::Build(GameObject& root) {
 }
 
 AchievementIntroducePanel& AchievementIntroducePanel::Build(GameObject& root, float seconds) {
-    constexpr int SortingOrder = 760; // Above the tutorials' mask and hand.
     constexpr float SlideSeconds = 0.3f;
     auto& panel = root.AddComponent<AchievementIntroducePanel>();
     root.AddComponent<Canvas>().SetSortingOrder(SortingOrder);
@@ -104,16 +103,17 @@ AchievementIntroducePanel& AchievementIntroducePanel::Build(GameObject& root, fl
     return panel;
 }
 
-void AchievementIntroducePanel::KeepClearOf(RectTransform& widget, bool eachChild) {
-    _keptClear.push_back({widget, eachChild, {}, {}});
+void AchievementIntroducePanel::KeepClearOf(RectTransform& widget, bool eachChild, float margin) {
+    _keptClear.push_back({widget, eachChild, {}, {}, margin});
 }
 
-void AchievementIntroducePanel::KeepClearOf(std::function<std::span<const Ref<RectTransform>>()> widgets) {
-    _keptClear.push_back({{}, false, std::move(widgets), {}});
+void AchievementIntroducePanel::KeepClearOf(std::function<std::span<const Ref<RectTransform>>()> widgets,
+                                            float margin) {
+    _keptClear.push_back({{}, false, std::move(widgets), {}, margin});
 }
 
 void AchievementIntroducePanel::KeepClearOfAreas(std::function<std::vector<Rect>()> areas) {
-    _keptClear.push_back({{}, false, {}, std::move(areas)});
+    _keptClear.push_back({{}, false, {}, std::move(areas), 0});
 }
 
 void AchievementIntroducePanel::KeepClearOfWritingIn(std::function<GameObject*()> window) {
@@ -124,24 +124,42 @@ void AchievementIntroducePanel::StandBackWhile(std::function<bool()> holds) {
     _standsBackWhile.push_back(std::move(holds));
 }
 
+void AchievementIntroducePanel::ComeInOnlyWhile(std::function<bool()> holds) {
+    _comesInOnlyWhile.push_back(std::move(holds));
+}
+
 bool AchievementIntroducePanel::StandsBack() const {
-    return std::ranges::any_of(_standsBackWhile, [](const std::function<bool()>& holds) { return holds(); });
+    if (std::ranges::any_of(_standsBackWhile, [](const std::function<bool()>& holds) { return holds(); }))
+        return true;
+    // Behind an ad, or whatever else hides the whole screen, it would play unseen.
+    const std::vector<ShownGraphic> shown = Canvases::Instance().Shown(false);
+    const int order = GetObject().GetComponent<Canvas>()->SortingOrder();
+    return !shown.empty() && shown.front().CoversScreen() && shown.front().SortingOrder > order;
+}
+
+bool AchievementIntroducePanel::MayComeIn() const {
+    return std::ranges::all_of(_comesInOnlyWhile, [](const std::function<bool()>& holds) { return holds(); });
+}
+
+GameObject* AchievementIntroducePanel::WritingWindow() const {
+    GameObject* window = _writingIn ? _writingIn() : nullptr;
+    return window && window->IsActiveInHierarchy() ? window : nullptr;
 }
 
 std::vector<Rect> AchievementIntroducePanel::Areas(std::span<const ScreenItem> items, bool swollen) const {
     const RectTransform& screen = RectTransform::Of(GetObject());
     const Rect bounds = screen.LocalRect();
     std::vector<Rect> areas;
-    const auto push = [&](Rect shown) {
+    const auto push = [&](Rect shown, float margin = 0) {
         const Rect area{screen.ScreenToLocal(shown.Min), screen.ScreenToLocal(shown.Max)};
-        const Vec2 swell = swollen ? area.Size() * Swell : Vec2(0);
+        const Vec2 swell = (swollen ? area.Size() * Swell : Vec2(0)) + margin;
         areas.push_back({area.Min - swell, area.Max + swell});
     };
-    const auto add = [&](GameObject& object) {
+    const auto add = [&](GameObject& object, float margin = 0) {
         if (IsPassing(object))
             return;
         if (const auto shown = Canvases::Instance().VisibleArea(object))
-            push(*shown);
+            push(*shown, margin);
     };
     // Whatever the player may press, greyed or not, but for the areas that take touches all over a screen; and the
     // titles, badges and bubbles, whole.
@@ -168,22 +186,22 @@ std::vector<Rect> AchievementIntroducePanel::Areas(std::span<const ScreenItem> i
         if (kept.Widgets)
             for (const Ref<RectTransform>& widget : kept.Widgets())
                 if (widget)
-                    add(widget->GetObject());
+                    add(widget->GetObject(), kept.Margin);
         if (!kept.Widget)
             continue;
         if (!kept.EachChild)
-            add(kept.Widget->GetObject());
+            add(kept.Widget->GetObject(), kept.Margin);
         else
             for (const Transform* child : kept.Widget->GetTransform().Children())
-                add(child->GetObject());
+                add(child->GetObject(), kept.Margin);
     }
     return areas;
 }
 
 std::vector<Rect> AchievementIntroducePanel::WrittenAreas(std::span<const ScreenItem> items) const {
     std::vector<Rect> areas;
-    GameObject* window = _writingIn ? _writingIn() : nullptr;
-    if (!window || !window->IsActiveInHierarchy())
+    GameObject* window = WritingWindow();
+    if (!window)
         return areas;
     const RectTransform& screen = RectTransform::Of(GetObject());
     const Rect bounds = screen.LocalRect();
@@ -194,7 +212,9 @@ std::vector<Rect> AchievementIntroducePanel::WrittenAreas(std::span<const Screen
     };
     // The words where they are drawn, rather than all the room that their labels leave them, and neither those nor the
     // icons that a panel covers, such as the far end of a list.
-    const std::vector<ShownGraphic> graphics = Canvases::Instance().Shown(false);
+    std::vector<ShownGraphic> graphics = Canvases::Instance().Shown(false);
+    std::erase_if(graphics,
+                  [this](const ShownGraphic& shown) { return IsWithin(&shown.Target->GetObject(), GetObject()); });
     for (const ScreenItem& item : items)
         if (Label* label = item.IsControl || !IsWithin(item.Object, *window) || IsPassing(*item.Object)
                                ? nullptr
@@ -288,61 +308,113 @@ Rect AchievementIntroducePanel::AreaOf(const Place& place) const {
     return {{middle - place.Width / 2, top - place.Height}, {middle + place.Width / 2, top}};
 }
 
+bool AchievementIntroducePanel::IsClear(const Place& place, std::span<const Rect> areas,
+                                        std::span<const Rect> written) const {
+    const Rect area = AreaOf(place);
+    // As `FindPlace` judges it: words and icons may reach into its rims.
+    return std::ranges::none_of(areas, std::bind_front(Overlap, area)) &&
+           2 * HalfWidthBeside(written, area.Max.y, place.Height, -Gap) >= place.Width - Touch;
+}
+
 void AchievementIntroducePanel::Look() {
-    constexpr double LookEvery = 0.2; // Real seconds, and as long as what it keeps clear of must stand still.
     if (_lookedAt >= 0 && Time::RealNow() < _lookedAt + LookEvery)
         return;
     _lookedAt = Time::RealNow();
-    if (StandsBack()) {
+    // A player who goes from window to window sees none of them for long: it comes in on one that has been in front,
+    // with nothing animating, for a moment.
+    if (StandsBack() || !MayComeIn() || _lookedAt < _frontSince + ComeInAfter) {
         _lastLooked.reset();
         return;
     }
     const std::vector<ScreenItem> items = Canvases::Instance().Describe();
-    std::vector<Rect> areas = Areas(items, true);
+    std::vector<Rect> areas = Areas(items, true), written = WrittenAreas(items);
+    GameObject* window = WritingWindow();
     // Only what stands still shows where it will stay: a window that pops or slides in has not come to rest, nor a row
-    // that grows. A pulse stays within the swell.
+    // that grows, nor a list that scrolls. A pulse stays within the swell.
     const auto isStill = [](const Rect& now, const Rect& before) {
         const Vec2 room = glm::max(now.Size(), before.Size()) * Swell + 1.0f;
         return glm::all(glm::lessThanEqual(glm::abs(now.Min - before.Min), room)) &&
                glm::all(glm::lessThanEqual(glm::abs(now.Max - before.Max), room));
     };
-    const bool isSettled =
-        _lastLooked && _lastLooked->size() == areas.size() && std::ranges::equal(areas, *_lastLooked, isStill);
-    if (isSettled)
-        _place = FindPlace(areas, WrittenAreas(items));
+    const bool isSettled = _lastLooked && window == _lookedOn && _lastLooked->size() == areas.size() &&
+                           std::ranges::equal(areas, *_lastLooked, isStill) && written.size() == _lastWritten.size() &&
+                           std::ranges::equal(written, _lastWritten, isStill);
+    if (isSettled) {
+        _place = FindPlace(areas, written);
+        _placedOn = window;
+        _isJudging = false;
+    }
     _lastLooked = std::move(areas);
+    _lastWritten = std::move(written);
+    _lookedOn = window;
+}
+
+bool AchievementIntroducePanel::KeepsPlace(bool isLeaving) {
+    const std::vector<ScreenItem> items = Canvases::Instance().Describe();
+    // Another window in front: the place is judged again on it, what it writes included, until it has come to rest.
+    // The window that a banner came in on has been judged already.
+    if (GameObject* window = WritingWindow(); window != _placedOn) {
+        _placedOn = window;
+        _isJudging = true;
+        _restsSince = -1;
+    }
+    const std::vector<Rect> written = _isJudging ? WrittenAreas(items) : std::vector<Rect>();
+    if (StandsBack() || !IsClear(*_place, Areas(items, false), written)) {
+        // It never moves: where what it keeps clear of comes under it, it goes, and shows whole again later.
+        if (!isLeaving || !_wasSeen)
+            Withdraw();
+        _place.reset();
+        _banner->GetObject().SetActive(false);
+        return false;
+    }
+    // Until the window has stood still for a look, as one that it comes in on.
+    if (!MayComeIn())
+        _restsSince = -1;
+    else if (_restsSince < 0)
+        _restsSince = Time::RealNow();
+    else if (_isJudging && Time::RealNow() >= _restsSince + LookEvery)
+        _isJudging = false;
+    return true;
+}
+
+void AchievementIntroducePanel::OnLateUpdate() {
+    if (GameObject* window = WritingWindow(); window != _front || !MayComeIn()) {
+        _front = window;
+        _frontSince = Time::RealNow();
+    }
+    // A window that opens or closes in this frame, after the banner was posed, is judged before the frame is drawn.
+    if (_place && !_isWithdrawn && _banner->GetObject().IsActiveSelf())
+        KeepsPlace(_isLeaving);
 }
 
 void AchievementIntroducePanel::Pose(float shown, bool isLeaving) {
     const auto hide = [this] { _banner->GetObject().SetActive(false); };
+    _isLeaving = isLeaving;
     if (shown <= 0) { // Before its show, or after it.
         _place.reset();
         _lastLooked.reset();
+        _lastWritten.clear();
         _lookedAt = -1;
-        _isWithdrawn = false;
+        _isWithdrawn = _isJudging = _wasSeen = false;
         Wait(false);
         return hide();
     }
     if (_isWithdrawn)
         return hide();
     if (!_place) {
-        // One on its way in waits for room; one whose place was taken on its way out has been seen whole.
+        // One on its way in waits for room; one whose place was taken on its way out has been seen whole, and one that
+        // never found a place before its way out comes again.
         if (!isLeaving)
             Look();
+        else if (!_wasSeen)
+            return Withdraw();
         Wait(!_place && !isLeaving);
         if (!_place)
             return hide();
-    } else if (StandsBack() || std::ranges::any_of(Areas(Canvases::Instance().Describe(), false),
-                                                   std::bind_front(Overlap, AreaOf(*_place)))) {
-        // It never moves: where what it keeps clear of comes under it, it goes, and shows whole again later.
-        _place.reset();
-        if (!isLeaving) {
-            _isWithdrawn = true;
-            Animator->SetBool(ShowFlag, false);
-            Withdrawn.Raise();
-        }
-        return hide();
+    } else if (!KeepsPlace(isLeaving)) {
+        return;
     }
+    _wasSeen = true;
     _banner->GetObject().SetActive(true);
     // Below a widget it fades in and out where it is, rather than pass over that widget.
     const bool fades = _place->Clearance > 0;
@@ -389,6 +461,15 @@ void AchievementIntroducePanel::FitWords() {
     Description->GetObject().SetActive(false);
     _line->GetObject().SetActive(true);
     _line->SetText(Markup::Colored(_fittedTitle, Theme::Main) + "  " + _fittedDescription);
+}
+
+void AchievementIntroducePanel::Withdraw() {
+    _place.reset();
+    _isWithdrawn = true;
+    Wait(false);
+    _banner->GetObject().SetActive(false);
+    Animator->SetBool(ShowFlag, false);
+    Withdrawn.Raise();
 }
 
 void AchievementIntroducePanel::Wait(bool waits) {

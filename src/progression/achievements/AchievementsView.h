@@ -33,16 +33,22 @@ public:
 /// them: it comes in at the top where they leave room, or else below one of them, narrower between those at the sides.
 /// Of those places it takes the first that hides nothing written in the window beneath it, or else the one that cuts
 /// the fewest words or icons in two and hides the least. What passes over the screens, as the markers of earnings and
-/// the rows of the kill feed that come from pools, counts for none of it. It comes in only once what it keeps clear of
-/// has stood still for a look. Where no place is free, or while it stands back, it waits out of sight, and its time
-/// stands still. Should what it keeps clear of come under it, or should it have to stand back, it goes, and is shown
-/// whole again later. It takes no touches.
+/// the rows of the kill feed that come from pools, counts for none of it. It comes in only on a window that has come
+/// to rest, once what it keeps clear of and what that window writes have stood still for a look. Where no place is
+/// free, or while it stands back, it waits out of sight, and its time stands still. When another window comes in front
+/// of the one that it came in on, its place is judged again on that one until it has come to rest. Should what it
+/// keeps clear of come under it, should the window in front write where it lies, or should it have to stand back, it
+/// goes, and is shown whole again later; so is one that was never seen in its place. It lies under the popups, and
+/// takes no touches.
 class AchievementIntroducePanel final : public Component {
 public:
     static constexpr const char* ShowFlag = "IsShow";
     static constexpr float Height = 146, FullWidth = 1040, LeastWidth = 640, Gap = 8; ///< Canvas units.
     /// Where the full height finds no room, as between the pass's bar and the robot's figures on the merge screen.
     static constexpr float CompactHeight = 100;
+    /// Over the screens, the mode window and a result; under the popups, which dim it with the rest, and under the
+    /// tutorials' mask.
+    static constexpr int SortingOrder = 290;
 
     Ref<Engine::Animator> Animator;
     Ref<Label> Title, Description;
@@ -53,10 +59,10 @@ public:
 
     static AchievementIntroducePanel& Build(GameObject& root, float seconds);
     /// While that widget shows, the banner covers no part of it; with `eachChild`, no part of each of its children that
-    /// shows, which suits a column of buttons with room to spare.
-    void KeepClearOf(RectTransform& widget, bool eachChild = false);
+    /// shows, which suits a column of buttons with room to spare. It keeps `margin` canvas units from it besides.
+    void KeepClearOf(RectTransform& widget, bool eachChild = false, float margin = 0);
     /// Of each of the widgets that it answers, as they are at the time.
-    void KeepClearOf(std::function<std::span<const Ref<RectTransform>>()> widgets);
+    void KeepClearOf(std::function<std::span<const Ref<RectTransform>>()> widgets, float margin = 0);
     /// Of each of the areas that it answers, in screen pixels, such as the written parts of a panel in the world.
     void KeepClearOfAreas(std::function<std::vector<Rect>()> areas);
     /// Where it can, of the texts and icons of the window that it answers, as the window is at the time: of what the
@@ -65,10 +71,16 @@ public:
     /// While that holds, it shows nowhere: a tutorial that points at something has the screen to itself, and whatever
     /// its mask covers will take touches again when the step ends.
     void StandBackWhile(std::function<bool()> holds);
+    /// A show comes in only while that holds, as while no window animates in or out; one that shows stays.
+    void ComeInOnlyWhile(std::function<bool()> holds);
     bool IsWaiting() const { return _isWaiting; }
 
 private:
-    static constexpr float Inset = 4;              ///< From the top of the screen.
+    static constexpr float Inset = 4; ///< From the top of the screen.
+    /// Real seconds, and as long as what it keeps clear of must stand still.
+    static constexpr double LookEvery = 0.2;
+    /// Real seconds for which the window in front must have rested before a show comes in on it.
+    static constexpr double ComeInAfter = 0.3;
     static constexpr float LargestControl = 0.25f; ///< Of the screen: a larger one takes touches all over a screen.
     /// Of an area's size, on each side: as much as a pulse or a bounce makes a widget grow.
     static constexpr float Swell = 0.04f;
@@ -83,9 +95,12 @@ private:
         bool EachChild = false;
         std::function<std::span<const Ref<RectTransform>>()> Widgets; ///< In place of one.
         std::function<std::vector<Rect>()> Areas;                     ///< Likewise.
+        float Margin = 0;                                             ///< Canvas units around each.
     };
 
+    /// Whether it has to stand back: for a tutorial, or for whatever covers the whole screen over it, as an ad does.
     bool StandsBack() const;
+    bool MayComeIn() const;
     /// The highest place that covers none of the widgets, with the banner in the middle of the screen: at its full
     /// height where it has room, or else compact.
     /// Of those, the first that hides none of `written`, or else the one that cuts the least of it and hides the least.
@@ -102,6 +117,10 @@ private:
     std::pair<float, float> HiddenBy(std::span<const Rect> areas, float top, float height, float half) const;
     /// Where a banner in that place lies, in canvas units.
     Rect AreaOf(const Place& place) const;
+    /// Whether a banner in that place covers none of `areas` and hides none of `written`.
+    bool IsClear(const Place& place, std::span<const Rect> areas, std::span<const Rect> written) const;
+    /// The window whose writing it keeps clear of, or null.
+    GameObject* WritingWindow() const;
     /// Looks for a place now and then, and takes one that is free once what it keeps clear of has stood still.
     void Look();
     /// Shows it as far as `shown` has come in, in its place.
@@ -109,6 +128,11 @@ private:
     /// Its words show whole at its size: the description on one line below the title where that fits, else on two, or
     /// in the compact height after the title on the same two lines.
     void FitWords();
+    /// Whether it may stay in its place; where it may not, it goes.
+    bool KeepsPlace(bool isLeaving);
+    void OnLateUpdate() override;
+    /// It goes at once, and its show is to be played again from its start.
+    void Withdraw();
     void Wait(bool waits);
 
     Ref<RectTransform> _banner, _words;
@@ -118,11 +142,20 @@ private:
     Ref<Transform> _medal;
     Ref<CanvasGroup> _fade;
     std::vector<Kept> _keptClear;
-    std::vector<std::function<bool()>> _standsBackWhile;
+    std::vector<std::function<bool()>> _standsBackWhile, _comesInOnlyWhile;
     std::function<GameObject*()> _writingIn;
     std::optional<Place> _place;                  ///< Chosen as it comes in, for the whole show.
     std::optional<std::vector<Rect>> _lastLooked; ///< What it kept clear of at the last look, while it has no place.
-    double _lookedAt = -1;                        ///< Real seconds; negative before the first look of a show.
+    std::vector<Rect> _lastWritten;               ///< And what the window wrote then.
+    GameObject* _lookedOn = nullptr;              ///< The window of the last look.
+    GameObject* _placedOn = nullptr;              ///< The window in front when its place was last judged.
+    bool _isJudging = false;      ///< Since another window came in front, until that one has come to rest.
+    double _restsSince = -1;      ///< Real seconds: since when no window has moved, while it judges.
+    GameObject* _front = nullptr; ///< The window in front at the last frame.
+    double _frontSince = 0;       ///< Real seconds: since when it has been in front with no window animating.
+    bool _wasSeen = false;        ///< Whether it has shown in its place during this show.
+    bool _isLeaving = false;      ///< As it was last posed.
+    double _lookedAt = -1;        ///< Real seconds; negative before the first look of a show.
     bool _isWaiting = false;
     bool _isWithdrawn = false; ///< Until its show starts again.
 };

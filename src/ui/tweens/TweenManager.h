@@ -101,7 +101,8 @@ public:
     void StopAchievementsIntroduceSequence();
     /// Stops the banners' time while one waits for a place, and lets it run on.
     void HoldAchievementsIntroduceSequence(bool isHeld);
-    /// Takes the banner that plays back to its start, as to the head of the queue: one cut short shows again whole.
+    /// Takes the banner that plays back to its start, as to the head of the queue: one cut short shows again whole. The
+    /// last one, cut on its way out, plays once more.
     void ReplayAchievementsIntroduce();
     /// While banners play or wait.
     bool IsIntroducingAchievements() const { return _achievementsIntroduceSequence.IsActive(); }
@@ -120,7 +121,9 @@ private:
 
     Tween _gemsSequence, _rewardButtonSequence, _achievementsIntroduceSequence;
     std::vector<Tween> _achievementsSequences;
-    float _achievementStart = 0; ///< Seconds into the playing sequence where the banner that plays began.
+    std::vector<Action> _achievementsAgain; ///< For each of those, what queues it anew.
+    float _achievementStart = 0;            ///< Seconds into the playing sequence where the banner that plays began.
+    Action _playingAgain;                   ///< What queues the banner that plays, or played last, anew.
     BigInteger _tempSmoothAddingMoney, _tempSmoothAddingGems; ///< Promised by running counters and not yet credited.
 };
 

@@ -105,6 +105,10 @@ Tween TweenManager::AddAchievementsIntroduceTween(AchievementBanner banner, std:
                                                   std::string title, std::string description, float duration) {
     constexpr float Beat = 0.1f; // Seconds.
     const AnimatorId flag(animationTrigger);
+    _achievementsAgain.emplace_back([this, banner, animationTrigger, title, description, duration] {
+        AddAchievementsIntroduceTween(banner, animationTrigger, title, description, duration);
+        PlayAchievementsIntroduceSequence();
+    });
     return _achievementsSequences.emplace_back(Sequence(banner.Motion)
                                                    .Append(Tweens::Type(banner.Title, title, Beat))
                                                    .AppendCallback([banner, flag, description] {
@@ -125,15 +129,25 @@ Tween TweenManager::PlayAchievementsIntroduceSequence() {
         return _achievementsIntroduceSequence.OnComplete([this] { PlayAchievementsIntroduceSequence(); });
 
     const Sequence master(*this);
-    for (const Tween& banner : std::exchange(_achievementsSequences, {})) {
+    const std::vector<Action> again = std::exchange(_achievementsAgain, {});
+    const std::vector<Tween> banners = std::exchange(_achievementsSequences, {});
+    for (std::size_t index = 0; index < banners.size(); ++index) {
         const float start = master.Duration();
-        master.AppendCallback([this, start] { _achievementStart = start; }).Append(banner);
+        master
+            .AppendCallback([this, start, again = again[index]] {
+                _achievementStart = start;
+                _playingAgain = again;
+            })
+            .Append(banners[index]);
     }
     return _achievementsIntroduceSequence = master;
 }
 
 void TweenManager::ReplayAchievementsIntroduce() {
-    _achievementsIntroduceSequence.Goto(_achievementStart);
+    if (_achievementsIntroduceSequence.IsActive())
+        _achievementsIntroduceSequence.Goto(_achievementStart);
+    else if (const Action again = std::exchange(_playingAgain, {}))
+        again();
 }
 
 void TweenManager::HoldAchievementsIntroduceSequence(bool isHeld) {
@@ -145,6 +159,8 @@ void TweenManager::StopAchievementsIntroduceSequence() {
     _achievementsIntroduceSequence.Kill();
     for (const Tween& banner : std::exchange(_achievementsSequences, {}))
         banner.Kill();
+    _achievementsAgain.clear();
+    _playingAgain = {};
 }
 
 } // namespace QuorvexGames::Valdrune

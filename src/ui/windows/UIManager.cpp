@@ -61,6 +61,14 @@ WindowBase* UIManager::GetWindow(WindowType type) const {
     return found == _windows.end() ? nullptr : found->Get();
 }
 
+WindowBase* UIManager::FrontWindow() const {
+    WindowBase* front = nullptr;
+    for (const auto& window : _windows) // Of equal orders, the later one is drawn over.
+        if (window->IsVisible() && (!front || window->GetCanvas().SortingOrder() >= front->GetCanvas().SortingOrder()))
+            front = window.Get();
+    return front;
+}
+
 bool UIManager::ShowsOnly(WindowType type) const {
     bool isShown = false;
     for (const auto& window : _windows)

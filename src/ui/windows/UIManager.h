@@ -62,6 +62,8 @@ public:
     const std::vector<Ref<WindowBase>>& Windows() const { return _windows; }
     /// The first window of that type or class, or null.
     WindowBase* GetWindow(WindowType type) const;
+    /// The visible window that is drawn over the other visible ones, or null.
+    WindowBase* FrontWindow() const;
     /// Whether that window is visible and no other is, popups that show themselves included.
     bool ShowsOnly(WindowType type) const;
     template <class T>
@@ -86,6 +88,8 @@ public:
     /// Input is also blocked while any window is registered.
     void RegisterTweenWindow(WindowBase& window);
     void UnregisterTweenWindow(WindowBase& window);
+    /// Whether a window animates in or out now.
+    bool AnimatesWindows() const { return !_tweeningWindows.empty(); }
 
     /// Credits the difference while the counter runs; a currency without a counter is credited at once.
     void UpdateCoinsAndGemsValuesInMenu(MoneyType moneyType, const BigInteger& currentValue, const BigInteger& endValue,
