@@ -95,7 +95,6 @@ void CallTimes::Install() {
     Wrap(system.Write, "write");
     Wrap(system.Close, "close");
     Wrap(system.Rename, "rename");
-    Wrap(system.Remove, "remove");
     Wrap(system.MakeFolder, "make folder");
     Wrap(system.Open, "open");
     Wrap(system.Read, "read");
