@@ -198,7 +198,7 @@ TEST_F(AchievementsTest, EachModeCountsTowardsItsOwn) {
 TEST_F(AchievementsTest, BannersAndAnnouncersTakeTurnsAndMenuBannersWaitForTheMenu) {
     EnterQuietMatch(GameMode::DeathMatch);
     Kill(Foe(0), Me()); // With a single hit, which is shown in matches.
-    Game.Wait(0.6f);
+    Game.Wait(0.9f);    // Once the kill feed has made room.
     EXPECT_EQ(TextOf("Banner/Column/Title"), "One and done");
 
     auto& announcers = ServicesProcessor::Instance().Get<AnnouncersService>();
@@ -282,7 +282,7 @@ TEST_F(AchievementsTest, ABannerOnTheMergeScreenOrInABattleCoversNothingThatCanB
         EnterQuietMatch(GameMode::TeamDeathMatch);
         Service().Introducer.CacheAchievement(Tier(Enemies, 1), true);
         Service().Introducer.ShowGameplayAchievements();
-        Game.Wait(0.6f);
+        Game.Wait(0.9f); // The kill feed makes room first.
         ExpectClear(fmt::format("in a battle at {}", size), false);
         int widgets = 0; // The clock, the scores and the rest that the plates keep clear of.
         for (const Ref<RectTransform>& widget : GameplayWindow::Current().Plates->KeptClear())
@@ -600,27 +600,65 @@ TEST_F(AchievementsTest, ABannerThatSomethingHidesWholeGoesAndShowsWholeAfterIt)
     EXPECT_GT(ShowSeconds(), 2.4f) << "it shows whole";
 }
 
-TEST_F(AchievementsTest, InABattleABannerKeepsClearOfTheKillFeedAndTheCountdown) {
+TEST_F(AchievementsTest, InABattleABannerStandsBelowTheClockAndTheFeedMakesRoomBelowItSmoothly) {
     for (const char* size : {"540x960", "540x1260", "1280x720"}) {
         Play(fmt::format("resize {}\nwait 0.3", size));
         EnterQuietMatch(GameMode::DeathMatch);
         for (int kill = 1; kill < 4; ++kill)
             Kill(Foe(kill), kill == 2 ? Foe(0) : Me());
+        Game.Wait(0.1f);
+        const RectTransform& feed = GameplayWindow::Current().KillFeed();
+        const Rect home = feed.WorldRect();
+        // The lowest edge of the clock and the scores, and of what stands beside them at the top.
+        float below = Screen().Max.y;
+        for (const Ref<RectTransform>& widget : GameplayWindow::Current().Plates->KeptClear())
+            if (const auto shown = Canvases::Instance().VisibleArea(widget->GetObject());
+                shown && !widget->GetObject().GetComponentInParent<KillInfo>() && shown->Min.y > Screen().Center().y)
+                below = std::min(below, shown->Min.y);
+        ASSERT_LT(below, Screen().Max.y) << size;
+
         Service().Introducer.CacheAchievement(Tier(Enemies, 1), true);
         Service().Introducer.ShowGameplayAchievements();
-        // Clear of all the rows that the feed may show, not only of those that show now.
-        int rows = 0;
-        const std::vector<int> runs = Runs("wait 0", 1.5f, [&](bool) {
-            const auto feed = Canvases::Instance().VisibleArea(GameplayWindow::Current().KillFeed().GetObject());
-            ASSERT_TRUE(feed) << size;
-            EXPECT_FALSE(Banner()->Overlaps(Grown(*feed, Theme::Gap * Scale() - 1))) << "the feed at " << size;
+        int rows = 0, frames = 0;
+        float lastY = home.Max.y, largestStep = 0, lowest = home.Max.y;
+        Game.AfterFrame = [&] {
+            const Rect column = feed.WorldRect();
+            largestStep = std::max(largestStep, std::abs(column.Max.y - lastY));
+            lastY = column.Max.y;
+            lowest = std::min(lowest, column.Max.y);
+            const auto banner = Banner();
+            if (!banner)
+                return;
+            ++frames;
+            EXPECT_LE(banner->Max.y, below + 1) << "below the clock and the scores at " << size;
+            EXPECT_GE(banner->Max.y, below - 3 * Theme::Gap * Scale()) << "directly below them at " << size;
+            EXPECT_LE(column.Max.y, banner->Min.y + 1) << "the feed below the banner at " << size;
             for (KillInfo* row : Scene::Instance().FindAll<KillInfo>())
                 if (const auto plate = Canvases::Instance().VisibleArea(row->Plate().GetObject()); plate && ++rows)
                     EXPECT_FALSE(Banner()->Overlaps(*plate)) << "a row of the feed at " << size;
-        });
-        EXPECT_FALSE(runs.empty()) << "the banner shows at " << size;
+        };
+        // Rows come while it shows too; then it plays out, with any banner that those kills bring.
+        for (int frame = 0; !Banner() && frame < 600; ++frame)
+            Game.Wait(1.0f / 60);
+        for (int kill = 4; kill < 6; ++kill)
+            Kill(Foe(kill), Me());
+        for (int frame = 0, quiet = 0; quiet < 90 && frame < 1200; ++frame, quiet = Banner() ? 0 : quiet + 1)
+            Game.Wait(1.0f / 60);
+        Game.AfterFrame = {};
+        EXPECT_GT(frames, 60) << "the banner shows at " << size;
         EXPECT_GE(rows, 2) << size;
+        EXPECT_LT(lowest, home.Max.y - AchievementIntroducePanel::CompactHeight * Scale())
+            << "the feed made room at " << size;
+        EXPECT_LT(largestStep, AchievementIntroducePanel::Height * Scale() / 3)
+            << "the feed moves smoothly at " << size;
+        EXPECT_NEAR(feed.WorldRect().Max.y, home.Max.y, 0.5f) << "the feed back in its place at " << size;
 
+        // A banner that shows as the countdown comes keeps clear of it too, or goes.
+        Service().Introducer.CacheAchievement(Tier(Enemies, 2), true);
+        Service().Introducer.ShowGameplayAchievements();
+        for (int frame = 0; !Banner() && frame < 300; ++frame)
+            Game.Wait(1.0f / 60);
+        ASSERT_TRUE(Banner()) << size;
         UIManager::Instance().Countdown(3, "Time is running out!", MatchCountDownType::End);
         Runs("wait 0", 1, [&](bool) {
             for (const char* part : {"Countdown/Title", "Countdown/Digit"})

@@ -87,7 +87,9 @@ void Composition::KeepBannersClear(AchievementIntroducePanel& banner) const {
     banner.KeepClearOf([window = Ref<SelectGameModeWindow>(
                             modes)] { return window ? window->Cards() : std::span<const Ref<RectTransform>>(); },
                        Theme::Gap);
-    banner.KeepClearOf(_ui->GetView<GameplayWindow>().KillFeed(), false, Theme::Gap);
+    // In a battle it stands below the clock and the scores, and the kill feed makes room below it.
+    banner.MakeRoomWith([window = Ref<GameplayWindow>(_ui->GetView<GameplayWindow>())](
+                            const std::optional<Rect>& area) { return !window || window->MakeRoomFor(area); });
     banner.KeepClearOf(RectTransform::Of(*Ref(_ui->GetObject().FindChild("Countdown"))), true, Theme::Gap);
     banner.KeepClearOf([plates = _ui->GetView<GameplayWindow>().Plates] {
         return plates ? plates->KeptClear() : std::span<const Ref<RectTransform>>();

@@ -15,6 +15,7 @@
 #include "match/team/TeamMatchConfigManager.h"
 #include "services/feedback/FeedbackPlayer.h"
 #include "ui/outside/HouseAdView.h"
+#include "ui/theme/Theme.h"
 #include "ui/windows/UIManager.h"
 
 namespace QuorvexGames::Valdrune {
@@ -27,6 +28,8 @@ void GameplayWindow::OnCreate() {
 void GameplayWindow::OnVisibilityChanged(bool isVisible) {
     if (!isVisible && _killInfoPool)
         _killInfoPool->Clear();
+    if (!isVisible)
+        MakeRoomFor(std::nullopt);
     // The ad banner at the bottom is drawn over the battle too.
     if (isVisible && !_keepsClearOfBanner)
         if (const auto* ads = Scene::Instance().FindFirst<HouseAdView>()) {
@@ -99,6 +102,42 @@ TeamKillCounter& GameplayWindow::KillCounterOf(int team) const {
 
 RectTransform& GameplayWindow::KillFeed() const {
     return RectTransform::Of(*_killInfoContainer);
+}
+
+bool GameplayWindow::MakeRoomFor(const std::optional<Rect>& area) {
+    float drop = 0;
+    const bool isShown = IsVisible();
+    if (area && isShown) {
+        const RectTransform& column = RectTransform::Of(*_killInfoContainer);
+        const Rect now = column.WorldRect();
+        const float perUnit = now.Height() / std::max(column.LocalRect().Height(), 1.0f);
+        // The column at its own place; where the area comes over it, the column goes a gap below the area.
+        const float top = now.Max.y + _feedDrop * perUnit, bottom = now.Min.y + _feedDrop * perUnit;
+        if (area->Min.y < top && area->Max.y > bottom && area->Min.x < now.Max.x && area->Max.x > now.Min.x)
+            drop = (top - area->Min.y) / perUnit + Theme::Gap;
+    }
+    if (!isShown) {
+        _feedMove.Kill();
+        DropFeed(_feedDropTo = 0);
+        return true;
+    }
+    if (std::abs(drop - _feedDropTo) > 0.5f) {
+        _feedDropTo = drop;
+        _feedMove.Kill();
+        // Back to its place only once the next banner of a run has had time to come, so as not to rise and fall
+        // between them.
+        _feedMove =
+            Tweens::To(
+                *this, [this] { return _feedDrop; }, [this](float units) { DropFeed(units); }, drop, FeedMoveSeconds)
+                .SetEase(Ease::InOutSine)
+                .SetDelay(area ? 0 : FeedStaysSeconds);
+    }
+    return !area || _feedDrop >= _feedDropTo - 0.5f;
+}
+
+void GameplayWindow::DropFeed(float units) {
+    _feedDrop = units;
+    RectTransform::Of(*_killInfoContainer).SetAnchoredY(_feedY - units);
 }
 
 void GameplayWindow::AddKillInfo(const KillInfoModel& model) {

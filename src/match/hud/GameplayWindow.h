@@ -60,9 +60,15 @@ public:
     void FeedPlaces(std::vector<Rect>& rows, Rect& next) const;
     /// Where the rows of the kill feed show, as many as it holds.
     RectTransform& KillFeed() const;
+    /// While something shows over the top of the feed, as the medal banner below the clock and the scores, the feed
+    /// moves down below it, smoothly, and back to its place once it has gone (`area` in screen pixels, or nothing).
+    /// True once the feed stands clear of it, and at once while this window is hidden.
+    bool MakeRoomFor(const std::optional<Rect>& area);
 
 private:
     friend class Single<GameplayWindow>;
+
+    static constexpr float FeedMoveSeconds = 0.25f, FeedStaysSeconds = 0.6f;
 
     struct RatingRow {
         Ref<Label> Place, Name, Points;
@@ -71,6 +77,7 @@ private:
     void BuildRating(GameObject& root);
     void OnCreate() override;
     void OnVisibilityChanged(bool isVisible) override;
+    void DropFeed(float units);
 
     std::vector<TimePanelView> _timePanelViews;
     TimePanelView* _currentTimePanelView = nullptr;
@@ -80,6 +87,9 @@ private:
     std::unique_ptr<IPool<KillInfo>> _killInfoPool;
     bool _keepsClearOfBanner = false; ///< Whether the plates have been told of the ad banner.
     Tween _fade;
+    float _feedY = 0;                     ///< The feed's anchored height at its own place.
+    float _feedDrop = 0, _feedDropTo = 0; ///< Canvas units below it, now and where it is going.
+    Tween _feedMove;
 };
 
 } // namespace QuorvexGames::Valdrune

@@ -95,6 +95,7 @@ GameplayWindow& GameplayWindow::Build(GameObject& root) {
                                     .Size(900, 320)
                                     .At(Anchor::TopLeft, Theme::Margin, -FeedTop)
                                     .Named("KillFeed");
+    window._feedY = RectTransform::Of(*window._killInfoContainer).AnchoredPosition().y;
     auto& announcers =
         AnnouncersView::Build(Ui::Group(root, "Announcers").Size(760, 200).CenterAt(Anchor::Top, 0, -570).GetObject());
     plates.KeepTextsOff([view = Ref<AnnouncersView>(announcers)] { return view ? view->ShownArea() : std::nullopt; });

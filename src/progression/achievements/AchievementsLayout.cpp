@@ -128,6 +128,20 @@ void AchievementIntroducePanel::ComeInOnlyWhile(std::function<bool()> holds) {
     _comesInOnlyWhile.push_back(std::move(holds));
 }
 
+void AchievementIntroducePanel::MakeRoomWith(std::function<bool(const std::optional<Rect>&)> makeRoom) {
+    _makesRoom.push_back(std::move(makeRoom));
+}
+
+bool AchievementIntroducePanel::MakeRoom(const std::optional<Rect>& area) {
+    if (!area && !std::exchange(_hasRoom, false))
+        return true;
+    _hasRoom = area.has_value();
+    bool made = true;
+    for (const auto& makeRoom : _makesRoom)
+        made = makeRoom(area) && made;
+    return made;
+}
+
 bool AchievementIntroducePanel::StandsBack() const {
     if (std::ranges::any_of(_standsBackWhile, [](const std::function<bool()>& holds) { return holds(); }))
         return true;
@@ -365,6 +379,7 @@ bool AchievementIntroducePanel::KeepsPlace(bool isLeaving) {
             Withdraw();
         _place.reset();
         _banner->GetObject().SetActive(false);
+        MakeRoom(std::nullopt);
         return false;
     }
     // Until the window has stood still for a look, as one that it comes in on.
@@ -388,7 +403,10 @@ void AchievementIntroducePanel::OnLateUpdate() {
 }
 
 void AchievementIntroducePanel::Pose(float shown, bool isLeaving) {
-    const auto hide = [this] { _banner->GetObject().SetActive(false); };
+    const auto hide = [this] {
+        _banner->GetObject().SetActive(false);
+        MakeRoom(std::nullopt);
+    };
     _isLeaving = isLeaving;
     if (shown <= 0) { // Before its show, or after it.
         _place.reset();
@@ -414,6 +432,15 @@ void AchievementIntroducePanel::Pose(float shown, bool isLeaving) {
     } else if (!KeepsPlace(isLeaving)) {
         return;
     }
+    // What would lie under it moves away first, and its time stands still meanwhile.
+    const RectTransform& screen = RectTransform::Of(GetObject());
+    const Rect local = screen.LocalRect(), world = screen.WorldRect(), area = AreaOf(*_place);
+    const auto toScreen = [&](Vec2 point) { return world.Min + (point - local.Min) / local.Size() * world.Size(); };
+    if (!MakeRoom(Rect{toScreen(area.Min), toScreen(area.Max)})) {
+        _banner->GetObject().SetActive(false);
+        return Wait(true);
+    }
+    Wait(false);
     _wasSeen = true;
     _banner->GetObject().SetActive(true);
     // Below a widget it fades in and out where it is, rather than pass over that widget.
@@ -468,6 +495,7 @@ void AchievementIntroducePanel::Withdraw() {
     _isWithdrawn = true;
     Wait(false);
     _banner->GetObject().SetActive(false);
+    MakeRoom(std::nullopt);
     Animator->SetBool(ShowFlag, false);
     Withdrawn.Raise();
 }

@@ -73,6 +73,9 @@ public:
     void StandBackWhile(std::function<bool()> holds);
     /// A show comes in only while that holds, as while no window animates in or out; one that shows stays.
     void ComeInOnlyWhile(std::function<bool()> holds);
+    /// Asked, as it is about to show, with where it will lie in screen pixels, and with nothing once it has gone: what
+    /// would lie under it there makes room, and it comes in once each answers that it has.
+    void MakeRoomWith(std::function<bool(const std::optional<Rect>&)> makeRoom);
     bool IsWaiting() const { return _isWaiting; }
 
 private:
@@ -134,6 +137,8 @@ private:
     /// It goes at once, and its show is to be played again from its start.
     void Withdraw();
     void Wait(bool waits);
+    /// Tells those that make room for it where it will lie, or that it has gone; true once all have made room.
+    bool MakeRoom(const std::optional<Rect>& area);
 
     Ref<RectTransform> _banner, _words;
     Ref<Label> _line; ///< The compact form of the title and a long description.
@@ -143,6 +148,8 @@ private:
     Ref<CanvasGroup> _fade;
     std::vector<Kept> _keptClear;
     std::vector<std::function<bool()>> _standsBackWhile, _comesInOnlyWhile;
+    std::vector<std::function<bool(const std::optional<Rect>&)>> _makesRoom;
+    bool _hasRoom = false; ///< Whether those that make room for it were last told where it lies.
     std::function<GameObject*()> _writingIn;
     std::optional<Place> _place;                  ///< Chosen as it comes in, for the whole show.
     std::optional<std::vector<Rect>> _lastLooked; ///< What it kept clear of at the last look, while it has no place.
