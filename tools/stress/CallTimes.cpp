@@ -91,18 +91,7 @@ void CallTimes::Install() {
             !error && !name.empty() && !name.starts_with("..") && name != ".")
             Line(fmt::format("d {} {}\n", entry.path().filename().string(), name));
     }
-    Wrap(system.Create, "create");
-    Wrap(system.Write, "write");
-    Wrap(system.Close, "close");
-    Wrap(system.Rename, "rename");
-    Wrap(system.MakeFolder, "make folder");
-    Wrap(system.Open, "open");
-    Wrap(system.Read, "read");
-    Wrap(system.Sync, "sync");
-    Wrap(system.OpenForUpdate, "open for update");
-    Wrap(system.WriteAt, "write at");
-    Wrap(system.SyncData, "sync data");
-    Wrap(system.Reserve, "reserve");
+    system.EachCall([this](auto& call, const char* name) { Wrap(call, name); });
 }
 
 void CallTimes::FrameEnded() const {

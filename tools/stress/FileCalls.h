@@ -17,17 +17,11 @@ public:
 
     /// Into the data folder that is open now, unless it is there already: anew once the game has started again.
     void Install() {
-        auto& system = Engine::DataFolder::Instance().System;
-        Wrap(system.Create, "create");
-        Wrap(system.Write, "write");
-        Wrap(system.Close, "close");
-        Wrap(system.Rename, "rename");
-        Wrap(system.MakeFolder, "make folder");
-        Wrap(system.Open, "open");
-        Wrap(system.OpenForUpdate, "open for update");
-        Wrap(system.WriteAt, "write at");
-        Wrap(system.SyncData, "sync data");
-        Wrap(system.Reserve, "reserve");
+        Engine::DataFolder::Instance().System.EachCall([this](auto& call, const char* name) {
+            // A full disk fails no read, nor a sync of what was written.
+            if (std::string_view(name) != "read" && std::string_view(name) != "sync")
+                Wrap(call, name);
+        });
     }
 
 private:

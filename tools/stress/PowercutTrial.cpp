@@ -738,6 +738,28 @@ bool SlowsTheDisk(const CutDisk& disk, int writesPerSecond) {
     return isDone && seconds >= LeastThrottledShare * ThrottleProbes / writesPerSecond;
 }
 
+/// A save folder of its own for every few cuts, from the cut of that index on, counting from 0: an even one starts
+/// from an advanced record, an odd one from none, and its clock from 0.
+void BeginSaveAt(const CutDisk& disk, std::uint64_t seed, int index, std::filesystem::path& folder,
+                 std::int64_t& wallClock) {
+    if (index % CutsOfOneSave != 0)
+        return;
+    const std::uint64_t save = seed + index / CutsOfOneSave;
+    folder = disk.Root() / fmt::format("save-{}", save);
+    std::filesystem::create_directory(folder);
+    if (save % 2 == 0)
+        WriteSaves(folder, AdvancedSaves(save));
+    wallClock = 0;
+}
+
+/// Until `done` holds or the child ends, for as long as a life may take to start.
+template <class Done>
+void WaitFor(Child& child, Done done) {
+    for (const auto until = Clock::now() + std::chrono::duration<float>(ReadySeconds);
+         !done() && child.IsRunning() && Clock::now() < until;)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
 void RunPowercut(std::uint64_t seed, int cuts, bool inBackground, int writesPerSecond) {
     if (const auto reason = CutDisk::Unavailable()) {
         fmt::print("powercut: skipped: {}\n", *reason);
@@ -770,14 +792,7 @@ void RunPowercut(std::uint64_t seed, int cuts, bool inBackground, int writesPerS
     // last state that landed, whatever the saves do. It shows that the history is kept right.
     for (int cut = 0; cut <= cuts; ++cut) {
         const bool isControl = cut == 0;
-        const std::uint64_t save = seed + cut / CutsOfOneSave;
-        if (cut % CutsOfOneSave == 0) {
-            folder = disk.Root() / fmt::format("save-{}", save);
-            std::filesystem::create_directory(folder);
-            if (save % 2 == 0)
-                WriteSaves(folder, AdvancedSaves(save));
-            wallClock = 0;
-        }
+        BeginSaveAt(disk, seed, cut, folder, wallClock);
 
         std::filesystem::remove(history.string() + ".calls");
         Course& course = *new (shared) Course{.WallClock = wallClock};
@@ -785,9 +800,7 @@ void RunPowercut(std::uint64_t seed, int cuts, bool inBackground, int writesPerS
             disk.Join();
             Live(folder, life, history, course, inBackground);
         });
-        for (const auto until = Clock::now() + std::chrono::duration<float>(ReadySeconds);
-             !course.IsReady && player.IsRunning() && Clock::now() < until;)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        WaitFor(player, [&] { return course.IsReady.load(); });
         if (!course.IsReady)
             Fail("the game did not start for cut {}", cut);
         const float play = random.Range(LeastSecondsOfPlay, MostSecondsOfPlay);
@@ -935,14 +948,7 @@ void RunPowercutAfterAKill(std::uint64_t seed, int cuts) {
     int renamesLost = 0, damaged = 0, unsound = 0, batchesLost = 0;
     for (int cut = 1; cut <= cuts; ++cut) {
         const bool damages = cut % 2 == 0;
-        const std::uint64_t save = seed + (cut - 1) / CutsOfOneSave;
-        if ((cut - 1) % CutsOfOneSave == 0) {
-            folder = disk.Root() / fmt::format("save-{}", save);
-            std::filesystem::create_directory(folder);
-            if (save % 2 == 0)
-                WriteSaves(folder, AdvancedSaves(save));
-            wallClock = 0;
-        }
+        BeginSaveAt(disk, seed, cut - 1, folder, wallClock);
 
         // A life that is killed where a rename over a record has not had its folder's entries synced.
         std::filesystem::remove(history.string() + ".calls");
@@ -952,17 +958,13 @@ void RunPowercutAfterAKill(std::uint64_t seed, int cuts) {
                 disk.Join();
                 Live(folder, life, history, course, true);
             });
-            for (const auto until = Clock::now() + std::chrono::duration<float>(ReadySeconds);
-                 !course.IsReady && player.IsRunning() && Clock::now() < until;)
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            WaitFor(player, [&] { return course.IsReady.load(); });
             if (!course.IsReady)
                 Fail("the game did not start for cut {}", cut);
             const float play = random.Range(LeastSecondsOfPlay, MostSecondsOfPlay);
             std::this_thread::sleep_for(std::chrono::duration<float>(play));
             course.KillsAfterARename = true;
-            for (const auto until = Clock::now() + std::chrono::duration<float>(ReadySeconds);
-                 player.IsRunning() && Clock::now() < until;)
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            WaitFor(player, [] { return false; });
             if (player.IsRunning())
                 Fail("no record was renamed in {} s before cut {}", ReadySeconds, cut);
         }
@@ -980,9 +982,7 @@ void RunPowercutAfterAKill(std::uint64_t seed, int cuts) {
                 disk.Join();
                 StartUntilKilled(folder, life, history, course, damage.has_value());
             });
-            for (const auto until = Clock::now() + std::chrono::duration<float>(ReadySeconds);
-                 start.IsRunning() && Clock::now() < until;)
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            WaitFor(start, [] { return false; });
             if (start.IsRunning())
                 Fail("the start after cut {}'s kill made no sync in {} s", cut, ReadySeconds);
         }

@@ -38,6 +38,24 @@ struct SystemCalls {
     /// Gives the file the blocks of its first `size` bytes, so that writing them later needs no free space; fails
     /// with EOPNOTSUPP where the file system cannot.
     std::function<int(int file, off_t size)> Reserve;
+
+    /// Calls `visit(call, name)` for each of them, with its name in words ("write at"), in the order above: for what
+    /// stands between the folder and the system, as a test's failing calls do.
+    template <class Visit>
+    void EachCall(Visit&& visit) {
+        visit(Create, "create");
+        visit(Write, "write");
+        visit(Close, "close");
+        visit(Rename, "rename");
+        visit(MakeFolder, "make folder");
+        visit(Open, "open");
+        visit(Read, "read");
+        visit(Sync, "sync");
+        visit(OpenForUpdate, "open for update");
+        visit(WriteAt, "write at");
+        visit(SyncData, "sync data");
+        visit(Reserve, "reserve");
+    }
 };
 
 } // namespace QuorvexGames::Engine
