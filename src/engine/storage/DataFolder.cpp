@@ -213,7 +213,10 @@ void DataFolder::ApplyJournal(ReadOnDisk durable) {
         finishing > 0)
         Log::Info("Finishing a save that was cut short: {} files", finishing);
     _pending = std::move(batch);
-    CommitAndWait();
+    // The start waits for the slot alone, whose look at the records is its last read. The records and their copies,
+    // two synced writes each, follow in the background as in play, and until they hold it a read answers the slot's
+    // content.
+    Commit(Waits::ForItsSlot);
 }
 
 DataFolder::Names DataFolder::FilesChangedSince(const Contents& files, const Contents& before, Names& holding) const {
@@ -371,18 +374,18 @@ void DataFolder::Replace(std::string_view name, std::string_view content) {
 }
 
 bool DataFolder::Commit() {
-    return Commit(false);
+    return Commit(Waits::No);
 }
 
 bool DataFolder::CommitAndWait() {
-    return Commit(true);
+    return Commit(Waits::ForAll);
 }
 
-bool DataFolder::Commit(bool wait) {
+bool DataFolder::Commit(Waits waits) {
     PROFILE_SCOPE("DataFolder.Commit");
     Guarded([this] { Staging.Raise(); });
     const bool hasNew = !_pending.empty() || !_copies.empty() || !_unreadable.empty();
-    if (!HasFailedRead() && (hasNew || _health != SaveHealth::Works || wait)) {
+    if (!HasFailedRead() && (hasNew || _health != SaveHealth::Works || waits != Waits::No)) {
         // A folder that is gone may come back to its path: each commit looks again.
         if (!IsStillAtItsPath()) {
             SetHealth(SaveHealth::FolderGone, 0);
@@ -395,7 +398,9 @@ bool DataFolder::Commit(bool wait) {
         _saver->Hand(System, std::exchange(_pending, {}), std::exchange(_copies, {}), std::exchange(_unreadable, {}));
         if (_writing == Writing::AtCommit)
             _saver->WriteNow();
-        else if (wait)
+        else if (waits == Waits::ForItsSlot)
+            _saver->WaitForTheJournal();
+        else if (waits == Waits::ForAll)
             _saver->Wait();
     }
     if (HasFailedRead()) {
@@ -409,7 +414,7 @@ bool DataFolder::Commit(bool wait) {
               : error == ENOSPC || error == EDQUOT ? SaveHealth::DiskFull
                                                    : SaveHealth::Fails,
               error);
-    return _health == SaveHealth::Works && (!wait || !HasPending());
+    return _health == SaveHealth::Works && (waits != Waits::ForAll || !HasPending());
 }
 
 bool DataFolder::IsStillAtItsPath() {

@@ -137,7 +137,13 @@ private:
     using Contents = std::map<std::string, std::string, std::less<>>;
     using Names = std::set<std::string, std::less<>>;
 
-    bool Commit(bool wait);
+    /// How far a commit in the background waits for its batch.
+    enum class Waits {
+        No,
+        ForItsSlot, ///< Until the journal has tried to take it: its reads of the records are made by then.
+        ForAll,     ///< And until the records have been tried once, and their empty slot written.
+    };
+    bool Commit(Waits waits);
     /// The content that is staged, or on its way to the records, or none.
     std::optional<std::string> Unwritten(std::string_view name) const;
     bool IsStillAtItsPath();

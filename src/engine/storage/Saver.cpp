@@ -99,6 +99,12 @@ void DataFolder::Saver::WriteNow() {
         JournalStep();
 }
 
+void DataFolder::Saver::WaitForTheJournal() {
+    std::unique_lock lock(_lock);
+    const std::uint64_t handed = _handed;
+    _wake.wait(lock, [&] { return _journalTried >= handed || _halted; });
+}
+
 void DataFolder::Saver::Wait() {
     std::unique_lock lock(_lock);
     const std::uint64_t handed = _handed;

@@ -16,8 +16,8 @@
 /// their copies, from the latest slot on the disk alone, and gives way to a slot between files (SaverRecords.cpp). So
 /// every slot that may be the latest at a cut names all that a record may hold, and a copy only ever holds what its
 /// record already held on the disk. The frames only hand and look (Saver.cpp): none of them waits for the disk but the
-/// quit. Once a read of the saves has failed, both threads halt, so that nothing is written over what could not be
-/// read.
+/// quit, and a start that finishes a save waits for its slot alone. Once a read of the saves has failed, both threads
+/// halt, so that nothing is written over what could not be read.
 
 namespace QuorvexGames::Engine {
 
@@ -59,7 +59,9 @@ public:
     /// When the folder writes at commit: both steps, here and now.
     void WriteNow();
 
-    /// Until the journal has tried to take all that was handed, and the records have been tried once since.
+    /// Until the journal has tried to take all that was handed.
+    void WaitForTheJournal();
+    /// The same, and until the records have been tried once since.
     void Wait();
 
     /// The failure that holds the saves back now, or 0.

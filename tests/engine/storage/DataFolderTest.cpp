@@ -9,8 +9,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <condition_variable>
 #include <fstream>
 #include <latch>
+#include <mutex>
 #include <sstream>
 
 namespace QuorvexGames::Testing {
@@ -719,6 +721,68 @@ TEST_F(DataFolderTest, InTheBackgroundAChangeReachesTheJournalWithoutWaitingForT
     EXPECT_EQ(OnDisk(Folder.Path / "b.json"), Record("3"));
     EXPECT_EQ(OnDisk(Folder.Path / "backup/c.json"), Record("2"));
     EXPECT_TRUE(journal().empty());
+}
+
+TEST_F(DataFolderTest, AStartThatFinishesASaveWaitsForItsSlotAloneAndTheRecordsFollowInTheBackground) {
+    // A slot on the disk whose records were not replaced, as a kill in the middle of a commit leaves it.
+    DataFolder& files = Open();
+    for (const char* name : BatchFiles)
+        files.Replace(name, Record("1"));
+    ASSERT_TRUE(files.Commit());
+    files.System.Create = [](auto...) { return Refuse(); };
+    for (const char* name : BatchFiles)
+        files.Replace(name, Record("2"));
+    EXPECT_FALSE(files.Commit());
+    Files.reset();
+    ASSERT_EQ(OnDisk(Folder.Path / "a.json"), Record("1"));
+
+    // Each file that the saves write whole waits for its sync until the start is over. A start that waited for them
+    // would wait until the guard lets them go.
+    std::mutex lock;
+    std::condition_variable over;
+    bool isOver = false, wasLetGo = false;
+    std::set<int> made;
+    const DataFolder::SystemCalls real = DataFolder::SystemCalls::OfTheSystem();
+    DataFolder::SystemCalls system = real;
+    system.Create = [&](int at, const char* name) {
+        const int file = real.Create(at, name);
+        const std::lock_guard held(lock);
+        made.insert(file);
+        return file;
+    };
+    system.Close = [&](int file) {
+        std::unique_lock held(lock);
+        made.erase(file);
+        held.unlock();
+        return real.Close(file);
+    };
+    system.Sync = [&](int file) {
+        std::unique_lock held(lock);
+        if (made.contains(file) && !over.wait_for(held, std::chrono::seconds(10), [&] { return isOver; }))
+            wasLetGo = isOver = true;
+        held.unlock();
+        return real.Sync(file);
+    };
+    Files.emplace(Folder.Path, DataFolder::Writing::InBackground, system);
+    EXPECT_EQ(Logged.Count("Finishing a save that was cut short: 3 files"), 1);
+    for (const char* name : BatchFiles)
+        EXPECT_EQ(ValueOf(*Files, name), "2") << name;
+    EXPECT_EQ(OnDisk(Folder.Path / "c.json"), Record("1")) << "a read answers the slot while its record waits";
+    EXPECT_EQ(DataFolder::ReadJournal(Folder.Path / DataFolder::JournalName).size(), BatchFiles.size());
+    {
+        const std::lock_guard held(lock);
+        EXPECT_FALSE(wasLetGo) << "the start waited for the records";
+        isOver = true;
+    }
+    over.notify_all();
+
+    // The quit waits for all of it.
+    Files.reset();
+    for (const char* name : BatchFiles) {
+        EXPECT_EQ(OnDisk(Folder.Path / name), Record("2")) << name;
+        EXPECT_EQ(OnDisk(Folder.Path / "backup" / name), Record("2")) << name;
+    }
+    EXPECT_TRUE(DataFolder::ReadJournal(Folder.Path / DataFolder::JournalName).empty());
 }
 
 TEST_F(DataFolderTest, AJournalLeftByACutCommitIsAppliedAtStartAndABrokenOneIsSetAside) {
