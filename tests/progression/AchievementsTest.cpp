@@ -27,6 +27,8 @@
 #include "progression/achievements/AchievementsView.h"
 #include "progression/battle_pass/BattlePassButton.h"
 #include "progression/battle_pass/BattlePassManager.h"
+#include "services/ads/AdManager.h"
+#include "services/ads/AdsParameters.h"
 #include "support/game/MatchTest.h"
 #include "talents/TalentConfigs.h"
 #include "talents/TalentsView.h"
@@ -43,6 +45,8 @@ namespace {
 
 class AchievementsTest : public MatchTest {
 protected:
+    static constexpr int Whole = 140; ///< Frames of a show, which takes 2.5 s with its slides.
+
     static AchievementsService& Service() { return ServicesProcessor::Instance().Get<AchievementsService>(); }
     static AchievementsLedger& Ledger() { return Service().Ledger; }
     static AchievementTier Tier(AchievementsTypes type, int index) { return {Ledger().Find(type), index}; }
@@ -309,6 +313,7 @@ TEST_F(AchievementsTest, ABannerKeepsClearOfATutorialAndOfWhatItsMaskHoldsAndPla
             if (const auto shown = Shown(name))
                 EXPECT_FALSE(banner->Overlaps(*shown)) << name << " " << where;
     };
+    int waited = 0;
     for (const char* size : {"540x960", "540x1260", "1280x720", "1920x1080"}) {
         Game.Quit();
         WriteFile("navigation_data.json", R"({"_activeTabs":[200]})");
@@ -349,14 +354,23 @@ TEST_F(AchievementsTest, ABannerKeepsClearOfATutorialAndOfWhatItsMaskHoldsAndPla
         // After the tutorial, with the talent that it researched, and then with one that the player cannot research
         // yet, whose panel writes more.
         for (const char* selected : {"", "reload_1"}) {
+            const std::string where =
+                fmt::format("after the tutorial at {} with {}", size, *selected ? selected : "hp_1");
             if (*selected) {
                 Play(fmt::format("wait 3\ntap {}\nwait 0.5", selected));
                 Service().Introducer.CacheAchievement(Tier(Enemies, 0), false);
                 Service().Introducer.ShowMenuAchievements();
-                Game.Until([] { return Banner().has_value(); }, 1, "the second banner");
+                for (float seconds = 0; !Banner() && seconds < 2; seconds += 1.0f / 60)
+                    Game.Wait(1.0f / 60);
+                if (!Banner()) {
+                    // Where the panel writes more than leaves it room, it waits, and shows whole on the merge screen.
+                    ++waited;
+                    EXPECT_TRUE(Service().Introducer.IsAchievementsIntroducing()) << "it waits " << where;
+                    const std::vector<int> runs = Runs("home", 4, [](bool) {});
+                    EXPECT_TRUE(runs.size() == 1 && runs.front() >= Whole) << "it shows whole after " << where;
+                    continue;
+                }
             }
-            const std::string where =
-                fmt::format("after the tutorial at {} with {}", size, *selected ? selected : "hp_1");
             float seconds = 0;
             int prices = 0;
             for (; Banner() && seconds < 5; seconds += 0.1f) {
@@ -381,6 +395,7 @@ TEST_F(AchievementsTest, ABannerKeepsClearOfATutorialAndOfWhatItsMaskHoldsAndPla
             EXPECT_GE(prices, 3) << "the prices show " << where;
         }
     }
+    EXPECT_GT(waited, 0) << "the panel of a talent that cannot be researched yet leaves no room somewhere";
 }
 
 // Under the pass's bar on the merge screen the banner is compact, and elsewhere it may be narrow: a description too
@@ -511,14 +526,15 @@ TEST_F(AchievementsTest, ABannerThatATutorialInterruptsGoesAtOnceAndLaterShowsWh
 }
 
 TEST_F(AchievementsTest, WhenAnotherWindowComesInFrontABannerIsJudgedOnItAndOneThatGoesShowsWholeLater) {
-    constexpr int Whole = 140; // Frames of a show, which takes 2.5 s with its slides.
     Game.Quit();
     WriteFile("navigation_data.json", R"({"_activeTabs":[80,85,200,220]})");
     Launch();
     DataManager::Instance().BoostersTutorialState = BoostersTutorialStep::BattleStarted;
-    // From the achievements to the merge screen, whose grid lies where the banner may have come in, and back.
+    Common::Ads::AdManager::Instance().Parameters.SetEnableInterstitials(false); // No ad comes between the windows.
+    // From the boosters or the shop to the merge screen, whose grid lies where the banner may have come in, and back.
+    // The list of medals, full of writing, leaves it no place: one that goes there waits until the merge screen.
     const std::tuple<const char*, const char*, WindowType> changes[] = {
-        {"tap OpenAchievements", "home", WindowType::MergeScreen},
+        {"tap BoostersTab/Open", "home", WindowType::MergeScreen},
         {"tap ShopTab/Open", "home", WindowType::MergeScreen},
         {"home", "tap OpenAchievements", WindowType::Achievements},
         {"home", "tap ShopTab/Open", WindowType::Shop}};
@@ -533,7 +549,7 @@ TEST_F(AchievementsTest, WhenAnotherWindowComesInFrontABannerIsJudgedOnItAndOneT
                 Game.Step(1);
             ASSERT_TRUE(Banner()) << where;
             int grid = 0, run = 0;
-            const std::vector<int> runs = Runs(then, 8, [&](bool isFirst) {
+            const auto each = [&](bool isFirst) {
                 UIManager& ui = UIManager::Instance();
                 run += isFirst;
                 if (isFirst && run > 1)
@@ -546,9 +562,15 @@ TEST_F(AchievementsTest, WhenAnotherWindowComesInFrontABannerIsJudgedOnItAndOneT
                 if (ui.FrontWindow()->Type == WindowType::MergeScreen)
                     for (const Rect& cell : MergeManager::Instance().Desk->CellAreas())
                         grid += Banner()->Overlaps(cell);
-            });
-            EXPECT_EQ(grid, 0) << "frames over the grid " << where;
+            };
+            std::vector<int> runs = Runs(then, 8, each);
             ASSERT_FALSE(runs.empty()) << where;
+            if (Service().Introducer.IsAchievementsIntroducing()) {
+                EXPECT_EQ(type, WindowType::Achievements) << "it waits " << where;
+                EXPECT_EQ(runs.size(), 1u) << "it never comes in on the list " << where;
+                std::ranges::copy(Runs("home", 4, each), std::back_inserter(runs));
+            }
+            EXPECT_EQ(grid, 0) << "frames over the grid " << where;
             // Either it stays where it was and plays out, or it goes and later plays whole.
             EXPECT_TRUE((runs.size() == 1 && before + runs.front() >= Whole) || runs.back() >= Whole)
                 << where << ": " << fmt::format("{}", fmt::join(runs, ", "));
@@ -696,41 +718,66 @@ TEST_F(AchievementsTest, OnTheModesABannerKeepsClearOfTheCardsAndShowsWholeAfter
     }
 }
 
-TEST_F(AchievementsTest, OverAMenuScreenABannerCoversNoTitleBadgeOrBubbleNorAnyButtonGreyedOrNot) {
+TEST_F(AchievementsTest, OverAMenuScreenABannerCoversNoTitleBadgeButtonOrWritingOrWaitsForTheMergeScreen) {
     Game.Quit();
     WriteFile("navigation_data.json", R"({"_activeTabs":[80,85,200,220]})");
     Launch();
     DataManager::Instance().BoostersTutorialState = BoostersTutorialStep::BattleStarted;
-    int shown = 0;
+    Common::Ads::AdManager::Instance().Parameters.SetEnableInterstitials(false); // No ad comes between the screens.
+    std::vector<std::string> shownOn, waitedOn;
     for (const char* size : {"540x960", "540x1260", "1280x720", "1920x1080"})
         for (const char* screen : {"OpenAchievements", "ShopTab/Open", "BoostersTab/Open", "BattlePassTab/Open"}) {
             const std::string where = fmt::format("on {} at {}", screen, size);
             Play(fmt::format("resize {}\nwait 0.3\ntap {}\nwait 0.6", size, screen));
+            const WindowType type = UIManager::Instance().FrontWindow()->Type;
+            ASSERT_NE(type, WindowType::MergeScreen) << where;
             Announce(Tier(Enemies, 0));
-            Game.Wait(0.2f);
-            for (float seconds = 0; !Banner() && seconds < 1; seconds += 1.0f / 60)
+            // Once the screen has come to rest, as the pass's track that scrolls to the player's level.
+            for (float seconds = 0; !Banner() && seconds < 3; seconds += 1.0f / 60)
                 Game.Wait(1.0f / 60);
-            const bool shows =
-                ShowSeconds([&](int frame) {
-                    if (frame % 10)
-                        return;
-                    const Rect banner = *Banner();
-                    for (const ScreenItem& item : Canvases::Instance().Describe()) {
-                        GameObject* notice = item.Object->Tag == Ui::NoticeTag ? item.Object : item.Object->Parent();
-                        if (item.IsControl && item.IsReached &&
-                            item.Area.Width() * item.Area.Height() < Screen().Width() * Screen().Height() / 4)
-                            EXPECT_FALSE(banner.Overlaps(item.Area)) << item.Object->Path() << " " << where;
-                        else if (notice && notice->Tag == Ui::NoticeTag)
-                            EXPECT_FALSE(banner.Overlaps(*Canvases::Instance().VisibleArea(*notice)))
-                                << notice->Path() << " " << where;
-                    }
-                }) > 2.4f;
-            shown += shows;
-            if (!shows)
-                Service().Introducer.ClearAchievementsIntroduce();
+            if (!Banner()) {
+                // Where every place would hide some of what the screen writes, it waits unseen, for as long as the
+                // player stays, and then shows whole on the merge screen.
+                waitedOn.push_back(where);
+                for (float seconds = 0; seconds < 2; seconds += 0.1f) {
+                    EXPECT_FALSE(Banner()) << where;
+                    EXPECT_TRUE(Service().Introducer.IsAchievementsIntroducing()) << "it waits " << where;
+                    Game.Wait(0.1f);
+                }
+                const std::vector<int> runs = Runs("home", 4, [](bool) {});
+                EXPECT_EQ(runs.size(), 1u) << "it shows once on the merge screen after " << where;
+                EXPECT_TRUE(!runs.empty() && runs.front() >= Whole)
+                    << "it shows whole on the merge screen after " << where;
+                continue;
+            }
+            shownOn.push_back(where);
+            EXPECT_GT(ShowSeconds([&](int frame) {
+                          if (frame % 10)
+                              return;
+                          const Rect banner = *Banner();
+                          for (const ScreenItem& item : Canvases::Instance().Describe()) {
+                              GameObject* notice =
+                                  item.Object->Tag == Ui::NoticeTag ? item.Object : item.Object->Parent();
+                              if (item.IsControl && item.IsReached &&
+                                  item.Area.Width() * item.Area.Height() < Screen().Width() * Screen().Height() / 4)
+                                  EXPECT_FALSE(banner.Overlaps(item.Area)) << item.Object->Path() << " " << where;
+                              else if (notice && notice->Tag == Ui::NoticeTag)
+                                  EXPECT_FALSE(banner.Overlaps(*Canvases::Instance().VisibleArea(*notice)))
+                                      << notice->Path() << " " << where;
+                          }
+                          EXPECT_FALSE(HidesWritingOf(type)) << where;
+                      }),
+                      2.4f)
+                << "it shows whole " << where;
             Play("home\nwait 0.5");
         }
-    EXPECT_GE(shown, 12) << "it finds a place on most of the screens";
+    // The list of medals is full of writing at every size; the shop and the boosters leave room.
+    for (const char* size : {"540x960", "540x1260", "1280x720", "1920x1080"}) {
+        EXPECT_NE(std::ranges::find(waitedOn, fmt::format("on OpenAchievements at {}", size)), waitedOn.end()) << size;
+        for (const char* screen : {"ShopTab/Open", "BoostersTab/Open"})
+            EXPECT_NE(std::ranges::find(shownOn, fmt::format("on {} at {}", screen, size)), shownOn.end())
+                << screen << " at " << size;
+    }
 }
 
 TEST_F(AchievementsTest, ABannerPlayingWhenAResultOpensCoversNoneOfIt) {

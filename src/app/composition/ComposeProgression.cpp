@@ -52,9 +52,9 @@ Composition::AchievementParts Composition::CreateAchievementParts() {
 // Besides every button, greyed or not, and the titles, badges and bubbles, a banner keeps clear of the currencies, the
 // robot's figures and the parts on the merge grid, the cards of the modes, and of what the player follows in a battle
 // and looks for on a result: the clock and scores, the kill feed with all the rows that it may show, the countdown,
-// their own row. Where it can, it keeps clear of what the window beneath it writes too, but for a battle's, whose words
-// come and go, and a result's, whose title it may cover. It stands back while a tutorial points at something or a
-// popup shows, and comes in only while no window animates.
+// their own row. It keeps clear of what the window beneath it writes too, waiting for another window where that leaves
+// no room, but for a battle's, whose words come and go, and a result's, whose title it may cover. It stands back while
+// a tutorial points at something or a popup shows, and comes in only while no window animates.
 void Composition::KeepBannersClear(AchievementIntroducePanel& banner) const {
     banner.StandBackWhile([ui = Ref<UIManager>(*_ui)] { return ui && ui->IsTutorialShown(); });
     banner.StandBackWhile([ui = Ref<UIManager>(*_ui)] {

@@ -262,29 +262,12 @@ float AchievementIntroducePanel::HalfWidthBeside(std::span<const Rect> areas, fl
     return half;
 }
 
-std::pair<float, float> AchievementIntroducePanel::HiddenBy(std::span<const Rect> areas, float top, float height,
-                                                            float half) const {
-    const float middle = RectTransform::Of(GetObject()).LocalRect().Center().x;
-    // What reaches more than a gap within its edges counts as hidden, as in `FindPlace`.
-    const Rect within{{middle - half + Gap, top - height + Gap}, {middle + half - Gap, top - Gap}};
-    const auto overlap = [](const Rect& a, const Rect& b) {
-        const Vec2 size = glm::max(Vec2(0), glm::min(a.Max, b.Max) - glm::max(a.Min, b.Min));
-        return size.x * size.y;
-    };
-    std::pair<float, float> hidden{0, 0};
-    for (const Rect& area : areas)
-        if (const float covered = overlap(within, area); covered > Touch) {
-            hidden.first += area.Width() * area.Height() - covered;
-            hidden.second += area.Width() * area.Height();
-        }
-    return hidden;
-}
-
 std::optional<AchievementIntroducePanel::Place>
 AchievementIntroducePanel::FindPlace(std::span<const Rect> areas, std::span<const Rect> written) const {
     const Rect bounds = RectTransform::Of(GetObject()).LocalRect();
     const auto clearanceAt = [&bounds](float top) { return std::max(0.0f, bounds.Max.y - Inset - top); };
-    // From the top down: the screen's top, just below each widget or writing, and low enough to hide a writing whole.
+    // From the top down: the screen's top, just below each widget or writing, and with its lower edge just below a
+    // writing, which a narrower banner may leave beside it.
     std::vector<float> clearances{0};
     for (const std::span<const Rect> each : {areas, written})
         for (const Rect& area : each)
@@ -293,9 +276,6 @@ AchievementIntroducePanel::FindPlace(std::span<const Rect> areas, std::span<cons
         for (const float height : {Height, CompactHeight})
             clearances.push_back(clearanceAt(area.Min.y - Gap + height));
     std::ranges::sort(clearances);
-    // Where it cannot hide nothing, it hides words and icons whole rather than cut in two, and of those the least.
-    std::optional<Place> least;
-    std::pair<float, float> leastHidden{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
     for (const float clearance : clearances) {
         const float top = bounds.Max.y - Inset - clearance;
         if (top - CompactHeight < bounds.Min.y)
@@ -309,11 +289,10 @@ AchievementIntroducePanel::FindPlace(std::span<const Rect> areas, std::span<cons
             if (const float clear = std::min(half, HalfWidthBeside(written, top, height, -Gap));
                 2 * clear >= LeastWidth)
                 return Place{clearance, 2 * clear, height};
-            if (const auto hidden = HiddenBy(written, top, height, half); hidden < leastHidden)
-                least = Place{clearance, 2 * half, height}, leastHidden = hidden;
         }
     }
-    return least;
+    // None is clear, as on a window full of writing: it waits out of sight for one with room.
+    return std::nullopt;
 }
 
 Rect AchievementIntroducePanel::AreaOf(const Place& place) const {

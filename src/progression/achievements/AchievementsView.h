@@ -31,15 +31,15 @@ public:
 /// its place once, as it comes in, and keeps it for its whole show. It covers nothing that the player may press, greyed
 /// or not, no title, badge or bubble, nor the widgets that it keeps clear of, at the largest that their pulses make
 /// them: it comes in at the top where they leave room, or else below one of them, narrower between those at the sides.
-/// Of those places it takes the first that hides nothing written in the window beneath it, or else the one that cuts
-/// the fewest words or icons in two and hides the least. What passes over the screens, as the markers of earnings and
-/// the rows of the kill feed that come from pools, counts for none of it. It comes in only on a window that has come
-/// to rest, once what it keeps clear of and what that window writes have stood still for a look. Where no place is
-/// free, or while it stands back, it waits out of sight, and its time stands still. When another window comes in front
-/// of the one that it came in on, its place is judged again on that one until it has come to rest. Should what it
-/// keeps clear of come under it, should the window in front write where it lies, or should it have to stand back, it
-/// goes, and is shown whole again later; so is one that was never seen in its place. It lies under the popups, and
-/// takes no touches.
+/// Of those places it takes the first that hides nothing written in the window beneath it, and never fades in over
+/// writing. What passes over the screens, as the markers of earnings and the rows of the kill feed that come from
+/// pools, counts for none of it. It comes in only on a window that has come to rest, once what it keeps clear of and
+/// what that window writes have stood still for a look. Where no place is free, as on a window full of writing, or
+/// while it stands back, it waits out of sight, and its time stands still, until the player is on a window with room.
+/// When another window comes in front of the one that it came in on, its place is judged again on that one until it has
+/// come to rest. Should what it keeps clear of come under it, should the window in front write where it lies, or should
+/// it have to stand back, it goes, and is shown whole again later; so is one that was never seen in its place. It lies
+/// under the popups, and takes no touches.
 class AchievementIntroducePanel final : public Component {
 public:
     static constexpr const char* ShowFlag = "IsShow";
@@ -65,8 +65,8 @@ public:
     void KeepClearOf(std::function<std::span<const Ref<RectTransform>>()> widgets, float margin = 0);
     /// Of each of the areas that it answers, in screen pixels, such as the written parts of a panel in the world.
     void KeepClearOfAreas(std::function<std::vector<Rect>()> areas);
-    /// Where it can, of the texts and icons of the window that it answers, as the window is at the time: of what the
-    /// player reads there, as the name and price of a talent, which it covers only where every place would.
+    /// Of the texts and icons of the window that it answers, as the window is at the time: of what the player reads
+    /// there, as the name and price of a talent. Where every place would hide some, it waits for another window.
     void KeepClearOfWritingIn(std::function<GameObject*()> window);
     /// While that holds, it shows nowhere: a tutorial that points at something has the screen to itself, and whatever
     /// its mask covers will take touches again when the step ends.
@@ -104,9 +104,8 @@ private:
     /// Whether it has to stand back: for a tutorial, or for whatever covers the whole screen over it, as an ad does.
     bool StandsBack() const;
     bool MayComeIn() const;
-    /// The highest place that covers none of the widgets, with the banner in the middle of the screen: at its full
-    /// height where it has room, or else compact.
-    /// Of those, the first that hides none of `written`, or else the one that cuts the least of it and hides the least.
+    /// The highest place that covers none of the widgets and hides none of `written`, with the banner in the middle of
+    /// the screen: at its full height where it has room, or else compact. Nothing where there is none.
     std::optional<Place> FindPlace(std::span<const Rect> areas, std::span<const Rect> written) const;
     /// In canvas units, as `areas` are: what it keeps clear of now, as large as a pulse makes it where `swollen`.
     std::vector<Rect> Areas(std::span<const ScreenItem> items, bool swollen) const;
@@ -115,9 +114,6 @@ private:
     /// How wide a banner from `top` down and that high may be about the middle and come no nearer to the areas than
     /// `gap`.
     float HalfWidthBeside(std::span<const Rect> areas, float top, float height, float gap = Gap) const;
-    /// Of the areas that a banner of that place and half width hides even in part, how much still shows and how large
-    /// they are, in square canvas units: a word cut in two looks worse than one hidden whole.
-    std::pair<float, float> HiddenBy(std::span<const Rect> areas, float top, float height, float half) const;
     /// Where a banner in that place lies, in canvas units.
     Rect AreaOf(const Place& place) const;
     /// Whether a banner in that place covers none of `areas` and hides none of `written`.
