@@ -9,9 +9,12 @@
 #include "engine/canvas/Canvases.h"
 #include "engine/canvas/Label.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "hangar/income/EarnMarker.h"
 #include "hangar/merge/MergeDeskView.h"
+#include "hangar/merge/MergeGridCell.h"
+#include "hangar/merge/MergeGridState.h"
 #include "hangar/merge/MergeManager.h"
 #include "hangar/robot/RobotViewStats.h"
 #include "hangar/skins/SkinManager.h"
@@ -486,6 +489,51 @@ TEST_F(AchievementsTest, ABannerKeepsItsPlaceThroughItsShowWhileMarkersPassAndTh
         for (std::size_t frame = Slide; frame + Slide < places.size(); ++frame)
             EXPECT_EQ(places[frame], places[places.size() / 2]) << "frame " << frame << " at " << size;
         Game.Wait(0.5f);
+    }
+}
+
+TEST_F(AchievementsTest, APartHeldOverTheRobotCutsNoBannerShortAndLetsNoneComeIn) {
+    Game.Quit();
+    WriteFile(MergeGridSavedState.Name, R"({"Data":[{"_partType":30,"_level":1}]})");
+    WriteFile("tutorial_data.json", R"({"_buyPartTutorialStep":10})"); // Whose hand would hold the banners back.
+    Launch();
+    MergeManager& merge = MergeManager::Instance();
+    for (const char* size : {"540x960", "540x1260", "1280x720", "1920x1080"}) {
+        Play(fmt::format("resize {}\nwait 0.3", size));
+        const Vec2 part = merge.Desk->ToScreen(merge.GetCellByIndex(0).GetTransform());
+        const Vec2 robot = Game.Require("RobotArea");
+        // Over the robot its figures grow; let go over its cell, the part goes back.
+        const auto hold = [&] {
+            Input::Queue(TouchInput{TouchPhase::Began, part});
+            Game.Step(2);
+            Input::Queue(TouchInput{TouchPhase::Moved, robot});
+            Game.Step(2);
+        };
+        const auto letGo = [&] {
+            Input::Queue(TouchInput{TouchPhase::Moved, part});
+            Game.Step(2);
+            Input::Queue(TouchInput{TouchPhase::Ended, part});
+            Game.Step(2);
+        };
+        hold();
+        Announce(Tier(Enemies, 0));
+        Game.Wait(1.5f);
+        EXPECT_FALSE(Banner()) << "none comes in while the buttons below the grid are hidden, at " << size;
+        letGo();
+        Game.Until([] { return Banner().has_value(); }, 2, "the banner");
+        float largest = 1; // The figures' scale.
+        const float seconds = ShowSeconds([&](int frame) {
+            if (frame % 40 == 10)
+                hold();
+            else if (frame % 40 == 30)
+                letGo();
+            largest = std::max(largest, merge.RobotViewStats->GetTransform().LocalScale().x);
+        });
+        EXPECT_GT(seconds, 2.4f) << "it plays whole at " << size;
+        EXPECT_GT(largest, 1.05f) << "the figures grow at " << size;
+        Input::ReleaseAll();
+        Game.Step(2);
+        EXPECT_TRUE(merge.GetCellByIndex(0).Item()) << "the part is back in its cell at " << size;
     }
 }
 

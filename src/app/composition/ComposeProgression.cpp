@@ -54,7 +54,7 @@ Composition::AchievementParts Composition::CreateAchievementParts() {
 // and looks for on a result: the clock and scores, the kill feed with all the rows that it may show, the countdown,
 // their own row. It keeps clear of what the window beneath it writes too, waiting for another window where that leaves
 // no room, but for a battle's, whose words come and go, and a result's, whose title it may cover. It stands back while
-// a tutorial points at something or a popup shows, and comes in only while no window animates.
+// a tutorial points at something or a popup shows, and comes in only while no window animates and no part is held.
 void Composition::KeepBannersClear(AchievementIntroducePanel& banner) const {
     banner.StandBackWhile([ui = Ref<UIManager>(*_ui)] { return ui && ui->IsTutorialShown(); });
     banner.StandBackWhile([ui = Ref<UIManager>(*_ui)] {
@@ -64,6 +64,11 @@ void Composition::KeepBannersClear(AchievementIntroducePanel& banner) const {
                });
     });
     banner.ComeInOnlyWhile([ui = Ref<UIManager>(*_ui)] { return ui && !ui->AnimatesWindows(); });
+    // The buttons that a held part hides come back when it is let go.
+    banner.ComeInOnlyWhile([] {
+        const MergeManager* merge = MergeManager::TryInstance();
+        return !merge || !merge->IsDragging();
+    });
     banner.KeepClearOfWritingIn([ui = Ref<UIManager>(*_ui)]() -> GameObject* {
         using enum WindowType;
         WindowBase* window = ui ? ui->FrontWindow() : nullptr;

@@ -81,6 +81,8 @@ public:
     void UpgradeIncomeLevel(bool free = false);
     bool IsAutoTapInProgress() const;
     bool IsTapMultiplierInProgress() const;
+    /// Whether the player holds a part, which hides the buttons below the grid until it is let go.
+    bool IsDragging() const { return bool(_currentDraggedItem); }
 
     // The grid. A cell is free when it is owned and holds neither a part nor an offer.
     static MergeGridState GetDefaultSaveData();

@@ -91,8 +91,25 @@ std::vector<Rect> RobotViewStats::WrittenAreas() const {
 }
 
 void RobotViewStats::Zoom(bool isZoomed) {
-    Tweens::KillAll(GetTransform());
-    Tweens::Scale(GetTransform(), isZoomed ? 1.08f : 1, 0.18f).SetEase(Ease::OutBack);
+    Transform& panel = GetTransform();
+    Tweens::KillAll(panel);
+    // It grows from the middle of its top edge, which stays where it is, so that nothing above it comes under it: a
+    // banner may lie just above.
+    float top = 0;
+    for (const Ref<Transform>& corner : Bounds)
+        top = std::max(top, corner->LocalPosition().y);
+    const auto raised = [rotation = panel.LocalRotation(), top](float scale) {
+        return rotation * Vec3(0, top * (1 - scale), 0);
+    };
+    const Vec3 resting = panel.LocalPosition() - raised(panel.LocalScale().y);
+    Tweens::Value(panel, panel.LocalScale().y, isZoomed ? 1.08f : 1, 0.18f,
+                  [panel = Ref<Transform>(panel), resting, raised](float scale) {
+                      if (!panel)
+                          return;
+                      panel->SetLocalScale(scale);
+                      panel->SetLocalPosition(resting + raised(scale));
+                  })
+        .SetEase(Ease::OutBack);
 }
 
 void RobotViewStats::FitIntoCameraView() {

@@ -47,7 +47,7 @@ public:
     /// Where its words, figures, icons and badges are drawn, in screen pixels; none while it is hidden.
     std::vector<Rect> WrittenAreas() const;
     void SetVisibility(bool isVisible) { GetObject().SetActive(isVisible); }
-    /// Makes it a little larger, or as it was.
+    /// Makes it a little larger, or as it was, about the middle of its top edge.
     void Zoom(bool isZoomed);
     /// Backs away until the camera sees all of it, within reason, and then stays with the camera.
     void FitIntoCameraView();
