@@ -155,7 +155,7 @@ TEST_F(BattlePassTest, TheHangarTabOpensAtTheStarsThatItsHintNames) {
     Play("wait 0.5\ntap HangarTab\nwait 0.3");
     std::smatch hint;
     const std::string screen = Game.Dump();
-    ASSERT_TRUE(std::regex_search(screen, hint, std::regex(R"(Reach (\S+) stars)"))) << screen;
+    ASSERT_TRUE(std::regex_search(screen, hint, std::regex(R"(Battle Pass star ([^\s"]+))"))) << screen;
     const auto item = std::ranges::find_if(Pass().TargetExperienceLevels, [&](int target) {
         return Pass().Config->FillInStars(Pass().Config->StarsMarker, target) == hint[1].str();
     });
